@@ -1,0 +1,99 @@
+#include "entry/entry.h"
+
+#include <QDir>
+#include <atomic>
+#include <map>
+
+#include "entry/module_state.h"
+#include "framework/dispatcher.h"
+#include "platform/suite/zsuite.h"
+
+namespace morane {
+
+// Built in this order at load; destroyed in reverse, so the folder and plugin
+// strings outlive the dispatcher map.
+QString g_lastMediaFolder = QDir::homePath();
+QString g_lastImageFolder = QDir::homePath();
+const QString g_compressionBatchPluginId = QStringLiteral("pdfbatchcompress");
+const QString g_compressionPluginId = QStringLiteral("pdfcompress");
+const QString g_pageNumberPluginId = QStringLiteral("pdfpagenumber");
+
+namespace {
+std::atomic<int> g_moduleObjectCount{0};
+
+// Each entry holds the only reference to its dispatcher. Command objects are
+// function-local statics built after this map, so they are gone before it
+// releases the dispatchers at unload.
+class AppDispatcherMap {
+public:
+    ~AppDispatcherMap()
+    {
+        for (auto& entry : m_map) {
+            if (entry.second) {
+                entry.second->Release();
+                entry.second = nullptr;
+            }
+        }
+    }
+    std::map<IZApplication*, ICommandDispatcherEx*> m_map;
+};
+AppDispatcherMap g_appDispatcherMap;
+} // namespace
+
+int IncrementModuleObjectCount() { return ++g_moduleObjectCount; }
+int DecrementModuleObjectCount() { return --g_moduleObjectCount; }
+int ComObjectCreatedHook(void*) { return 0; }
+void ComObjectDestroyedHook(void*) {}
+int moduleObjectCount() { return g_moduleObjectCount.load(); }
+
+HRESULT _PdInitUIL(IZApplication* app, IZUilGlobal** out)
+{
+    if (!out)
+        return E_POINTER;
+    const HRESULT hr = _tvo_CreateUilGlobal(app, out);
+    if (FAILED(hr))
+        return hr;
+    return _PdInitializeUilGbl(*out);
+}
+
+HRESULT _PdInitializeUilGbl(IZUilGlobal* global)
+{
+    if (!global)
+        return E_POINTER;
+    ComPtr<IZApplication> app;
+    const HRESULT hr = global->GetApplication(app.put());
+    if (FAILED(hr))
+        return hr;
+    _PdGetCmdDispatcher(app.get());
+    return hr;
+}
+
+HRESULT _PdTerminateUilGbl(IZUilGlobal*) { return S_OK; }
+
+ICommandDispatcherEx* _PdGetCmdDispatcher(IZApplication* app)
+{
+    auto& map = g_appDispatcherMap.m_map;
+    auto it = map.find(app);
+    if (it != map.end())
+        return it->second;
+    ICommandDispatcherEx* d = ZCommandDispatcherEx::create(app);
+    map.emplace(app, d);
+    return d;
+}
+
+HRESULT _PdGetPdfCmdDispatcher(IZApplication* app, ICommandDispatcherEx** out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = ZCommandDispatcherEx::create(app);
+    return *out ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT _PdConnectReviewPaneEvent(IZPdfView*, IActionTarget**) { return S_OK; }
+HRESULT _PdConnectThumbnailsEvent(IZPdfView*, IActionTarget**) { return S_OK; }
+HRESULT _PdDisconnectViewEvent(IZPdfView*, IActionTarget*) { return S_OK; }
+HRESULT _PdRegisterViewCommand(ICommandDispatcherEx*) { return S_OK; }
+HRESULT _PdRegisterCreateShapeCommand(ICommandDispatcherEx*) { return S_OK; }
+HRESULT _PdRegisterTarvoDrawingCommand(ICommandDispatcherEx*) { return S_OK; }
+
+} // namespace morane

@@ -1,0 +1,29 @@
+// The library's exports. The host calls _PdInitUIL, then creates its sinks.
+#pragma once
+
+#include "framework/host/application.h"
+#include "framework/host/command.h"
+#include "framework/host/export.h"
+
+struct IZMainWindow;
+struct IZWindow;
+struct IZPdfView;
+
+namespace morane {
+MORANE_API HRESULT _PdInitUIL(IZApplication* app, IZUilGlobal** out);
+MORANE_API HRESULT _PdInitializeUilGbl(IZUilGlobal* global);
+MORANE_API HRESULT _PdTerminateUilGbl(IZUilGlobal* global);
+MORANE_API ICommandDispatcherEx* _PdGetCmdDispatcher(IZApplication* app);
+MORANE_API HRESULT _PdGetPdfCmdDispatcher(IZApplication* app, ICommandDispatcherEx** out);
+MORANE_API HRESULT _PdCreateSubWindowEvent(IZWindow* window, IActionTarget** out);
+MORANE_API HRESULT _PdConnectReviewPaneEvent(IZPdfView* view, IActionTarget** out);
+MORANE_API HRESULT _PdConnectThumbnailsEvent(IZPdfView* view, IActionTarget** out);
+MORANE_API HRESULT _PdDisconnectViewEvent(IZPdfView* view, IActionTarget* target);
+MORANE_API HRESULT _PdRegisterViewCommand(ICommandDispatcherEx* dispatcher);
+MORANE_API HRESULT _PdRegisterCreateShapeCommand(ICommandDispatcherEx* dispatcher);
+MORANE_API HRESULT _PdRegisterTarvoDrawingCommand(ICommandDispatcherEx* dispatcher);
+
+// The module's count of live reference-counted objects. Nothing in the
+// library reads it; the host program and the tests do.
+MORANE_API int moduleObjectCount();
+} // namespace morane

@@ -1,0 +1,32 @@
+// The host's application and the UI-layer global. Getters return borrowed
+// pointers; what arrives through an out-pointer carries a reference.
+#pragma once
+
+#include "framework/host/command.h"
+#include "platform/com/com.h"
+
+struct IZMainWindow;
+struct IZPdfView;
+struct IZDocument;
+struct IZUiService;
+struct IZWindow;
+struct IZServiceProvider;
+
+struct IZApplication : IUnknown {
+    virtual IZMainWindow* GetMainWindow() = 0;
+    virtual IZPdfView* GetActiveView() = 0;
+    virtual IZDocument* GetActiveDocument() = 0;
+    virtual IZUiService* GetUiService() = 0;
+    virtual HRESULT QueryService(REFIID iid, void** out) = 0;
+    // The document manager, to be queried for IZDocumentManager.
+    virtual IUnknown* GetDocuments() = 0;
+    virtual IZServiceProvider* GetServiceProvider() = 0;
+    virtual IZWindow* GetActiveWindow() = 0;
+};
+constexpr IID IID_IZApplication = guidFromString("{1C2A9E70-35B1-4D7E-9A40-6E2F1B0C5D11}");
+constexpr IID IID_IZPdfApplication = guidFromString("{D83F1E78-D767-41E0-AD5D-4F60500F8671}");
+
+struct IZUilGlobal : IUnknown {
+    virtual HRESULT GetApplication(IZApplication** out) = 0;
+};
+constexpr IID IID_IZUilGlobal = guidFromString("{4B6E8D12-9F3A-4C5B-8E71-2D0A6C9B3F42}");

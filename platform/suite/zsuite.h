@@ -1,0 +1,126 @@
+// The suite's runtime as the library sees it: allocator, UI-layer global,
+// feature switches, translation, folders, DPI, process start, entry control,
+// plugin paths, logger and document-security answers. Every answer comes from
+// the configuration in zsuite_config.h, which the host sets.
+#pragma once
+
+#include <QChar>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/com/com.h"
+#include "zsuite_export.h"
+
+struct IZApplication;
+struct IZUilGlobal;
+struct IZDocument;
+class QPainter;
+class QPen;
+class QBrush;
+class QImage;
+class QRectF;
+class QPointF;
+
+// ---- zbase allocator
+ZSUITE_API void* _XFastAllocate(size_t size);
+ZSUITE_API void _XFastDeallocate(void* p, size_t size);
+
+// ---- tvo
+// Execution guard that brackets a host operation; the caller leaves and releases it.
+struct IZExecGuard : IUnknown {
+    virtual HRESULT Enter(const char* area, const char* kind) = 0;
+    virtual HRESULT Leave() = 0;
+};
+constexpr IID IID_IZExecGuard = guidFromString("{5E0B2C41-7A3D-4C8E-9B12-6F0D3A9E4C71}");
+
+ZSUITE_API HRESULT _tvo_CreateUilGlobal(IZApplication* application, IZUilGlobal** out);
+ZSUITE_API HRESULT _tvo_GetExceptExecGuard(IZExecGuard** out);
+ZSUITE_API int _tvo_QueryFeatureState(int id);
+
+// ---- translation
+ZSUITE_API QString zCachedTr(const char* context, const char* sourceText,
+                             const char* disambiguation = nullptr, int n = -1);
+
+namespace zrt {
+// Callers reach the translation both with and without the namespace.
+using ::zCachedTr;
+
+namespace zcmc {
+ZSUITE_API bool support(const QString& name);
+ZSUITE_API bool boolValue(const QString& group, const QString& key, bool* ok = nullptr);
+} // namespace zcmc
+
+ZSUITE_API int dpiScaledValue(int value);
+ZSUITE_API double dpiScaledValue(double value);
+ZSUITE_API int logicalDpiX();
+
+namespace dirs {
+ZSUITE_API QString frameworks(const QString& subPath, int flags = 0);
+ZSUITE_API QString launchPath();
+ZSUITE_API QString utility();
+ZSUITE_API QChar separator();
+} // namespace dirs
+
+// Platform file name of a library from its base name ("ostrel" -> "libostrel.so").
+ZSUITE_API QString getLibFileName(const QString& baseName);
+ZSUITE_API QString productVersion();
+
+// The suite's per-user settings (INI) over a scope (0 user, 1 system); callers
+// derive from it and open their groups.
+class ZSUITE_API ZBaseSettings : public QSettings {
+public:
+    explicit ZBaseSettings(int scope = 0);
+    virtual ~ZBaseSettings();
+    int scope() const { return m_scope; }
+
+private:
+    int m_scope;
+};
+
+namespace zsafe {
+class ZSUITE_API ZProcess {
+public:
+    // Starts program with the argument list, detached; no shell is involved.
+    static bool StartDetach(const QString& program, const QStringList& arguments,
+                            const QString& workingFolder, qint64* processId = nullptr);
+};
+} // namespace zsafe
+
+namespace zentrycontrol {
+ZSUITE_API bool isEntryNeedHide(const QString& entry);
+} // namespace zentrycontrol
+} // namespace zrt
+
+namespace zpluginconfig {
+ZSUITE_API QString getPluginPath(const QString& pluginName, const QString& subPath = QString());
+} // namespace zpluginconfig
+
+class ZSUITE_API ZxLoggerLite {
+public:
+    static void writeInfo(const QString& module, const QString& text);
+    static void writeError(const QString& module, const QString& text);
+};
+
+namespace SecurityDocumentSpace {
+ZSUITE_API bool FireDocIsOutwardDoc(IZDocument* document);
+ZSUITE_API bool FirePdfOperationEnableWithLocalRights(IZDocument* document, int operation, int flag);
+} // namespace SecurityDocumentSpace
+
+namespace zpt {
+// A painter with the suite's conveniences over a QPainter it does not own.
+class ZSUITE_API PainterExt {
+public:
+    explicit PainterExt(QPainter* painter);
+    void setPen(const QPen& pen);
+    void setBrush(const QBrush& brush);
+    void drawImage(const QRectF& target, const QImage& image);
+    void drawImage(const QPointF& at, const QImage& image);
+    QPainter* painter() const { return m_painter; }
+
+private:
+    QPainter* m_painter;
+};
+} // namespace zpt

@@ -1,0 +1,65 @@
+// The runtime's configuration, private to libzsuite.so. One instance per
+// process behind suiteState(); every field is read and written under mutex.
+#pragma once
+
+#include <QHash>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <mutex>
+
+#include "zsuite_config.h"
+
+namespace zsuite {
+namespace detail {
+
+struct Settings {
+    QHash<QString, bool> switches;
+    QHash<QPair<QString, QString>, bool> groupValues;
+    QHash<QPair<QString, QString>, QString> translations;
+    QString frameworksFolder;
+    QString launchFolder;
+    QString utilityFolder;
+    double dpiScale = 1.0;
+    int logicalDpiX = 96;
+    QString productVersion = QStringLiteral("12.1");
+    QHash<QString, bool> hiddenEntries;
+    QHash<QString, QString> pluginPaths;
+    QHash<int, int> featureStates;
+    QString settingsFile;
+    // Keyed by document; the null document answers for every document.
+    QMap<IZDocument*, bool> outwardDocs;
+    QMap<QPair<IZDocument*, int>, bool> operationEnables;
+    config::UilGlobalFactory uilGlobalFactory;
+    config::ExecGuardFactory execGuardFactory;
+    config::ProcessStarter processStarter;
+    QStringList logLines;
+    int execGuardEnters = 0;
+    int execGuardLeaves = 0;
+};
+
+struct SuiteState {
+    std::mutex mutex;
+    Settings settings;
+    // Not configuration: these counts survive a reset.
+    std::atomic<long long> liveBytes { 0 };
+    std::atomic<int> liveExecGuards { 0 };
+};
+
+SuiteState& suiteState();
+
+// Runs f on the settings under the lock and returns its result.
+template <typename F> auto withSettings(F&& f)
+{
+    SuiteState& s = suiteState();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return f(s.settings);
+}
+
+// Folder of the loaded libzsuite.so, the default of every folder.
+QString libraryFolder();
+
+} // namespace detail
+} // namespace zsuite

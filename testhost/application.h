@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QHash>
+#include <QVector>
+
+#include "framework/host/application.h"
+#include "testhost/hostobject.h"
+
+namespace testhost {
+
+class TestApplication : public IZApplication, public HostObject {
+public:
+    TestApplication() : HostObject(QStringLiteral("Application")) {}
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+
+    IZMainWindow* GetMainWindow() override;
+    IZPdfView* GetActiveView() override;
+    IZDocument* GetActiveDocument() override;
+    IZUiService* GetUiService() override;
+    HRESULT QueryService(REFIID iid, void** out) override;
+    IUnknown* GetDocuments() override;
+    IZServiceProvider* GetServiceProvider() override;
+    IZWindow* GetActiveWindow() override;
+
+    // What the getters answer (borrowed pointers, owned by the test host).
+    IZMainWindow* mainWindow = nullptr;
+    IZPdfView* activeView = nullptr;
+    IZDocument* activeDocument = nullptr;
+    IZUiService* uiService = nullptr;
+    IUnknown* documents = nullptr;
+    IZServiceProvider* serviceProvider = nullptr;
+    IZWindow* activeWindow = nullptr;
+    // Services answered by QueryService, by IID.
+    QVector<QPair<IID, IUnknown*>> services;
+    // Extra interfaces the application answers in QueryInterface.
+    QVector<QPair<IID, IUnknown*>> interfaces;
+};
+
+class TestUilGlobal : public IZUilGlobal, public HostObject {
+public:
+    explicit TestUilGlobal(IZApplication* app) : HostObject(QStringLiteral("UilGlobal")), app(app) {}
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT GetApplication(IZApplication** out) override;
+
+    IZApplication* app;
+    // When set, GetApplication fails with this code and still hands the application back.
+    bool returnAppOnFailure = false;
+};
+
+// Answers a QueryInterface from a list of (IID, interface) pairs; IUnknown is the first.
+HRESULT answerInterface(const QVector<QPair<IID, IUnknown*>>& table, REFIID iid, void** out);
+
+} // namespace testhost

@@ -1,0 +1,107 @@
+#include "testhost/hostobject.h"
+
+#include <QMutex>
+#include <QSet>
+
+namespace testhost {
+
+namespace {
+struct Registry {
+    QMutex mutex;
+    QStringList lines;
+    int taken = 0;
+    QSet<HostObject*> live;
+};
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+} // namespace
+
+void CallLog::add(const QString& line)
+{
+    Registry& r = registry();
+    QMutexLocker lock(&r.mutex);
+    r.lines.append(line);
+}
+
+QStringList CallLog::take()
+{
+    Registry& r = registry();
+    QMutexLocker lock(&r.mutex);
+    QStringList out = r.lines.mid(r.taken);
+    r.taken = r.lines.size();
+    return out;
+}
+
+QStringList CallLog::all()
+{
+    Registry& r = registry();
+    QMutexLocker lock(&r.mutex);
+    return r.lines;
+}
+
+void CallLog::clear()
+{
+    Registry& r = registry();
+    QMutexLocker lock(&r.mutex);
+    r.lines.clear();
+    r.taken = 0;
+}
+
+HostObject::HostObject(QString name) : m_name(std::move(name))
+{
+    Registry& r = registry();
+    QMutexLocker lock(&r.mutex);
+    r.live.insert(this);
+}
+
+HostObject::~HostObject()
+{
+    Registry& r = registry();
+    QMutexLocker lock(&r.mutex);
+    r.live.remove(this);
+}
+
+ULONG HostObject::release()
+{
+    const int n = --m_refs;
+    if (n < 1)
+        m_overReleased = true;
+    return ULONG(n < 0 ? 0 : n);
+}
+
+void HostObject::logCall(const QString& operation, const QString& args) const
+{
+    CallLog::add(args.isEmpty() ? m_name + QLatin1Char('.') + operation
+                                : m_name + QLatin1Char('.') + operation + QLatin1Char(' ') + args);
+}
+
+QStringList HostObject::auditAll()
+{
+    Registry& r = registry();
+    QMutexLocker lock(&r.mutex);
+    QStringList problems;
+    for (HostObject* o : r.live) {
+        const int refs = o->m_refs.load();
+        if (o->m_overReleased || refs < 1)
+            problems << QStringLiteral("%1: released once too often").arg(o->m_name);
+        else if (refs > 1)
+            problems << QStringLiteral("%1: %2 reference(s) not released").arg(o->m_name).arg(refs - 1);
+    }
+    problems.sort();
+    return problems;
+}
+
+int HostObject::outstandingReferences()
+{
+    Registry& r = registry();
+    QMutexLocker lock(&r.mutex);
+    int n = 0;
+    for (HostObject* o : r.live)
+        n += o->m_refs.load() - 1;
+    return n;
+}
+
+} // namespace testhost

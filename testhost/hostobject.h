@@ -1,0 +1,69 @@
+// Base of every test-host object: a reference count that the audit reads,
+// and the call log every host call is written to.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+
+#include "platform/com/com.h"
+
+namespace testhost {
+
+// The calls the library made on test-host objects, as readable lines.
+class CallLog {
+public:
+    static void add(const QString& line);
+    // Lines since the last take.
+    static QStringList take();
+    // Every line since the log was last cleared.
+    static QStringList all();
+    static void clear();
+};
+
+// Every host object starts with one reference, held by its owner (the test
+// host). The library's references come and go on top of it; the audit at
+// teardown reports any that are left over or released once too often.
+class HostObject {
+public:
+    explicit HostObject(QString name);
+    virtual ~HostObject();
+    HostObject(const HostObject&) = delete;
+    HostObject& operator=(const HostObject&) = delete;
+
+    const QString& objectName() const { return m_name; }
+    int refCount() const { return m_refs.load(); }
+    ULONG addRef() { return ULONG(++m_refs); }
+    // Never frees: the owner does, so an over-release is reported, not a crash.
+    ULONG release();
+
+    // A scripted result for an operation name; `fallback` when none is set.
+    void setResult(const QString& operation, HRESULT result) { m_results.insert(operation, result); }
+    HRESULT scriptedResult(const QString& operation, HRESULT fallback = S_OK) const
+    {
+        return m_results.value(operation, fallback);
+    }
+    void clearResult(const QString& operation) { m_results.remove(operation); }
+
+    // Logs "Name.Operation args".
+    void logCall(const QString& operation, const QString& args = QString()) const;
+
+    // Problems of all live host objects: leaked or over-released references.
+    static QStringList auditAll();
+    // Sum over live objects of the references beyond the owner's.
+    static int outstandingReferences();
+
+private:
+    QString m_name;
+    std::atomic<int> m_refs{1};
+    bool m_overReleased = false;
+    QHash<QString, HRESULT> m_results;
+};
+
+} // namespace testhost
+
+// IUnknown reference counting forwarded to HostObject.
+#define TESTHOST_REFCOUNT                                                                          \
+    ULONG AddRef() override { return addRef(); }                                                   \
+    ULONG Release() override { return release(); }

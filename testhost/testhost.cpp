@@ -1,0 +1,35 @@
+#include "testhost/testhost.h"
+
+#include "platform/suite/zsuite_config.h"
+
+namespace testhost {
+
+TestHost::TestHost()
+{
+    CallLog::clear();
+    zsuite::config::reset();
+    m_app = adopt(new TestApplication);
+    m_global = adopt(new TestUilGlobal(m_app));
+    zsuite::config::setUilGlobalFactory([this](IZApplication* app, IZUilGlobal** out) -> HRESULT {
+        CallLog::add(QStringLiteral("Suite.CreateUilGlobal"));
+        if (FAILED(createGlobalResult)) {
+            *out = nullptr;
+            return createGlobalResult;
+        }
+        m_global->app = app;
+        m_global->AddRef();
+        *out = m_global;
+        return createGlobalResult;
+    });
+}
+
+TestHost::~TestHost()
+{
+    zsuite::config::setUilGlobalFactory(nullptr);
+    // Objects reference each other by borrowed pointers only; any order is fine.
+    m_objects.clear();
+}
+
+TestCommandParams* TestHost::newParams() { return adopt(new TestCommandParams); }
+
+} // namespace testhost

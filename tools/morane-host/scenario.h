@@ -1,0 +1,87 @@
+// The host program's scenario runner: one step a line, each step printing its
+// own line and then its results, indented.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "framework/host/application.h"
+#include "framework/host/command.h"
+#include "testhost/testhost.h"
+
+namespace mhost {
+
+// A step that cannot run; its message is printed as "  error: ...".
+struct StepError {
+    QString message;
+};
+
+class Runner;
+using StepFn = std::function<void(Runner&, const QStringList& args)>;
+
+struct StepInfo {
+    QString usage;
+    QString help;
+    StepFn run;
+};
+
+// Steps register themselves from their own files.
+std::map<QString, StepInfo>& stepTable();
+struct StepRegistrar {
+    StepRegistrar(const QString& name, const QString& usage, const QString& help, StepFn fn);
+};
+
+class Runner {
+public:
+    explicit Runner(QTextStream& out);
+    ~Runner();
+
+    // Runs every line of a scenario; returns the exit code.
+    int runScript(const QString& text);
+    void runLine(const QString& line);
+
+    void print(const QString& line) { m_out << "  " << line << '\n'; }
+    void printResult(HRESULT r) { print(QStringLiteral("result %1").arg(hex(r))); }
+    static QString hex(HRESULT r) { return QStringLiteral("0x%1").arg(uint32_t(r), 8, 16, QLatin1Char('0')); }
+
+    // Numbers: decimal or 0x hexadecimal; a StepError otherwise.
+    static qint64 number(const QString& text);
+    // A command by number or by class name.
+    uint32_t commandId(const QString& text) const;
+
+    testhost::TestHost& host() { return *m_host; }
+    ICommandDispatcherEx* dispatcher() const { return m_dispatcher; }
+    void setDispatcher(ICommandDispatcherEx* d) { m_dispatcher = d; }
+    IZUilGlobal* global() const { return m_global; }
+    void setGlobal(IZUilGlobal* g) { m_global = g; }
+    // The main-window sink once there is one (owned reference).
+    IActionTarget* mainSink() const { return m_mainSink; }
+    void setMainSink(IActionTarget* sink) { m_mainSink = sink; }
+
+    // The parameter object of the next execute; a new one after each execute.
+    testhost::TestCommandParams* pendingParams();
+    void resetParams() { m_params = nullptr; }
+
+    // Resolves a class name to its id; later parts install the command table here.
+    std::function<bool(const QString&, uint32_t*)> classLookup;
+    // Undoes what steps set up, before the test host goes away.
+    std::vector<std::function<void()>> cleanups;
+
+private:
+    QTextStream& m_out;
+    std::unique_ptr<testhost::TestHost> m_host;
+    IZUilGlobal* m_global = nullptr;
+    ICommandDispatcherEx* m_dispatcher = nullptr;
+    IActionTarget* m_mainSink = nullptr;
+    testhost::TestCommandParams* m_params = nullptr;
+    bool m_failed = false;
+};
+
+QString demoScenario();
+QString helpText();
+
+} // namespace mhost

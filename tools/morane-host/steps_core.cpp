@@ -1,0 +1,122 @@
+// Steps every version has: init, query, exec, calls, objects.
+#include <cstring>
+
+#include "entry/entry.h"
+#include "testhost/hostobject.h"
+#include "tools/morane-host/scenario.h"
+
+namespace mhost {
+namespace {
+
+void needArgs(const QStringList& args, int min, int max)
+{
+    if (args.size() < min || args.size() > max)
+        throw StepError{QStringLiteral("wrong number of arguments")};
+}
+
+StepRegistrar init(QStringLiteral("init"), QStringLiteral("init"),
+                   QStringLiteral("_PdInitUIL with the host's application"),
+                   [](Runner& r, const QStringList& args) {
+                       needArgs(args, 0, 0);
+                       if (r.global())
+                           throw StepError{QStringLiteral("already initialised")};
+                       IZUilGlobal* global = nullptr;
+                       const HRESULT hr = morane::_PdInitUIL(r.host().app(), &global);
+                       r.setGlobal(global);
+                       if (SUCCEEDED(hr))
+                           r.setDispatcher(morane::_PdGetCmdDispatcher(r.host().app()));
+                       r.printResult(hr);
+                   });
+
+QString describeValue(uint32_t propId, const unsigned char* raw)
+{
+    static const unsigned char fill = 0xA5;
+    const int size = propertyType(propId) == 2 ? 4 : 8;
+    bool unwritten = true;
+    for (int i = 0; i < size; ++i)
+        unwritten &= raw[i] == fill;
+    if (unwritten)
+        return QStringLiteral("unwritten");
+    if (propertyType(propId) == 2) {
+        int32_t v;
+        std::memcpy(&v, raw, 4);
+        return QString::number(v);
+    }
+    void* p;
+    std::memcpy(&p, raw, sizeof p);
+    switch (propertyType(propId)) {
+    case 1: {
+        if (!p)
+            return QStringLiteral("null");
+        const QString s = QLatin1Char('"') + fromBstr(static_cast<BSTR>(p)) + QLatin1Char('"');
+        SysFreeString(static_cast<BSTR>(p));
+        return s;
+    }
+    case 4:
+    case 5:
+        if (!p)
+            return QStringLiteral("null");
+        static_cast<IUnknown*>(p)->Release();
+        return QStringLiteral("object");
+    case 6:
+        if (!p)
+            return QStringLiteral("null");
+        SafeArrayDestroy(static_cast<SAFEARRAY*>(p));
+        return QStringLiteral("array");
+    default:
+        return QString::number(qulonglong(reinterpret_cast<uintptr_t>(p)));
+    }
+}
+
+StepRegistrar query(QStringLiteral("query"), QStringLiteral("query KEY"),
+                    QStringLiteral("the dispatcher's QueryCommandState(0, KEY, 0, &out)"),
+                    [](Runner& r, const QStringList& args) {
+                        needArgs(args, 1, 1);
+                        const uint32_t key = uint32_t(Runner::number(args[0]));
+                        if (!r.dispatcher())
+                            throw StepError{QStringLiteral("no dispatcher: run init first")};
+                        unsigned char raw[8];
+                        std::memset(raw, 0xA5, sizeof raw);
+                        const HRESULT hr = r.dispatcher()->QueryCommandState(0, key, 0, raw);
+                        const uint32_t propId = key >> 16;
+                        const QString out = (propId == PropRefresh || propId == PropRelease)
+                                                ? QStringLiteral("unwritten")
+                                                : describeValue(propId, raw);
+                        r.print(QStringLiteral("result %1 out=%2").arg(Runner::hex(hr), out));
+                    });
+
+StepRegistrar exec(QStringLiteral("exec"), QStringLiteral("exec CMD [FLAGS]"),
+                   QStringLiteral("ExecuteCommand(0, CMD, FLAGS, params) on the main-window sink, "
+                                  "else on the dispatcher"),
+                   [](Runner& r, const QStringList& args) {
+                       needArgs(args, 1, 2);
+                       const uint32_t id = r.commandId(args[0]);
+                       const uint32_t flags = args.size() > 1 ? uint32_t(Runner::number(args[1])) : 0;
+                       if (!r.mainSink() && !r.dispatcher())
+                           throw StepError{QStringLiteral("no dispatcher: run init first")};
+                       testhost::TestCommandParams* params = r.pendingParams();
+                       const HRESULT hr = r.mainSink()
+                                              ? r.mainSink()->ExecuteCommand(0, id, flags, params)
+                                              : r.dispatcher()->ExecuteCommand(0, id, flags, params);
+                       r.resetParams();
+                       r.printResult(hr);
+                   });
+
+StepRegistrar calls(QStringLiteral("calls"), QStringLiteral("calls"),
+                    QStringLiteral("the host calls logged since the last 'calls'"),
+                    [](Runner& r, const QStringList& args) {
+                        needArgs(args, 0, 0);
+                        for (const QString& line : testhost::CallLog::take())
+                            r.print(QStringLiteral("call ") + line);
+                    });
+
+StepRegistrar objects(QStringLiteral("objects"), QStringLiteral("objects"),
+                      QStringLiteral("the module's live objects and the host's outstanding references"),
+                      [](Runner& r, const QStringList& args) {
+                          needArgs(args, 0, 0);
+                          r.print(QStringLiteral("live %1").arg(morane::moduleObjectCount()));
+                          r.print(QStringLiteral("refs %1").arg(testhost::HostObject::outstandingReferences()));
+                      });
+
+} // namespace
+} // namespace mhost
