@@ -30,6 +30,18 @@ TestHost::~TestHost()
     m_objects.clear();
 }
 
+// ---- helpers (command helpers, string maps, notification records)
+
+// ---- commands and application sink
+
+// ---- permission checks and view/edit helpers
+
+// ---- settings
+
+// ---- usage events, engine loader, filters, backup
+
+// ---- view event sink
+
 TestCommandParams* TestHost::newParams() { return adopt(new TestCommandParams); }
 
 } // namespace testhost

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "testhost/application.h"
+#include "testhost/document.h"
+#include "testhost/mainwindow.h"
+#include "testhost/ui.h"
+#include "testhost/view.h"
 #include "testhost/hostobject.h"
 #include "testhost/params.h"
 
@@ -33,6 +37,18 @@ public:
 
     // Leaked or over-released references of every live host object.
     QStringList audit() const { return HostObject::auditAll(); }
+
+    // ---- helpers (command helpers, string maps, notification records)
+
+    // ---- commands and application sink
+
+    // ---- permission checks and view/edit helpers
+
+    // ---- settings
+
+    // ---- usage events, engine loader, filters, backup
+
+    // ---- view event sink
 
     // Global the next _tvo_CreateUilGlobal hands out; result it answers with.
     HRESULT createGlobalResult = S_OK;

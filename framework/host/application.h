@@ -22,6 +22,19 @@ struct IZApplication : IUnknown {
     virtual IUnknown* GetDocuments() = 0;
     virtual IZServiceProvider* GetServiceProvider() = 0;
     virtual IZWindow* GetActiveWindow() = 0;
+
+    // ---- helpers (command helpers, string maps, notification records)
+
+    // ---- commands and application sink
+
+    // ---- permission checks and view/edit helpers
+
+    // ---- settings
+
+    // ---- usage events, engine loader, filters, backup
+
+    // ---- view event sink
+
 };
 constexpr IID IID_IZApplication = guidFromString("{1C2A9E70-35B1-4D7E-9A40-6E2F1B0C5D11}");
 constexpr IID IID_IZPdfApplication = guidFromString("{D83F1E78-D767-41E0-AD5D-4F60500F8671}");

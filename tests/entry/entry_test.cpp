@@ -31,6 +31,7 @@ TEST_F(EntryTest, OneDispatcherPerApplicationHeldByTheMap)
 
 TEST_F(EntryTest, PdfDispatchersAreDistinctEmptyAndOwnedByTheCaller)
 {
+    ICommandDispatcherEx* mapped = _PdGetCmdDispatcher(host.app());
     const int live = moduleObjectCount();
     ICommandDispatcherEx *a = nullptr, *b = nullptr;
     EXPECT_EQ(_PdGetPdfCmdDispatcher(host.app(), &a), S_OK);
@@ -41,7 +42,7 @@ TEST_F(EntryTest, PdfDispatchersAreDistinctEmptyAndOwnedByTheCaller)
     for (uint32_t key : {0x2030000u | 1002u, 0u | 42011u, 0xFFFF0000u | 3073u})
         EXPECT_EQ(a->QueryCommandState(0, key, 0, nullptr), S_CMD_NOTHANDLED);
     EXPECT_EQ(b->ExecuteCommand(0, 1002, 0, nullptr), S_CMD_NOTHANDLED);
-    EXPECT_NE(a, _PdGetCmdDispatcher(host.app())) << "not entered in the map";
+    EXPECT_EQ(_PdGetCmdDispatcher(host.app()), mapped) << "not entered in the map";
 
     void* unknown = reinterpret_cast<void*>(1);
     EXPECT_EQ(a->QueryInterface(IID_IActionTarget, &unknown), E_NOINTERFACE);

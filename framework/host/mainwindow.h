@@ -1,0 +1,40 @@
+// The host's windows. IZPdfMainWindow is the same operation set as IZMainWindow.
+#pragma once
+
+#include "framework/host/application.h"
+#include "platform/com/com.h"
+
+struct tvoNotify;
+
+struct IZWindow : IUnknown {
+    // ---- helpers (command helpers, string maps, notification records)
+
+    // ---- commands and application sink
+
+    // ---- permission checks and view/edit helpers
+
+    // ---- settings
+
+    // ---- usage events, engine loader, filters, backup
+
+    // ---- view event sink
+
+};
+
+struct IZMainWindow : IUnknown {
+    // ---- helpers (command helpers, string maps, notification records)
+
+    // ---- commands and application sink
+
+    // ---- permission checks and view/edit helpers
+
+    // ---- settings
+
+    // ---- usage events, engine loader, filters, backup
+
+    // ---- view event sink
+
+};
+using IZPdfMainWindow = IZMainWindow;
+constexpr IID IID_IZMainWindow = guidFromString("{6A0E2F3B-1C4D-4E5F-8A9B-0C1D2E3F4A5B}");
+constexpr IID IID_IZPdfMainWindow = guidFromString("{128482DE-7B98-46AE-9436-55B49D700CFD}");

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/host/document.h"
+#include "testhost/application.h"
+#include "testhost/hostobject.h"
+
+namespace testhost {
+
+class TestDocument : public IZDocument, public HostObject {
+public:
+    explicit TestDocument(const QString& name = QStringLiteral("Document")) : HostObject(name) {}
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+
+    // Extra interfaces answered by QueryInterface.
+    QVector<QPair<IID, IUnknown*>> interfaces;
+
+    // ---- helpers (command helpers, string maps, notification records)
+
+    // ---- commands and application sink
+
+    // ---- permission checks and view/edit helpers
+
+    // ---- settings
+
+    // ---- usage events, engine loader, filters, backup
+
+    // ---- view event sink
+
+};
+
+class TestDocumentManager : public IZDocumentManager, public HostObject {
+public:
+    explicit TestDocumentManager(const QString& name = QStringLiteral("Documents")) : HostObject(name) {}
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+
+    // Extra interfaces answered by QueryInterface.
+    QVector<QPair<IID, IUnknown*>> interfaces;
+
+    // ---- helpers (command helpers, string maps, notification records)
+
+    // ---- commands and application sink
+
+    // ---- permission checks and view/edit helpers
+
+    // ---- settings
+
+    // ---- usage events, engine loader, filters, backup
+
+    // ---- view event sink
+
+};
+
+} // namespace testhost

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/host/mainwindow.h"
+#include "testhost/application.h"
+#include "testhost/hostobject.h"
+
+namespace testhost {
+
+class TestMainWindow : public IZMainWindow, public HostObject {
+public:
+    explicit TestMainWindow(const QString& name = QStringLiteral("MainWindow")) : HostObject(name) {}
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+
+    // Extra interfaces answered by QueryInterface.
+    QVector<QPair<IID, IUnknown*>> interfaces;
+
+    // ---- helpers (command helpers, string maps, notification records)
+
+    // ---- commands and application sink
+
+    // ---- permission checks and view/edit helpers
+
+    // ---- settings
+
+    // ---- usage events, engine loader, filters, backup
+
+    // ---- view event sink
+
+};
+
+class TestWindow : public IZWindow, public HostObject {
+public:
+    explicit TestWindow(const QString& name = QStringLiteral("Window")) : HostObject(name) {}
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+
+    // Extra interfaces answered by QueryInterface.
+    QVector<QPair<IID, IUnknown*>> interfaces;
+
+    // ---- helpers (command helpers, string maps, notification records)
+
+    // ---- commands and application sink
+
+    // ---- permission checks and view/edit helpers
+
+    // ---- settings
+
+    // ---- usage events, engine loader, filters, backup
+
+    // ---- view event sink
+
+};
+
+} // namespace testhost

@@ -1,0 +1,24 @@
+#include "testhost/view.h"
+
+namespace testhost {
+
+HRESULT TestView::QueryInterface(REFIID iid, void** out)
+{
+    QVector<QPair<IID, IUnknown*>> table{{IID_IUnknown, static_cast<IZPdfView*>(this)}, {IID_IZPdfView, static_cast<IZPdfView*>(this)}};
+    table += interfaces;
+    return answerInterface(table, iid, out);
+}
+
+// ---- helpers (command helpers, string maps, notification records)
+
+// ---- commands and application sink
+
+// ---- permission checks and view/edit helpers
+
+// ---- settings
+
+// ---- usage events, engine loader, filters, backup
+
+// ---- view event sink
+
+} // namespace testhost

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/host/view.h"
+#include "testhost/application.h"
+#include "testhost/hostobject.h"
+
+namespace testhost {
+
+class TestView : public IZPdfView, public HostObject {
+public:
+    explicit TestView(const QString& name = QStringLiteral("View")) : HostObject(name) {}
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+
+    // Extra interfaces answered by QueryInterface.
+    QVector<QPair<IID, IUnknown*>> interfaces;
+
+    // ---- helpers (command helpers, string maps, notification records)
+
+    // ---- commands and application sink
+
+    // ---- permission checks and view/edit helpers
+
+    // ---- settings
+
+    // ---- usage events, engine loader, filters, backup
+
+    // ---- view event sink
+
+};
+
+} // namespace testhost
