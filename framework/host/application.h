@@ -11,6 +11,7 @@ struct IZDocument;
 struct IZUiService;
 struct IZWindow;
 struct IZServiceProvider;
+struct IZTooltipWindow;
 
 struct IZApplication : IUnknown {
     virtual IZMainWindow* GetMainWindow() = 0;
@@ -34,6 +35,7 @@ struct IZApplication : IUnknown {
     // ---- usage events, engine loader, filters, backup
 
     // ---- view event sink
+    virtual IZTooltipWindow* GetTooltipWindow() = 0;
 
 };
 constexpr IID IID_IZApplication = guidFromString("{1C2A9E70-35B1-4D7E-9A40-6E2F1B0C5D11}");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/host/application.h"
+#include "framework/host/view_services.h"
 #include "platform/com/com.h"
 
 struct tvoNotify;
@@ -19,6 +20,23 @@ struct IZDocument : IUnknown {
     // ---- usage events, engine loader, filters, backup
 
     // ---- view event sink
+    virtual IZPdfAnnotationManager* GetAnnotationManager() = 0;
+    virtual IZPdfEditor* GetEditor() = 0;
+    virtual IZPdfTextSelection* GetTextSelection() = 0;
+    virtual IZPdfFormManager* GetFormManager() = 0;
+    virtual IZPdfMediaManager* GetMediaManager() = 0;
+    virtual IZPdfFormEditTool* GetFormEditTool() = 0;
+    virtual bool IsPlacementMode() = 0;
+    virtual void SetPlacementMode(bool on) = 0;
+    virtual bool IsFormEditMode() = 0;
+    virtual bool IsSuperNoteMode() = 0;
+    // A portfolio.
+    virtual bool IsCollection() = 0;
+    virtual int32_t GetEditKind() = 0;
+    // Negative when nothing resizable is selected.
+    virtual int32_t GetResizableSelection() = 0;
+    virtual bool IsSigned() = 0;
+    virtual HRESULT PrepareInteraction() = 0;
 
 };
 using IZPdfDocument = IZDocument;

@@ -18,6 +18,8 @@ struct IZDialog : IUnknown {
     // ---- usage events, engine loader, filters, backup
 
     // ---- view event sink
+    // 1 OK, 2 Cancel, 6 Yes, 7 No.
+    virtual int32_t Exec() = 0;
 
 };
 
@@ -33,5 +35,8 @@ struct IZUiService : IUnknown {
     // ---- usage events, engine loader, filters, backup
 
     // ---- view event sink
+    virtual HRESULT CreateDialog(int32_t id, IROStringsMap* params, int32_t reserved1,
+                                 int32_t reserved2, const void* data, IZDialog** out)
+        = 0;
 
 };

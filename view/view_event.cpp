@@ -1,0 +1,188 @@
+// The view sink's object: creation, interfaces, destruction, and the two
+// entry points that are not input events.
+#include "view/view_event.h"
+
+#include <QTimer>
+
+#include "framework/host/application.h"
+#include "framework/host/document.h"
+#include "framework/host/mainwindow.h"
+#include "framework/host/view.h"
+#include "platform/com/zcomobject.h"
+#include "platform/suite/zsuite.h"
+#include "view/gesture_helper.h"
+#include "view/touch_handles.h"
+
+namespace {
+// Feature that enables the hover delay of tooltips.
+constexpr int kHoverDelayFeature = 0x100000b;
+// The view's own handler object.
+constexpr int32_t kActivePane = 15;
+
+QTimer* makeSingleShotTimer()
+{
+    auto* timer = new QTimer;
+    timer->setSingleShot(true);
+    return timer;
+}
+
+void destroyTimer(QTimer*& timer)
+{
+    if (!timer)
+        return;
+    timer->stop();
+    delete timer;
+    timer = nullptr;
+}
+} // namespace
+
+ZPdfViewEvent::ZPdfViewEvent()
+    : QObject(nullptr)
+{
+    // The timers exist from the start, so no wheel, scroll or measurement
+    // step ever finds them missing, whatever state the view was in.
+    m_wheelStopTimer = makeSingleShotTimer();
+    m_keyScrollStopTimer = makeSingleShotTimer();
+    m_measureFinishTimer = makeSingleShotTimer();
+    connect(m_wheelStopTimer, &QTimer::timeout, this, &ZPdfViewEvent::onWheelStop);
+    connect(m_keyScrollStopTimer, &QTimer::timeout, this, &ZPdfViewEvent::onWheelStop);
+}
+
+ZPdfViewEvent::~ZPdfViewEvent()
+{
+    destroyTimer(m_wheelStopTimer);
+    destroyTimer(m_keyScrollStopTimer);
+    destroyTimer(m_measureFinishTimer);
+    m_view = nullptr;
+    delete m_gestureHelper;
+    m_gestureHelper = nullptr;
+    delete m_touchPointHelper;
+    m_touchPointHelper = nullptr;
+    // The preview image, the recent codes and the tooltip service go with the
+    // members, in that order, then the QObject base drops the connections.
+}
+
+HRESULT ZPdfViewEvent::attach(IZPdfView* view)
+{
+    m_view = view;
+    m_application = view->GetApplication();
+    m_uiService = m_application ? m_application->GetUiService() : nullptr;
+    m_document = view->GetDocument();
+
+    IZPdfViewPanes* panes = view->GetPanes();
+    if (!panes)
+        return S_FALSE;
+
+    m_tooltip.window = m_application ? m_application->GetTooltipWindow() : nullptr;
+    if (m_tooltip.window)
+        m_tooltip.window->AddNotifyFilter(&m_tooltip);
+    m_tooltip.timerService = view->GetTimerService();
+    m_tooltip.cursorService = view->GetCursorService();
+    m_tooltip.owner = this;
+    if (_tvo_QueryFeatureState(kHoverDelayFeature) == 0)
+        m_tooltip.delay = 0;
+
+    panes->EnablePane(kActivePane);
+
+    if (QObject* measure = view->GetMeasureObject())
+        connect(m_measureFinishTimer, SIGNAL(timeout()), measure, SLOT(onMeasureFinishTimeout()));
+
+    // A queued signal carries its argument only when Qt knows the type.
+    qRegisterMetaType<PdfAnnotationHandle*>("PdfAnnotationHandle*");
+    connect(this, &ZPdfViewEvent::signalClickSignField, this, &ZPdfViewEvent::onClickSignField,
+            Qt::QueuedConnection);
+    return S_OK;
+}
+
+HRESULT ZPdfViewEvent::QueryInterface(REFIID iid, void** out)
+{
+    if (!out)
+        return E_POINTER;
+    if (iid == IID_IViewEvent || iid == IID_IUnknown) {
+        *out = static_cast<IViewEvent*>(this);
+    } else if (iid == IID_IActionTarget) {
+        *out = static_cast<IActionTarget*>(this);
+    } else {
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    static_cast<IViewEvent*>(this)->AddRef();
+    return S_OK;
+}
+
+class ZPdfViewEvent::Hold {
+public:
+    explicit Hold(ZPdfViewEvent* sink)
+        : m_sink(static_cast<IViewEvent*>(sink))
+    {
+        m_sink->AddRef();
+    }
+    ~Hold() { m_sink->Release(); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+private:
+    IViewEvent* m_sink;
+};
+
+HRESULT ZPdfViewEvent::ForwardToHandler(uint32_t command)
+{
+    if (!m_view)
+        return S_OK;
+    Hold hold(this);
+    if (IZPdfViewPanes* panes = m_view->GetPanes()) {
+        const HRESULT r = panes->OnCommand(command);
+        if (r != S_CMD_NOTHANDLED)
+            return r;
+    }
+    IZObjectEditor* editor = m_view->GetObjectEditor();
+    if (editor && editor->IsActive() && editor->ExecuteCommand(command, 0))
+        syncModifiedState();
+    return S_OK;
+}
+
+HRESULT ZPdfViewEvent::GetCaretPosition(float* x, float* y)
+{
+    if (!x || !y)
+        return E_POINTER;
+    if (!m_view)
+        return S_FALSE;
+    Hold hold(this);
+    IZObjectEditor* editor = m_view->GetObjectEditor();
+    if (!editor || !editor->IsActive())
+        return S_FALSE;
+    float rect[4] = {0, 0, 0, 0};
+    if (!editor->GetCaretRect(&rect))
+        return S_FALSE;
+    const QPointF caret(rect[0], rect[1] - rect[3]);
+    QPointF inView;
+    m_view->PageToView(&inView, m_view->GetCurrentPage(), &caret);
+    *x = float(inView.x());
+    *y = float(inView.y());
+    return S_OK;
+}
+
+ComPtr<IZMainWindow> ZPdfViewEvent::queryPdfMainWindow() const
+{
+    ComPtr<IZMainWindow> pdfWindow;
+    IZMainWindow* window = m_application ? m_application->GetMainWindow() : nullptr;
+    if (window && FAILED(window->QueryInterface(IID_IZPdfMainWindow, pdfWindow.putVoid())))
+        pdfWindow.reset();
+    return pdfWindow;
+}
+
+namespace morane {
+HRESULT _PdCreateViewEvent(IZPdfView* view, IActionTarget** out)
+{
+    if (!out)
+        return E_POINTER;
+    auto* sink = zbase::ZComObject<ZPdfViewEvent>::CreateInstance();
+    if (!sink) {
+        *out = nullptr;
+        return E_OUTOFMEMORY;
+    }
+    const HRESULT hr = view ? sink->attach(view) : S_OK;
+    *out = static_cast<IActionTarget*>(sink);
+    return hr;
+}
+} // namespace morane

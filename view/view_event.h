@@ -1,0 +1,278 @@
+// The event sink of one PDF view. The host creates it with _PdCreateViewEvent
+// and sends it every input event of the view. Each family of handlers lives in
+// its own file; every handler answers S_CMD_NOTHANDLED to pass an event on.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <cstdint>
+#include <set>
+
+#include "framework/host/export.h"
+#include "framework/host/view_event.h"
+#include "framework/host/view_services.h"
+#include "view/tooltip_service.h"
+
+class QTimer;
+struct IZApplication;
+struct IZDocument;
+struct IZPdfView;
+struct IZUiService;
+struct IZMainWindow;
+class ZGestureHelper;
+class ZPdfTouchPointHelper;
+
+// What a handler answers while its family is not built yet: not taken.
+constexpr HRESULT kPendingNotTaken = S_CMD_NOTHANDLED;
+// The same for the e-book and form-filling families, which say 1 for not taken.
+constexpr HRESULT kPendingNotTakenOne = 1;
+
+Q_DECLARE_METATYPE(PdfAnnotationHandle*)
+
+#define ZVIEW_POINTER_ARGS uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y
+#define ZVIEW_KEY_ARGS uint32_t message, uint32_t key, uint32_t modifiers
+
+class ZPdfViewEvent : public QObject, public IShellViewEvent {
+    Q_OBJECT
+public:
+    ZPdfViewEvent();
+    ~ZPdfViewEvent() override;
+
+    // Sets the sink up for its view; S_FALSE when the view has no panes yet.
+    HRESULT attach(IZPdfView* view);
+
+    // ---- IUnknown (AddRef and Release come from the object pattern)
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+
+    // ---- IActionTarget: the view sink takes no actions.
+    HRESULT QueryCommandState(int64_t, uint32_t, int64_t, void*) override
+    {
+        return S_CMD_NOTHANDLED;
+    }
+    HRESULT Reserved4() override { return E_NOTIMPL; }
+    HRESULT Reserved5() override { return E_NOTIMPL; }
+    HRESULT Reserved6() override { return E_NOTIMPL; }
+    HRESULT Reserved7() override { return E_NOTIMPL; }
+    HRESULT Reserved8() override { return E_NOTIMPL; }
+    const WCHAR* GetText() override { return u""; }
+    HRESULT Reserved10() override { return S_OK; }
+    HRESULT ExecuteCommand(int64_t, uint32_t, uint32_t, IZCommandParams*) override
+    {
+        return S_CMD_NOTHANDLED;
+    }
+    HRESULT QueryGroupState(const GUID*, int*) override { return S_OK; }
+
+    // ---- IViewEvent: the host's entry points.
+    HRESULT OnEvent(uint32_t eventId, IROStringsMap* args, IROStringsMap* namedArgs) override;
+    HRESULT ViewSlot4() override { return S_OK; }
+    HRESULT OnPointer(ZVIEW_POINTER_ARGS) override;
+    HRESULT ViewSlot6() override { return S_FALSE; }
+    HRESULT OnGesture(PdfGestureEvent* record, uint8_t* handled) override;
+    HRESULT OnPenTouch(PdfGestureEvent* record, uint8_t* handled) override;
+    HRESULT OnTouchPoints(PdfGestureEvent* record) override;
+    HRESULT OnKey(ZVIEW_KEY_ARGS) override;
+    HRESULT OnPaint(zpt::PainterExt* painter) override;
+    HRESULT ViewSlot13() override { return S_FALSE; }
+    HRESULT ViewSlot14() override { return S_FALSE; }
+    HRESULT ViewSlot15() override { return S_FALSE; }
+    HRESULT ViewSlot16() override { return S_FALSE; }
+    HRESULT ForwardToHandler(uint32_t command) override;
+    HRESULT GetCaretPosition(float* x, float* y) override;
+    HRESULT ViewSlot19() override { return E_FAIL; }
+    HRESULT ViewSlot20() override { return S_FALSE; }
+    HRESULT ViewSlot21() override { return S_FALSE; }
+
+    // ---- own operations, in their fixed order
+    virtual HRESULT onAnnotationHover(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onEbookPointer(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onEbookTextSelection(uint32_t code, int32_t kind, uint32_t flags, int32_t x,
+                                         int32_t y);
+    virtual HRESULT onEbookKey(ZVIEW_KEY_ARGS);
+    virtual HRESULT preDispatchPointer(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onWheel(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onLeftButtonDown(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onLeftClick(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onLeftButtonUp(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onLeftUpEndDrag(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onLeftUpNoDrag(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onCtrlLeftUp(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onLeftUpCatalogSelect(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onLeftDragStart(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onLeftDragEnd(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onLeftDragDetect(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onMouseMove(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onMoveOverPageObject(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onLeftDoubleClick(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onLeftTripleClick(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onRightButtonDown(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onRightButtonUp(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onMeasureTool(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onMeasureClick(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onMeasureDragStart(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onMeasureMove(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onFormFillPointer(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onFormFillPress(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onFormFillRelease(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onTextMarkupPointer(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onTextMarkupMove(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onTextMarkupClick(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onTextMarkupTool(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onInkTool(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onInkPress(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onInkRelease(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onInkMove(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onEraserTool(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onEraserPress(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onEraserRelease(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onEraserMove(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onEraserRightPress(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onTextSelectTool(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onTextSelectPress(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onTextSelectDragStart(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onTextSelectMove(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onTextSelectRelease(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onTextSelectClick(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onTextSelectDoubleClick(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onAnnotationMove(ZVIEW_POINTER_ARGS);
+    virtual HRESULT beginAnnotationMove(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onAnnotationResize(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onSecondaryDrag(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onResizeCursor(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onInkEraserTool(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onInkEraserPress(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onInkEraserRelease(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onInkEraserMove(ZVIEW_POINTER_ARGS);
+    virtual HRESULT preDispatchKey(ZVIEW_KEY_ARGS);
+    virtual HRESULT onEscapeKey(ZVIEW_KEY_ARGS);
+    virtual HRESULT finishMeasurement(ZVIEW_KEY_ARGS);
+    virtual HRESULT onEscapeFormTool();
+    virtual HRESULT onEscapeFreeText(ZVIEW_KEY_ARGS);
+    virtual HRESULT onEscapeDrawingTool(ZVIEW_KEY_ARGS);
+    virtual HRESULT onSpaceKey(ZVIEW_KEY_ARGS);
+    virtual HRESULT onArrowKey(ZVIEW_KEY_ARGS);
+    virtual void saveViewSnapshot();
+    virtual void pushViewHistory();
+    virtual void saveWheelSnapshot();
+    virtual HRESULT dispatchPointerCode(ZVIEW_POINTER_ARGS);
+    virtual HRESULT showAnnotationMenu(int32_t x, int32_t y);
+    virtual HRESULT showEditModeMenu(int32_t x, int32_t y);
+    virtual HRESULT onFillSignTool(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onFillSignDragStart(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onFillSignDragEnd(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onFillSignMove(ZVIEW_POINTER_ARGS);
+    virtual HRESULT onEscapeFillSign();
+    virtual HRESULT onReadingOrderMove(ZVIEW_POINTER_ARGS);
+
+Q_SIGNALS:
+    void signalClickSignField(PdfAnnotationHandle* handle);
+
+public Q_SLOTS:
+    void onWheelStop();
+    // Owns the handle.
+    void onClickSignField(PdfAnnotationHandle* handle);
+    void SendAiReport(QString report);
+
+public:
+    // ---- shared helpers of the handlers
+    int32_t currentToolType() const;
+    int32_t currentPointerMode() const;
+    bool isPointOnPage(int32_t x, int32_t y) const;
+    uint64_t pageObjectStateAt(int32_t x, int32_t y) const;
+    static int32_t toolToAnnotationType(int32_t tool);
+
+    // ---- steps of the left button
+    void placeSignatureField(int32_t x, int32_t y);
+    void updateFieldHover(int32_t x, int32_t y);
+    void runPageCaptureDialog();
+
+    // ---- steps of other families that the pointer chain calls
+    void updateCursor(uint32_t message, uint32_t button, uint32_t flags, uint16_t hitKind,
+                      bool onPage, uint64_t point);
+    void updateResizeCursor(int32_t x, int32_t y);
+    bool tooltipTextAt(BSTR* text, int32_t* x, int32_t* y);
+    HRESULT pressOnPageObject(int32_t x, int32_t y, PdfHitRecord* hit, uint32_t flags);
+    void armDragOut(int32_t x, int32_t y);
+    void finishDragOut(int32_t x, int32_t y);
+    HRESULT onReleaseOverObject(int32_t x, int32_t y, PdfHitRecord* hit);
+    void onToolRelease(int32_t x, int32_t y);
+    void endFreeTextEditing();
+    void notifyFreeTextAt(int32_t x, int32_t y, const PdfAnnotationHandle& handle);
+    int32_t mayAnnotate(int32_t type);
+    bool signFieldRectAt(QPoint point, QRect* field, QRect* pageArea, int mode);
+
+    // The sink's timers, for the host's diagnostics and the tests.
+    QTimer* wheelStopTimer() const { return m_wheelStopTimer; }
+    QTimer* keyScrollStopTimer() const { return m_keyScrollStopTimer; }
+    QTimer* measureFinishTimer() const { return m_measureFinishTimer; }
+
+private:
+    // Keeps the sink alive while a handler calls back into the host.
+    class Hold;
+    // Pointer chain steps.
+    int32_t superNoteStep(ZVIEW_POINTER_ARGS);
+    void preprocessTools(ZVIEW_POINTER_ARGS);
+    void hoverTimerStep(uint32_t message, int32_t x, int32_t y);
+    bool recentDoubleOrTripleClick() const;
+    // The application's main window as IZPdfMainWindow; null when it has none.
+    ComPtr<IZMainWindow> queryPdfMainWindow() const;
+    // Hands an edit of the page object being edited to the document.
+    void syncModifiedState();
+
+    IZUiService* m_uiService = nullptr;
+    IZPdfView* m_view = nullptr;
+    IZDocument* m_document = nullptr;
+    IZApplication* m_application = nullptr;
+    ZPdfTooltipService<ZPdfViewEvent> m_tooltip;
+    ZGestureHelper* m_gestureHelper = nullptr;
+    ZPdfTouchPointHelper* m_touchPointHelper = nullptr;
+    PdfHitRecord m_hit;
+    uint8_t m_dragOutArmed = 0;
+    uint8_t m_dragPending = 0;
+    uint16_t m_dragHitKind = 0;
+    QPoint m_dragLastPoint{0, 0};
+    uint32_t m_lastCode = 0xFFFF0103;
+    uint8_t m_dragAutoScroll = 0;
+    int32_t m_wheelState[3] = {-1, 0, 0};
+    uint8_t m_wheelSequenceEnded = 1;
+    PdfViewState m_wheelSnapshot;
+    QTimer* m_wheelStopTimer = nullptr;
+    QTimer* m_keyScrollStopTimer = nullptr;
+    std::set<int32_t> m_recentCodes;
+    int32_t m_resizeEdge = -1;
+    QTimer* m_measureFinishTimer = nullptr;
+    uint8_t m_ebookDragging = 0;
+    uint8_t m_ebookShiftSelecting = 0;
+    uint32_t m_ebookLastCode = 0xFFFF0103;
+    QPoint m_ebookReleasePoint{0, 0};
+    int32_t m_ebookReleasePage = -1;
+    uint8_t m_ebookSkipCode = 0;
+    uint8_t m_ebookExtended = 0;
+    PdfViewState m_historySnapshot;
+    QImage m_shapePreview;
+    int32_t m_savedPointerMode = -1;
+    QPoint m_typewriterAnchor{-1, -1};
+    uint8_t m_formPressPending = 1;
+    uint8_t m_typewriterAllowed = 1;
+    uint8_t m_touchGestureActive = 0;
+    uint8_t m_touchSnapPending = 0;
+    float m_pinchStartZoom = 0;
+    float m_pinchZoom = 0;
+    QPoint m_touchPoint{0, 0};
+    uint8_t m_touchCaptured = 0;
+    int32_t m_touchAnchorPage = -1;
+    int32_t m_touchAnchorIndex = -1;
+    QElapsedTimer m_tapTimer;
+    uint8_t m_isPress = 0;
+    uint8_t m_ebookSelecting = 0;
+    uint16_t m_markupStartHitKind = 0;
+    uint8_t m_pressWithFreeTextTool = 0;
+    uint8_t m_imagePreviewShown = 0;
+    int32_t m_signFieldPlaceState = 0;
+    uint8_t m_signFieldPreviewShown = 0;
+};
+
+namespace morane {
+MORANE_API HRESULT _PdCreateViewEvent(IZPdfView* view, IActionTarget** out);
+} // namespace morane
