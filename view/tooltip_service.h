@@ -6,11 +6,7 @@
 #include <memory>
 
 #include "framework/host/view_services.h"
-
-namespace zview {
-// True for the record the tooltip window sends when it goes away.
-bool isTooltipWindowClosing(tvoNotify* record, IZTooltipWindow* window);
-} // namespace zview
+#include "services/notify_records.h"
 
 template <typename Owner>
 class ZPdfTooltipService : public IZCoreNotifyFilter {
@@ -34,7 +30,8 @@ public:
     // The window is going away: stop watching it. Every record passes.
     int32_t OnNotify(tvoNotify* record) override
     {
-        if (record && window && zview::isTooltipWindowClosing(record, window)) {
+        if (record && window && record->code == TooltipWindowClosingCode
+            && record->target == static_cast<void*>(window)) {
             window->RemoveNotifyFilter(this);
             window = nullptr;
         }

@@ -6,10 +6,12 @@
 
 #include "framework/host/application.h"
 #include "framework/host/document.h"
+#include "framework/host/editing.h"
 #include "framework/host/mainwindow.h"
 #include "framework/host/view.h"
 #include "platform/com/zcomobject.h"
 #include "platform/suite/zsuite.h"
+#include "services/permissions.h"
 #include "view/gesture_helper.h"
 #include "view/touch_handles.h"
 
@@ -137,7 +139,7 @@ HRESULT ZPdfViewEvent::ForwardToHandler(uint32_t command)
     }
     IZObjectEditor* editor = m_view->GetObjectEditor();
     if (editor && editor->IsActive() && editor->ExecuteCommand(command, 0))
-        syncModifiedState();
+        moranehelper::SyncModifiedState(m_view, m_document);
     return S_OK;
 }
 

@@ -21,6 +21,8 @@ struct IZDocument;
 struct IZPdfView;
 struct IZUiService;
 struct IZMainWindow;
+struct IZPdfAnnotationManager;
+struct IZPdfEditor;
 class ZGestureHelper;
 class ZPdfTouchPointHelper;
 
@@ -28,8 +30,6 @@ class ZPdfTouchPointHelper;
 constexpr HRESULT kPendingNotTaken = S_CMD_NOTHANDLED;
 // The same for the e-book and form-filling families, which say 1 for not taken.
 constexpr HRESULT kPendingNotTakenOne = 1;
-
-Q_DECLARE_METATYPE(PdfAnnotationHandle*)
 
 #define ZVIEW_POINTER_ARGS uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y
 #define ZVIEW_KEY_ARGS uint32_t message, uint32_t key, uint32_t modifiers
@@ -217,8 +217,11 @@ private:
     bool recentDoubleOrTripleClick() const;
     // The application's main window as IZPdfMainWindow; null when it has none.
     ComPtr<IZMainWindow> queryPdfMainWindow() const;
-    // Hands an edit of the page object being edited to the document.
-    void syncModifiedState();
+    // The release step on the page object under the pointer.
+    void releaseOverPageObject(int32_t x, int32_t y, IZPdfEditor* editor);
+    // Whether the annotation is in the manager's selection.
+    static bool isAnnotationSelected(IZPdfAnnotationManager* manager,
+                                     const PdfAnnotationHandle& handle);
 
     IZUiService* m_uiService = nullptr;
     IZPdfView* m_view = nullptr;

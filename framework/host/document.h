@@ -22,8 +22,6 @@ struct IZDocument : IUnknown {
     // ---- usage events, engine loader, filters, backup
 
     // ---- view event sink
-    virtual IZPdfAnnotationManager* GetAnnotationManager() = 0;
-    virtual IZPdfEditor* GetEditor() = 0;
     virtual IZPdfTextSelection* GetTextSelection() = 0;
     virtual IZPdfFormManager* GetFormManager() = 0;
     virtual IZPdfMediaManager* GetMediaManager() = 0;
@@ -34,7 +32,6 @@ struct IZDocument : IUnknown {
     virtual bool IsSuperNoteMode() = 0;
     // A portfolio.
     virtual bool IsCollection() = 0;
-    virtual int32_t GetEditKind() = 0;
     // Negative when nothing resizable is selected.
     virtual int32_t GetResizableSelection() = 0;
     virtual bool IsSigned() = 0;

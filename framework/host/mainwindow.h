@@ -37,11 +37,7 @@ struct IZMainWindow : IUnknown {
     // ---- usage events, engine loader, filters, backup
 
     // ---- view event sink
-    // The current annotation tool, 0 none.
-    virtual int32_t GetTool() = 0;
-    virtual void SetTool(int32_t tool) = 0;
     // 1 hand, 3 page screenshot.
-    virtual int32_t GetPointerMode() = 0;
     virtual void SetPointerMode(int32_t mode) = 0;
 
 };

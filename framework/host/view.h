@@ -21,18 +21,11 @@ struct IZPdfView : IUnknown {
     // ---- usage events, engine loader, filters, backup
 
     // ---- view event sink
-    virtual IZApplication* GetApplication() = 0;
     virtual IZDocument* GetDocument() = 0;
-    // Null while the view is not fully set up.
-    virtual IZPdfViewPanes* GetPanes() = 0;
-    virtual IZPdfViewLayout* GetLayout() = 0;
     virtual IZViewTimerService* GetTimerService() = 0;
     virtual IZCursorService* GetCursorService() = 0;
     // A Qt object with the slot onMeasureFinishTimeout().
     virtual QObject* GetMeasureObject() = 0;
-    // The page object being edited, or null.
-    virtual IZObjectEditor* GetObjectEditor() = 0;
-    virtual int32_t GetCurrentPage() = 0;
     virtual void PageToView(QPointF* out, int32_t page, const QPointF* point) = 0;
     // -1 when no page lies under the point.
     virtual int32_t PageAtPoint(const QPoint* point) = 0;
@@ -49,15 +42,12 @@ struct IZPdfView : IUnknown {
     virtual IZPdfPathMaskTool* GetPathMaskTool() = 0;
     virtual IZPdfLinkTool* GetLinkTool() = 0;
     virtual IZPdfSplitTool* GetSplitTool() = 0;
-    virtual IZViewTool* GetToolController() = 0;
     virtual IZDragOut* GetDragOutObject() = 0;
     virtual IZPdfOverlayTool* GetOverlayTool() = 0;
     virtual IZPdfReadingOrderTool* GetReadingOrderTool() = 0;
     virtual IZPdfAssistTool* GetAssistTool() = 0;
     virtual IZSuperNoteLayer* GetSuperNoteLayer() = 0;
     virtual bool IsPlayingSlides() = 0;
-    virtual bool IsReadingMode() = 0;
-    virtual void Refresh(int32_t flags) = 0;
     // Handle 0 to 7 of the resizable selection under the point, -1 none.
     virtual int32_t HitTestResizeHandle(int32_t x, int32_t y) = 0;
     virtual void ResizeSelection(int32_t x, int32_t y, int32_t handle) = 0;

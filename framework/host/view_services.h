@@ -1,8 +1,8 @@
-// The sub-objects of a PDF view that its event sink works with: the hit
-// record, panes, tools and tool controller, timer and cursor services, the
-// tooltip window, page views and page objects, the page object being edited,
-// the text selection and the document's editing helpers. Getters return
-// borrowed pointers.
+// What a PDF view's event sink works with besides the view itself: the hit
+// record, panes, the view's tools, its timer and cursor services, the
+// tooltip window, page views and page objects, the text selection and the
+// document's form, media and form-design objects. Getters return borrowed
+// pointers; what a QueryInterface gives carries a reference.
 #pragma once
 
 #include <QPoint>
@@ -12,10 +12,9 @@
 #include <QVector>
 #include <cstdint>
 
-#include "framework/host/annotation.h"
 #include "platform/com/com.h"
+#include "services/annotation_handle.h"
 
-class QObject;
 struct tvoNotify;
 
 // What IZPdfView::HitTest found at a view point: the kind (0 to 80), a flag
@@ -27,155 +26,167 @@ struct PdfHitRecord {
 };
 static_assert(sizeof(PdfHitRecord) == 20, "the host fills 20 bytes");
 
-// Pointer results of the host's tools and panes: S_CMD_NOTHANDLED passes on.
+#define ZVIEW_HOST_POINTER_ARGS                                                                    \
+    uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y
+
+// Input of a pane or of the panes of a view: S_CMD_NOTHANDLED passes on.
 struct IZPaneInput : IUnknown {
-    virtual HRESULT OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x,
-                              int32_t y)
-        = 0;
+    virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
     virtual HRESULT OnCommand(uint32_t command) = 0;
 };
+constexpr IID IID_IZPaneInput = guidFromString("{E045F39D-BA20-4DD4-AEF5-2679064B0E27}");
 
+// One pane of a view, asked for from what IZPdfViewPanes::GetPane hands out.
 struct IZPdfViewPane : IZPaneInput {
     virtual int32_t GetId() = 0;
     virtual bool IsDisabled() = 0;
 };
+constexpr IID IID_IZPdfViewPane = guidFromString("{EA322C7F-7F38-4886-AC48-FBF755085B1A}");
 
-struct IZPdfViewPanes : IZPaneInput {
-    virtual HRESULT EnablePane(int32_t id) = 0;
-    virtual IZPdfViewPane* GetPane(int32_t id) = 0;
-};
-
-// What every tool of the view has: it can be active and take pointer events.
-struct IZViewInputTool : IUnknown {
+// The tools of a view. Each can be active and takes pointer events; a result
+// of 0 takes an event (the assist tool takes it with anything but
+// S_CMD_NOTHANDLED).
+struct IZPdfPageClipTool : IUnknown {
     virtual bool IsActive() = 0;
-    virtual HRESULT OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x,
-                              int32_t y)
-        = 0;
-};
-
-struct IZPdfPageClipTool : IZViewInputTool {
+    virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
     virtual void SetActive(bool active, bool refresh) = 0;
 };
-struct IZPdfPathMaskTool : IZViewInputTool {};
-struct IZPdfLinkTool : IZViewInputTool {};
-struct IZPdfSplitTool : IZViewInputTool {
+constexpr IID IID_IZPdfPageClipTool = guidFromString("{23B9BFAA-45D1-4124-8E67-2ABD0BF50222}");
+
+struct IZPdfPathMaskTool : IUnknown {
+    virtual bool IsActive() = 0;
+    virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
+};
+constexpr IID IID_IZPdfPathMaskTool = guidFromString("{E237784E-1E07-4521-9F0F-63AC313B1BBA}");
+
+struct IZPdfLinkTool : IUnknown {
+    virtual bool IsActive() = 0;
+    virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
+};
+constexpr IID IID_IZPdfLinkTool = guidFromString("{5FC82CE0-FC4D-487D-B448-4E6FC8006560}");
+
+struct IZPdfSplitTool : IUnknown {
+    virtual bool IsActive() = 0;
+    virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
     virtual void Deactivate() = 0;
 };
-// The view's tool controller (selection and shape tools).
-struct IZViewTool : IZViewInputTool {
-    virtual bool IsSelecting() = 0;
+constexpr IID IID_IZPdfSplitTool = guidFromString("{9A4553A5-7654-4986-8E7D-CD4A15FD699B}");
+
+// Lets a page object be dragged out of the view.
+struct IZDragOut : IUnknown {
+    virtual bool IsActive() = 0;
+    virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
 };
-// The object that lets a page object be dragged out of the view.
-struct IZDragOut : IZViewInputTool {};
-struct IZPdfOverlayTool : IZViewInputTool {};
-struct IZPdfReadingOrderTool : IZViewInputTool {};
-struct IZPdfAssistTool : IZViewInputTool {};
+constexpr IID IID_IZDragOut = guidFromString("{379C0A89-40C5-4336-9C69-44834AFA149A}");
+
+struct IZPdfOverlayTool : IUnknown {
+    virtual bool IsActive() = 0;
+    virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
+};
+constexpr IID IID_IZPdfOverlayTool = guidFromString("{CC508E49-B219-4574-B791-B37F661D7F47}");
+
+struct IZPdfReadingOrderTool : IUnknown {
+    virtual bool IsActive() = 0;
+    virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
+};
+constexpr IID IID_IZPdfReadingOrderTool
+    = guidFromString("{81CDFD91-F4DE-4F8A-A03D-E1064D9B7825}");
+
+struct IZPdfAssistTool : IUnknown {
+    virtual bool IsActive() = 0;
+    virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
+};
+constexpr IID IID_IZPdfAssistTool = guidFromString("{6DFB0F9B-7D1B-4B67-B745-FE4CD4DA1931}");
 
 // The document's form-design tool.
 struct IZPdfFormEditTool : IUnknown {
     virtual void SetHitKind(uint16_t kind) = 0;
-    virtual HRESULT OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x,
-                              int32_t y)
-        = 0;
+    virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
 };
+constexpr IID IID_IZPdfFormEditTool = guidFromString("{E5FA932F-DF81-4803-AC0F-B79A6529DCD1}");
 
-// Hand-written notes drawn over the pages.
+// Hand-written notes drawn over the pages; points are local to a page view.
 struct IZSuperNoteLayer : IUnknown {
+    // -1 when no note page is current.
     virtual int32_t GetCurrentPage() = 0;
     // True when a redraw is due.
     virtual bool Deselect() = 0;
-    // Page-local point; 0 = taken.
+    // 0 = taken.
     virtual int32_t OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x,
                               int32_t y, int32_t page)
         = 0;
     virtual bool HitTest(int32_t x, int32_t y, int32_t page) = 0;
 };
+constexpr IID IID_IZSuperNoteLayer = guidFromString("{F1A13481-45A0-4CB3-B049-2D57CCA0FC00}");
 
-// Host timers of a view; the id is written by SetTimer and reported by the
-// view's timer event.
+// Host timers of a view. SetTimer writes the id that the view's timer event
+// reports; KillTimer stops it.
 struct IZViewTimerService : IUnknown {
     virtual HRESULT SetTimer(int32_t* id, int32_t delayMs) = 0;
     virtual HRESULT KillTimer(int32_t* id) = 0;
 };
+constexpr IID IID_IZViewTimerService = guidFromString("{054E037E-9042-44C6-82CA-DFBA4CB8FDF8}");
 
 struct IZCursorService : IUnknown {
     virtual int32_t GetCursor() = 0;
     virtual void SetCursor(int32_t id) = 0;
+    // The pointer position as of the view's last SyncCursor.
     virtual int32_t GetCursorPosX() = 0;
     virtual int32_t GetCursorPosY() = 0;
 };
+constexpr IID IID_IZCursorService = guidFromString("{472EAF92-DE39-4901-BA2E-91004DD38BA5}");
 
-// Sees the notifications that pass the tooltip window; implemented by the library.
+// Sees every notification that passes the tooltip window; the library
+// implements it. Its answer 1 lets the record go on.
 struct IZCoreNotifyFilter {
     virtual ~IZCoreNotifyFilter() = default;
     virtual int32_t OnNotify(tvoNotify* record) = 0;
 };
 
-// The application's tooltip window.
+// The application's tooltip window. It sends code 17 when it goes away.
 struct IZTooltipWindow : IUnknown {
     virtual HRESULT AddNotifyFilter(IZCoreNotifyFilter* filter) = 0;
     virtual HRESULT RemoveNotifyFilter(IZCoreNotifyFilter* filter) = 0;
     virtual HRESULT Hide() = 0;
 };
+constexpr IID IID_IZTooltipWindow = guidFromString("{D53F01F6-468C-489D-834F-4B288DE39D21}");
+constexpr uint32_t TooltipWindowClosingCode = 17;
 
 // One page as the view shows it.
 struct IZPdfPageView : IUnknown {
     // View coordinates.
     virtual QRectF GetRect() = 0;
 };
+constexpr IID IID_IZPdfPageView = guidFromString("{5ADE7231-8EDB-4775-9447-B18F203F2558}");
 
 // The content of one page.
 struct IZPdfPageObject : IUnknown {
     virtual uint64_t GetState() = 0;
 };
+constexpr IID IID_IZPdfPageObject = guidFromString("{7973DB0F-5C0D-48A6-9DE6-787AE3A63488}");
 
-// A page object (text box, image, path ...) under the pointer or being edited.
-struct IZObjectEditor : IUnknown {
-    virtual bool IsActive() = 0;
-    virtual bool ExecuteCommand(uint32_t command, int32_t flags) = 0;
-    // left, top, width, height in page units.
-    virtual bool GetCaretRect(float (*rect)[4]) = 0;
-    virtual int32_t GetPageIndex(int32_t flags) = 0;
-    virtual int64_t GetObjectId(int32_t flags) = 0;
-    virtual int32_t GetObjectKind() = 0;
-    virtual QPointF ViewToObject(int32_t x, int32_t y, const QRectF& pageRect, int32_t rotation,
-                                 bool flag)
-        = 0;
-    virtual void ApplyToolAt(float x, float y) = 0;
-    virtual void EndEditing() = 0;
-};
-
-// The document's content editor.
-struct IZPdfEditor : IUnknown {
-    virtual HRESULT OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x,
-                              int32_t y)
-        = 0;
-    virtual int64_t GetCurrentObjectId() = 0;
-    virtual void ReleaseCurrentObject(int32_t flags) = 0;
-    virtual int32_t GetPathShapeKind() = 0;
-    virtual bool IsDrawingShape() = 0;
-    virtual int32_t GetEditMode() = 0;
-    virtual void EndPointerAction() = 0;
-};
-
+// The document's text selection and rubber band.
 struct IZPdfTextSelection : IUnknown {
     virtual void SetInputPoint(const QPoint& point) = 0;
     virtual void Clear() = 0;
     // The rubber-band rectangle, view coordinates.
     virtual QRect GetRect() = 0;
+    virtual void BeginAt(int32_t x, int32_t y, bool rubberBand) = 0;
 };
+constexpr IID IID_IZPdfTextSelection = guidFromString("{2561E6D3-30D1-4B00-ABBE-20800CD98542}");
 
 struct IZPdfFormManager : IUnknown {
+    // A form-fill mark waits to be placed.
     virtual bool IsMarkPending() = 0;
 };
+constexpr IID IID_IZPdfFormManager = guidFromString("{8C66E03F-795D-45B8-AC2E-AB691288D69D}");
 
-// The view's page layout: zoom, rotation and page geometry.
-struct IZPdfViewLayout : IUnknown {
-    virtual int32_t GetRotation() = 0;
-    virtual double GetZoom() = 0;
-    // Non-zero when a page lies under the view point.
-    virtual int32_t PagePointAt(const QPoint& point, int32_t* page, QPointF* pagePoint) = 0;
+struct IZPdfMediaManager : IUnknown {
+    // 3 while a media object is being edited.
+    virtual int32_t GetEditState() = 0;
+    virtual bool IsAudio(const PdfAnnotationHandle& handle) = 0;
 };
+constexpr IID IID_IZPdfMediaManager = guidFromString("{003978CB-CA08-4D4F-A8A4-99E736723971}");
 
 // The host's record of a view position, exchanged by value; the library only
 // makes default ones.
