@@ -5,8 +5,9 @@
 
 HRESULT ZROStringsMapImpl::QueryInterface(REFIID iid, void** out)
 {
+    // Like every operation of the map, a null out-pointer is an invalid argument.
     if (!out)
-        return E_POINTER;
+        return E_INVALIDARG;
     // IROStrings is deliberately not answered: hosts take the map whole.
     if (iid == IID_IROStringsMap || iid == IID_IUnknown) {
         *out = static_cast<IROStringsMap*>(this);

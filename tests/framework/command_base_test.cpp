@@ -69,19 +69,19 @@ TEST_F(CommandBaseTest, SharedStateVariants)
     static SystemCommand system;
     static DocumentCommand document;
     const VariantRow rows[] = {
-        {"ZCommandSystem default", [](auto a, auto i) { return viaHandler(system, a, i); },
-         {0, 1, 1}, S_CMD_NOTHANDLED},
-        {"ZCommandDocument default", [](auto a, auto i) { return viaHandler(document, a, i); },
-         {0, 0, 1}, S_CMD_NOTHANDLED},
-        {"systemDefault", sharedstate::systemDefault, {0, 1, 1}, S_CMD_NOTHANDLED},
-        {"documentDefault", sharedstate::documentDefault, {0, 0, 1}, S_CMD_NOTHANDLED},
-        {"alwaysDisabled", sharedstate::alwaysDisabled, {0, 0, 0}, 0},
-        {"alwaysEnabled", sharedstate::alwaysEnabled, {1, 1, 1}, 0},
-        {"documentOpen", sharedstate::documentOpen, {0, 0, 1}, 0},
-        {"registeredDefaults", sharedstate::registeredDefaults, {-1, -1, -1}, 0},
+        { "ZCommandSystem default", [](auto a, auto i) { return viaHandler(system, a, i); },
+            { 0, 1, 1 }, S_CMD_NOTHANDLED },
+        { "ZCommandDocument default", [](auto a, auto i) { return viaHandler(document, a, i); },
+            { 0, 0, 1 }, S_CMD_NOTHANDLED },
+        { "systemDefault", sharedstate::systemDefault, { 0, 1, 1 }, S_CMD_NOTHANDLED },
+        { "documentDefault", sharedstate::documentDefault, { 0, 0, 1 }, S_CMD_NOTHANDLED },
+        { "alwaysDisabled", sharedstate::alwaysDisabled, { 0, 0, 0 }, 0 },
+        { "alwaysEnabled", sharedstate::alwaysEnabled, { 1, 1, 1 }, 0 },
+        { "documentOpen", sharedstate::documentOpen, { 0, 0, 1 }, 0 },
+        { "registeredDefaults", sharedstate::registeredDefaults, { -1, -1, -1 }, 0 },
     };
     for (const VariantRow& row : rows) {
-        for (Situation s : {Situation::NoApp, Situation::NoDocument, Situation::Document}) {
+        for (Situation s : { Situation::NoApp, Situation::NoDocument, Situation::Document }) {
             RecordingItem item;
             EXPECT_EQ(row.state(situate(s), &item), 0) << row.name;
             EXPECT_EQ(item.enabled(), row.enabled[int(s)]) << row.name << " situation " << int(s);
@@ -95,7 +95,8 @@ TEST_F(CommandBaseTest, BasesLeaveInterfaceStateAndContextAlone)
 {
     SystemCommand system;
     DocumentCommand document;
-    for (ICommandHandle* h : {static_cast<ICommandHandle*>(&system), static_cast<ICommandHandle*>(&document)}) {
+    for (ICommandHandle* h :
+        { static_cast<ICommandHandle*>(&system), static_cast<ICommandHandle*>(&document) }) {
         RecordingItem item;
         EXPECT_EQ(h->UpdateInterfaceState(3163, 0, host.app(), &item), 0);
         EXPECT_EQ(item.calls, 0);
@@ -110,7 +111,10 @@ TEST_F(CommandBaseTest, BasesLeaveInterfaceStateAndContextAlone)
 
 class RepeatGuardTest : public HostTest {
 protected:
-    void SetUp() override { zos::setTestClock([this] { return now; }); }
+    void SetUp() override
+    {
+        zos::setTestClock([this] { return now; });
+    }
     void TearDown() override
     {
         zos::setTestClock(nullptr);
@@ -131,13 +135,13 @@ TEST_F(RepeatGuardTest, SecondRunWithin500msOfTheLastAcceptedOneIsIgnored)
         qint64 at;
         int32_t result;
     } steps[] = {
-        {300, 1},  // within 500 ms of building
-        {1000, 0}, //
-        {1400, 1}, // 400 ms after the accepted run
-        {1600, 0}, // 600 ms after the last accepted run, not after the ignored one
-        {2099, 1}, //
-        {2100, 0}, // exactly 500 ms: runs
-        {1700, 1}, // the distance is absolute: 400 ms back is still a repeat
+        { 300, 1 }, // within 500 ms of building
+        { 1000, 0 }, //
+        { 1400, 1 }, // 400 ms after the accepted run
+        { 1600, 0 }, // 600 ms after the last accepted run, not after the ignored one
+        { 2099, 1 }, //
+        { 2100, 0 }, // exactly 500 ms: runs
+        { 1700, 1 }, // the distance is absolute: 400 ms back is still a repeat
     };
     for (const auto& step : steps)
         EXPECT_EQ(runAt(c, step.at), step.result) << "t=" << step.at;

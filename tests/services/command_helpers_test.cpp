@@ -46,8 +46,9 @@ TEST_F(HelpersTest, TriggerPropertyIsReadThroughTheMainWindow)
     CallLog::take();
     EXPECT_TRUE(GetTriggerProperty(host.app(), params, "entrance", &out));
     EXPECT_EQ(out, "ribbon");
-    EXPECT_EQ(CallLog::take(), QStringList({"Application.GetMainWindow",
-                                            "MainWindow.GetCommandTriggerProperty entrance"}));
+    EXPECT_EQ(CallLog::take(),
+        QStringList(
+            { "Application.GetMainWindow", "MainWindow.GetCommandTriggerProperty entrance" }));
     EXPECT_FALSE(GetTriggerProperty(host.app(), params, "insert_tab", &out));
     w->setResult("GetCommandTriggerProperty", E_FAIL);
     EXPECT_FALSE(GetTriggerProperty(host.app(), params, "entrance", &out));
@@ -70,13 +71,13 @@ TEST_F(HelpersTest, ShellEntryTypeTakesOnlyStrings)
 }
 
 // The view's zoom table, in percent.
-const double kZoom[] = {1,   6.25, 12.5, 25,  36.6, 50,   66.7, 75,   100,  125, 150,
-                        200, 300,  400,  600, 800,  1200, 1600, 2400, 3200, 6400};
+const double kZoom[] = { 1, 6.25, 12.5, 25, 36.6, 50, 66.7, 75, 100, 125, 150, 200, 300, 400, 600,
+    800, 1200, 1600, 2400, 3200, 6400 };
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST(StepSearch, FindAdjacentStep)
 {
-    const double small[] = {8, 10, 12, 14};
+    const double small[] = { 8, 10, 12, 14 };
     const struct {
         const double* steps;
         int first, last;
@@ -84,23 +85,36 @@ TEST(StepSearch, FindAdjacentStep)
         bool up;
         double expected;
     } rows[] = {
-        {small, 0, 3, 12, true, 14},     {small, 0, 3, 12, false, 10},
-        {small, 0, 3, 11, true, 12},     {small, 0, 3, 11, false, 10},
-        {small, 0, 3, 8, false, 8},      {small, 0, 3, 14, true, 14},
-        {small, 0, 3, 8, true, 10},      {small, 0, 3, 14, false, 12},
-        {kZoom, 0, 20, 1, false, 1},     {kZoom, 0, 20, 1, true, 6.25},
-        {kZoom, 0, 20, 6400, true, 6400}, {kZoom, 0, 20, 6400, false, 3200},
-        {kZoom, 0, 20, 3, true, 6.25},   {kZoom, 0, 20, 3, false, 1},
-        {kZoom, 0, 20, 90, true, 100},   {kZoom, 0, 20, 90, false, 75},
-        {kZoom, 0, 20, 100, true, 125},  {kZoom, 0, 20, 100, false, 75},
-        {kZoom, 0, 20, 5000, true, 6400}, {kZoom, 0, 20, 5000, false, 3200},
+        { small, 0, 3, 12, true, 14 },
+        { small, 0, 3, 12, false, 10 },
+        { small, 0, 3, 11, true, 12 },
+        { small, 0, 3, 11, false, 10 },
+        { small, 0, 3, 8, false, 8 },
+        { small, 0, 3, 14, true, 14 },
+        { small, 0, 3, 8, true, 10 },
+        { small, 0, 3, 14, false, 12 },
+        { kZoom, 0, 20, 1, false, 1 },
+        { kZoom, 0, 20, 1, true, 6.25 },
+        { kZoom, 0, 20, 6400, true, 6400 },
+        { kZoom, 0, 20, 6400, false, 3200 },
+        { kZoom, 0, 20, 3, true, 6.25 },
+        { kZoom, 0, 20, 3, false, 1 },
+        { kZoom, 0, 20, 90, true, 100 },
+        { kZoom, 0, 20, 90, false, 75 },
+        { kZoom, 0, 20, 100, true, 125 },
+        { kZoom, 0, 20, 100, false, 75 },
+        { kZoom, 0, 20, 5000, true, 6400 },
+        { kZoom, 0, 20, 5000, false, 3200 },
         // Outside the table: up from below gives the first step, down from above the last.
-        {kZoom, 0, 20, 0.5, true, 1},    {kZoom, 0, 20, 0.5, false, 0.5},
-        {kZoom, 0, 20, 9000, false, 6400}, {kZoom, 0, 20, 9000, true, 9000},
+        { kZoom, 0, 20, 0.5, true, 1 },
+        { kZoom, 0, 20, 0.5, false, 0.5 },
+        { kZoom, 0, 20, 9000, false, 6400 },
+        { kZoom, 0, 20, 9000, true, 9000 },
         // A sub-range of the table.
-        {kZoom, 8, 11, 100, false, 100}, {kZoom, 8, 11, 300, false, 200},
+        { kZoom, 8, 11, 100, false, 100 },
+        { kZoom, 8, 11, 300, false, 200 },
         // An empty range leaves the value.
-        {kZoom, 5, 4, 50, true, 50},
+        { kZoom, 5, 4, 50, true, 50 },
     };
     for (const auto& r : rows)
         EXPECT_EQ(FindAdjacentStep(r.value, r.up, r.steps, r.first, r.last), r.expected)
@@ -112,7 +126,7 @@ TEST(StepSearch, FindAdjacentStep)
 TEST(StepSearch, FindAdjacentStepLandsOnATableEntryForEveryValueInside)
 {
     // A table with a repeated entry too: each search ends on a neighbour.
-    const double steps[] = {1, 2, 2, 3, 5, 8};
+    const double steps[] = { 1, 2, 2, 3, 5, 8 };
     for (double v = 1; v <= 8; v += 0.25) {
         const double up = FindAdjacentStep(v, true, steps, 0, 5);
         const double down = FindAdjacentStep(v, false, steps, 0, 5);
@@ -125,7 +139,7 @@ TEST(StepSearch, FindAdjacentStepLandsOnATableEntryForEveryValueInside)
 
 TEST(StepSearch, NextStepBeyond)
 {
-    const double small[] = {0.5, 1.0, 1.004, 2.0};
+    const double small[] = { 0.5, 1.0, 1.004, 2.0 };
     const struct {
         const double* steps;
         int first, end;
@@ -133,20 +147,14 @@ TEST(StepSearch, NextStepBeyond)
         int up;
         double expected;
     } rows[] = {
-        {small, 0, 4, 1.0, 1, 2.0}, // 1.004 lies within the tolerance
-        {small, 0, 4, 1.0, 0, 0.5},
-        {small, 0, 4, 3.0, 1, 3.0},
-        {kZoom, 0, 21, 6400, 1, 6400},
-        {kZoom, 0, 21, 1, 0, 1},
-        {kZoom, 0, 21, 1, 1, 6.25},
-        {kZoom, 0, 21, 6400, 0, 3200},
-        {kZoom, 0, 21, 100.004, 1, 125}, // on a step within the tolerance
-        {kZoom, 0, 21, 100.004, 0, 75},
-        {kZoom, 0, 21, 99.99, 1, 100}, // beyond the tolerance: the step itself
-        {kZoom, 0, 21, 110, 0, 100},
-        {kZoom, 0, 21, 0.2, 0, 0.2},
-        {kZoom, 0, 21, 9000, 1, 9000},
-        {kZoom, 3, 3, 50, 1, 50}, // empty range
+        { small, 0, 4, 1.0, 1, 2.0 }, // 1.004 lies within the tolerance
+        { small, 0, 4, 1.0, 0, 0.5 }, { small, 0, 4, 3.0, 1, 3.0 }, { kZoom, 0, 21, 6400, 1, 6400 },
+        { kZoom, 0, 21, 1, 0, 1 }, { kZoom, 0, 21, 1, 1, 6.25 }, { kZoom, 0, 21, 6400, 0, 3200 },
+        { kZoom, 0, 21, 100.004, 1, 125 }, // on a step within the tolerance
+        { kZoom, 0, 21, 100.004, 0, 75 },
+        { kZoom, 0, 21, 99.99, 1, 100 }, // beyond the tolerance: the step itself
+        { kZoom, 0, 21, 110, 0, 100 }, { kZoom, 0, 21, 0.2, 0, 0.2 },
+        { kZoom, 0, 21, 9000, 1, 9000 }, { kZoom, 3, 3, 50, 1, 50 }, // empty range
     };
     for (const auto& r : rows)
         EXPECT_EQ(NextStepBeyond(r.value, r.steps, r.first, r.end, r.up), r.expected)
@@ -177,7 +185,7 @@ TEST_F(HelpersTest, ReadingModeAsksTheViewAndReleasesIt)
     host.app()->activeView = view;
     CallLog::take();
     EXPECT_EQ(IsReadingMode(host.app()), 0);
-    EXPECT_EQ(CallLog::take(), QStringList({"Application.GetActiveView", "View.IsReadingMode"}));
+    EXPECT_EQ(CallLog::take(), QStringList({ "Application.GetActiveView", "View.IsReadingMode" }));
     view->readingMode = 1;
     EXPECT_EQ(IsReadingMode(host.app()), 1);
     EXPECT_EQ(view->refCount(), 1);
@@ -197,8 +205,8 @@ TEST_F(HelpersTest, PluginChecksAskTheUiService)
     EXPECT_FALSE(IsPluginEnabled(host.app(), "ocr"));
     EXPECT_TRUE(IsPluginAvailable(host.app(), "ocr"));
     EXPECT_EQ(CallLog::take().filter("UiService."),
-              QStringList({"UiService.CheckPlugin translate", "UiService.CheckPluginEntry translate",
-                           "UiService.CheckPlugin ocr", "UiService.CheckPluginEntry ocr"}));
+        QStringList({ "UiService.CheckPlugin translate", "UiService.CheckPluginEntry translate",
+            "UiService.CheckPlugin ocr", "UiService.CheckPluginEntry ocr" }));
 }
 
 TEST(LowerVersionMarker, PresentEmptyAndMissing)
@@ -236,10 +244,10 @@ TEST(StringEquals, AsciiCaseFolding)
         const char *a, *b;
         bool ignoreCase, equal;
     } rows[] = {
-        {"Replace", "REPLACE", true, true},   {"Replace", "REPLACE", false, false},
-        {"Replace", "Replace", false, true},  {"Replace", "Replaced", true, false},
-        {"", "", false, true},                {"a[", "A{", true, false},
-        {"\xc3\x89t\xc3\xa9", "\xc3\xa9t\xc3\xa9", true, false}, // only ASCII folds
+        { "Replace", "REPLACE", true, true }, { "Replace", "REPLACE", false, false },
+        { "Replace", "Replace", false, true }, { "Replace", "Replaced", true, false },
+        { "", "", false, true }, { "a[", "A{", true, false },
+        { "\xc3\x89t\xc3\xa9", "\xc3\xa9t\xc3\xa9", true, false }, // only ASCII folds
     };
     for (const auto& r : rows)
         EXPECT_EQ(StringEquals(r.a, r.b, r.ignoreCase), r.equal) << r.a << " / " << r.b;
@@ -250,10 +258,12 @@ TEST_F(HelpersTest, ExportedFromTheLibrary)
     QString folder = qEnvironmentVariable("MORANE_OUT_DIR");
     if (folder.isEmpty())
         folder = QCoreApplication::applicationDirPath();
-    void* lib = dlopen(QFile::encodeName(folder + "/libmorane.so").constData(), RTLD_NOW | RTLD_LOCAL);
+    void* lib
+        = dlopen(QFile::encodeName(folder + "/libmorane.so").constData(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(lib, nullptr) << dlerror();
     using Helper = int (*)(IZApplication*);
-    auto has = reinterpret_cast<Helper>(dlsym(lib, "_ZN12moranehelper17HasActiveDocumentEP13IZApplication"));
+    auto has = reinterpret_cast<Helper>(
+        dlsym(lib, "_ZN12moranehelper17HasActiveDocumentEP13IZApplication"));
     auto enable = reinterpret_cast<Helper>(
         dlsym(lib, "_ZN12moranehelper23isCurrentDocumentEnableEP13IZApplication"));
     ASSERT_NE(has, nullptr);

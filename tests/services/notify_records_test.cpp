@@ -13,8 +13,7 @@ namespace {
 using testhost::CallLog;
 
 // The record as the host sees it: bytes at fixed offsets.
-template <typename T, typename Record>
-T at(const Record& record, size_t offset)
+template <typename T, typename Record> T at(const Record& record, size_t offset)
 {
     T v;
     std::memcpy(&v, reinterpret_cast<const unsigned char*>(&record) + offset, sizeof v);
@@ -31,7 +30,7 @@ void expectBase(const Record& r, uint32_t code, void* target, const char* name)
 
 void expectEmptyHandle(const unsigned char* p, const char* name)
 {
-    const uint32_t words[7] = {0, 0, 0, 0, 1, 1, 0xFFFFFFFFu};
+    const uint32_t words[7] = { 0, 0, 0, 0, 1, 1, 0xFFFFFFFFu };
     EXPECT_EQ(std::memcmp(p, words, sizeof words), 0) << name;
 }
 
@@ -49,8 +48,8 @@ TEST(NotifyRecords, DefaultsAtTheirOffsets)
     tvoPdfViewNotify view(771, t);
     expectBase(view, 771, t, "view");
     EXPECT_EQ(at<uint64_t>(view, 32) | at<uint64_t>(view, 40) | at<uint64_t>(view, 48)
-                  | at<uint64_t>(view, 56),
-              0u);
+            | at<uint64_t>(view, 56),
+        0u);
     EXPECT_EQ(at<int32_t>(view, 64), -1);
     EXPECT_EQ(at<uint32_t>(view, 68), 0u);
     EXPECT_EQ(at<uint8_t>(view, 72), 0u);
@@ -110,7 +109,7 @@ TEST(NotifyRecords, AnnotationStateCarriesTheHandleAndValueApart)
     EXPECT_FALSE(h.isEmpty());
 }
 
-class NotifyTest : public HostTest {};
+class NotifyTest : public HostTest { };
 
 TEST_F(NotifyTest, MainWindowWritesItsAnswerIntoTheRecord)
 {
@@ -130,13 +129,15 @@ TEST_F(NotifyTest, MainWindowWritesItsAnswerIntoTheRecord)
     tvoPdfMainWindowNotify untouched(1192, receiver);
     EXPECT_EQ(receiver->Notify(&untouched), S_OK);
     EXPECT_EQ(untouched.value.toInt(), 0);
-    EXPECT_EQ(CallLog::take(), QStringList({"MainWindow.Notify code=1069", "MainWindow.Notify code=1192"}));
+    EXPECT_EQ(CallLog::take(),
+        QStringList({ "MainWindow.Notify code=1069", "MainWindow.Notify code=1192" }));
 }
 
 TEST_F(NotifyTest, ViewAnswerAndResultPerCode)
 {
     auto* v = host.adopt(new testhost::TestView);
-    v->notify.answer<tvoPdfViewNotify>(784, [](tvoPdfViewNotify& r) { r.answer = 0xFFFFFFFF00000002u; });
+    v->notify.answer<tvoPdfViewNotify>(
+        784, [](tvoPdfViewNotify& r) { r.answer = 0xFFFFFFFF00000002u; });
     v->notify.setResult(771, S_FALSE);
     IZPdfView* view = v;
     tvoPdfViewNotify prompt(784, view);
@@ -146,7 +147,7 @@ TEST_F(NotifyTest, ViewAnswerAndResultPerCode)
     EXPECT_EQ(view->Notify(&hover), S_FALSE);
     EXPECT_EQ(view->Notify(nullptr), E_POINTER);
     EXPECT_EQ(CallLog::take(),
-              QStringList({"View.Notify code=784", "View.Notify code=771", "View.Notify null"}));
+        QStringList({ "View.Notify code=784", "View.Notify code=771", "View.Notify null" }));
 }
 
 TEST_F(NotifyTest, ApplicationAndDocumentTakeRecordsToo)
@@ -157,7 +158,8 @@ TEST_F(NotifyTest, ApplicationAndDocumentTakeRecordsToo)
     EXPECT_EQ(app->Notify(&dragged), S_OK);
     tvoNotify background(106, static_cast<IZDocument*>(doc));
     EXPECT_EQ(static_cast<IZDocument*>(doc)->Notify(&background), S_OK);
-    EXPECT_EQ(CallLog::take(), QStringList({"Application.Notify code=584", "Document.Notify code=106"}));
+    EXPECT_EQ(CallLog::take(),
+        QStringList({ "Application.Notify code=584", "Document.Notify code=106" }));
 }
 
 } // namespace

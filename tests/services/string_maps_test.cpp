@@ -62,7 +62,8 @@ TEST_F(StringMapTest, LookupsKeepOrderAndTakeTheFirstOfDuplicates)
     map.addBool(u"Flag", 7);
     map.addBool(u"Off", 0);
     IROStringsMap& m = map;
-    EXPECT_EQ(pairs(m), QStringList({"Tips=first", "Tips=second", "=", "Flag=True", "Off=False"}));
+    EXPECT_EQ(
+        pairs(m), QStringList({ "Tips=first", "Tips=second", "=", "Flag=True", "Off=False" }));
     EXPECT_EQ(valueOf(m, "Tips"), "first");
     BstrHolder tips(toBstr("Tips")), lower(toBstr("tips")), empty(toBstr(""));
     EXPECT_EQ(m.FindKey(tips.get()), 0);
@@ -81,7 +82,7 @@ TEST_F(StringMapTest, IndexErrorsAndNullOutPointersWriteNothing)
     ZROStringsMapImpl map;
     map.add(u"A", u"1");
     IROStringsMap& m = map;
-    for (int index : {-1, 1, 0x7FFFFFFF}) {
+    for (int index : { -1, 1, 0x7FFFFFFF }) {
         BSTR s = reinterpret_cast<BSTR>(0x1);
         EXPECT_EQ(m.GetKey(index, &s), HRESULT(0xFFF10001)) << index;
         EXPECT_EQ(m.GetValue(index, &s), HRESULT(0xFFF10001)) << index;
@@ -93,6 +94,7 @@ TEST_F(StringMapTest, IndexErrorsAndNullOutPointersWriteNothing)
     EXPECT_EQ(m.GetValue(0, nullptr), E_INVALIDARG);
     EXPECT_EQ(m.GetValueByKey(key.get(), nullptr), E_INVALIDARG);
     EXPECT_EQ(m.Join(nullptr), E_INVALIDARG);
+    EXPECT_EQ(m.QueryInterface(IID_IROStringsMap, nullptr), E_INVALIDARG);
 }
 
 TEST_F(StringMapTest, ListOperationsAndInterfaces)
@@ -133,16 +135,16 @@ TEST_F(StringMapTest, OpenSaveDialogParameters)
     ZOpenSaveDlgParams params;
     params.init(u"a.pdf", u"pdf", u"PDF (*.pdf)", 2, nullptr, 0x484206, u"/docs", 1, 0);
     EXPECT_EQ(pairs(params),
-              QStringList({"Title=Ouvrir", "Options=0x484206", "FilterIndex=2", "FileName=a.pdf",
-                           "DefaultExt=pdf", "Ctl3D=True", "Filter=PDF (*.pdf)", "InitialDir=/docs",
-                           "CanCustom=False"}));
+        QStringList({ "Title=Ouvrir", "Options=0x484206", "FilterIndex=2", "FileName=a.pdf",
+            "DefaultExt=pdf", "Ctl3D=True", "Filter=PDF (*.pdf)", "InitialDir=/docs",
+            "CanCustom=False" }));
 
     ZOpenSaveDlgParams recent;
     recent.init(nullptr, nullptr, nullptr, 4294967295u, u"Save", 0x1484206, nullptr, 0, 1);
     EXPECT_EQ(pairs(recent),
-              QStringList({"Title=Save", "Options=0x1484206", "FilterIndex=4294967295", "FileName=",
-                           "DefaultExt=", "Ctl3D=False", "Filter=", "InitialDir=", "CanCustom=True",
-                           "IsShowRecentTab=false"}));
+        QStringList({ "Title=Save", "Options=0x1484206", "FilterIndex=4294967295",
+            "FileName=", "DefaultExt=", "Ctl3D=False", "Filter=", "InitialDir=", "CanCustom=True",
+            "IsShowRecentTab=false" }));
     ZOpenSaveDlgParams zero;
     zero.init(nullptr, nullptr, nullptr, 0, u"", 0, nullptr, 0, 0);
     EXPECT_EQ(pairs(zero)[1], "Options=0x0");
@@ -175,7 +177,7 @@ TEST_F(StringListTest, ItemsAreCopiesAndIndexesAreChecked)
     EXPECT_EQ(list->GetItem(1, &s), S_OK);
     EXPECT_EQ(take(s), "Slide 2");
     s = nullptr;
-    for (int index : {-1, 2})
+    for (int index : { -1, 2 })
         EXPECT_EQ(list->GetItem(index, &s), E_INVALIDARG) << index;
     EXPECT_EQ(s, nullptr);
     EXPECT_EQ(list->GetItem(0, nullptr), E_INVALIDARG);
@@ -198,7 +200,10 @@ TEST_F(StringListTest, HostReleasesTheReferenceItReadsFromListItems)
     ICommandDispatcherEx* d = nullptr;
     ASSERT_EQ(morane::_PdGetPdfCmdDispatcher(host.app(), &d), S_OK);
     struct Titles : ICommandHandle {
-        int32_t Execute(int64_t, uint32_t, uint32_t, IZCommandParams*, IZApplication*) override { return 0; }
+        int32_t Execute(int64_t, uint32_t, uint32_t, IZCommandParams*, IZApplication*) override
+        {
+            return 0;
+        }
         int32_t UpdateState(uint16_t, int64_t, IZApplication*, ICommandItem*) override { return 0; }
         int32_t UpdateInterfaceState(uint16_t, int64_t, IZApplication*, ICommandItem* item) override
         {

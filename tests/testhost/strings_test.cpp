@@ -15,7 +15,8 @@ QString take(BSTR s)
 TEST(TestStringsMap, ItemsKeysAndNamedValues)
 {
     testhost::CallLog::clear();
-    testhost::TestStringsMap args({{"newscan", "kind"}, {"3", "number"}}, {{"source", "tray"}});
+    testhost::TestStringsMap args(
+        { { "newscan", "kind" }, { "3", "number" } }, { { "source", "tray" } });
     IROStringsMap& m = args;
     uint32_t n = 0;
     EXPECT_EQ(m.GetCount(&n), S_OK);
@@ -34,9 +35,9 @@ TEST(TestStringsMap, ItemsKeysAndNamedValues)
     EXPECT_EQ(m.GetKey(2, &s), HRESULT(0xFFF10001));
     EXPECT_EQ(m.GetItem(-1, &s), E_INVALIDARG);
     EXPECT_EQ(testhost::CallLog::take(),
-              QStringList({"Args.GetCount", "Args.GetItem 1", "Args.GetKey 0", "Args.GetValueByKey source",
-                           "Args.GetValueByKey kind", "Args.GetValueByKey none", "Args.GetKey 2",
-                           "Args.GetItem -1"}));
+        QStringList({ "Args.GetCount", "Args.GetItem 1", "Args.GetKey 0",
+            "Args.GetValueByKey source", "Args.GetValueByKey kind", "Args.GetValueByKey none",
+            "Args.GetKey 2", "Args.GetItem -1" }));
     void* out = nullptr;
     EXPECT_EQ(m.QueryInterface(IID_IROStrings, &out), S_OK);
     EXPECT_EQ(args.refCount(), 2);
