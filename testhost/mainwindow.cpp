@@ -26,6 +26,12 @@ HRESULT TestWindow::QueryInterface(REFIID iid, void** out)
 
 // ---- usage events, engine loader, filters, backup
 
+int TestMainWindow::GetEraserSize()
+{
+    logCall(QStringLiteral("GetEraserSize"));
+    return eraserSize;
+}
+
 // ---- view event sink
 
 } // namespace testhost
