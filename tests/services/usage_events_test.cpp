@@ -1,6 +1,7 @@
 #include <QFile>
 #include <functional>
 
+#include "platform/os/module.h"
 #include "services/usage_events.h"
 #include "testhost/docinfo.h"
 #include "tests/support/siblings_fixture.h"
@@ -230,6 +231,19 @@ TEST_F(UsageEventsTest, MenuShowAndTriggerRoutesTakeTheirOwnExports)
     EXPECT_EQ(testhost::siblings::describe(calls[0]), R"(menu "PdfTextSelectMenu" "right")");
     EXPECT_EQ(calls[1].exportName, "SendTriggerRoutinesInfo");
     EXPECT_EQ(calls[1].route, QByteArray("FunctionBox|Highlight"));
+}
+
+TEST_F(UsageEventsTest, LibraryIsLoadedByTheFirstSendThatNeedsIt)
+{
+    install("tessel", frameworks.path());
+    initLibrary();
+    const QString fileName = zrt::getLibFileName("tessel");
+    EXPECT_EQ(zos::findLoadedModule(fileName), nullptr) << "initialisation loads nothing";
+    SendTriggerRoutinesInfo("");
+    EXPECT_EQ(zos::findLoadedModule(fileName), nullptr) << "an empty route looks nothing up";
+    SendTriggerRoutinesInfo("CT_Page|PDFZZ_InsertPages");
+    EXPECT_NE(zos::findLoadedModule(fileName), nullptr);
+    EXPECT_EQ(takeTesselLines(), QStringList { R"(route "CT_Page|PDFZZ_InsertPages")" });
 }
 
 TEST_F(UsageEventsTest, SendsBeforeInitialisationAreLostLaterOnesArrive)
