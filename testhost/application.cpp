@@ -106,4 +106,11 @@ HRESULT TestUilGlobal::GetApplication(IZApplication** out)
     return r;
 }
 
+// ---- view event sink
+IZTooltipWindow* TestApplication::GetTooltipWindow()
+{
+    logCall(QStringLiteral("GetTooltipWindow"));
+    return tooltipWindow;
+}
+
 } // namespace testhost

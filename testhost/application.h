@@ -41,6 +41,10 @@ public:
     QVector<QPair<IID, IUnknown*>> services;
     // Extra interfaces the application answers in QueryInterface.
     QVector<QPair<IID, IUnknown*>> interfaces;
+
+    // ---- view event sink
+    IZTooltipWindow* GetTooltipWindow() override;
+    IZTooltipWindow* tooltipWindow = nullptr;
 };
 
 class TestUilGlobal : public IZUilGlobal, public HostObject {

@@ -66,5 +66,77 @@ bool TestDocument::DetectScannedFile(int a, int b, int c)
 }
 
 // ---- view event sink
+IZPdfTextSelection* TestDocument::GetTextSelection()
+{
+    logCall(QStringLiteral("GetTextSelection"));
+    return textSelection;
+}
+
+IZPdfFormManager* TestDocument::GetFormManager()
+{
+    logCall(QStringLiteral("GetFormManager"));
+    return formManager;
+}
+
+IZPdfMediaManager* TestDocument::GetMediaManager()
+{
+    logCall(QStringLiteral("GetMediaManager"));
+    return mediaManager;
+}
+
+IZPdfFormEditTool* TestDocument::GetFormEditTool()
+{
+    logCall(QStringLiteral("GetFormEditTool"));
+    return formEditTool;
+}
+
+bool TestDocument::IsPlacementMode()
+{
+    logCall(QStringLiteral("IsPlacementMode"));
+    return placementMode;
+}
+
+void TestDocument::SetPlacementMode(bool on)
+{
+    logCall(QStringLiteral("SetPlacementMode"), boolArg(on));
+    placementMode = on;
+}
+
+bool TestDocument::IsFormEditMode()
+{
+    logCall(QStringLiteral("IsFormEditMode"));
+    return formEditMode;
+}
+
+bool TestDocument::IsSuperNoteMode()
+{
+    logCall(QStringLiteral("IsSuperNoteMode"));
+    return superNoteMode;
+}
+
+bool TestDocument::IsCollection()
+{
+    logCall(QStringLiteral("IsCollection"));
+    return collection;
+}
+
+int32_t TestDocument::GetResizableSelection()
+{
+    logCall(QStringLiteral("GetResizableSelection"));
+    return resizableSelection;
+}
+
+bool TestDocument::IsSigned()
+{
+    logCall(QStringLiteral("IsSigned"));
+    return isSigned;
+}
+
+HRESULT TestDocument::PrepareInteraction()
+{
+    logCall(QStringLiteral("PrepareInteraction"));
+    return S_OK;
+}
+
 
 } // namespace testhost

@@ -41,6 +41,30 @@ public:
     bool scanned = false;
 
     // ---- view event sink
+    IZPdfTextSelection* GetTextSelection() override;
+    IZPdfFormManager* GetFormManager() override;
+    IZPdfMediaManager* GetMediaManager() override;
+    IZPdfFormEditTool* GetFormEditTool() override;
+    bool IsPlacementMode() override;
+    void SetPlacementMode(bool on) override;
+    bool IsFormEditMode() override;
+    bool IsSuperNoteMode() override;
+    bool IsCollection() override;
+    int32_t GetResizableSelection() override;
+    bool IsSigned() override;
+    HRESULT PrepareInteraction() override;
+
+    // Sub-objects the getters answer (borrowed, owned by the test host; null = none).
+    IZPdfTextSelection* textSelection = nullptr;
+    IZPdfFormManager* formManager = nullptr;
+    IZPdfMediaManager* mediaManager = nullptr;
+    IZPdfFormEditTool* formEditTool = nullptr;
+    bool placementMode = false;
+    bool superNoteMode = false;
+    bool collection = false;
+    // Negative: nothing resizable is selected.
+    int32_t resizableSelection = -1;
+    bool isSigned = false;
 
 };
 

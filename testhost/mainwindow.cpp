@@ -57,5 +57,10 @@ int TestMainWindow::GetEraserSize()
 }
 
 // ---- view event sink
+void TestMainWindow::SetPointerMode(int32_t mode)
+{
+    logCall(QStringLiteral("SetPointerMode"), QString::number(mode));
+    pointerMode = mode;
+}
 
 } // namespace testhost

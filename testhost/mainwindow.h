@@ -34,6 +34,7 @@ public:
     int eraserSize = 0;
 
     // ---- view event sink
+    void SetPointerMode(int32_t mode) override;
 
 };
 

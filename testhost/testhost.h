@@ -49,6 +49,24 @@ public:
     // ---- usage events, engine loader, filters, backup
 
     // ---- view event sink
+    // What a view sink works with besides the view and its document.
+    struct ViewRig {
+        TestView* view = nullptr;
+        TestDocument* document = nullptr;
+        class TestViewPane* activePane = nullptr;
+        class TestTimerService* timers = nullptr;
+        class TestCursorService* cursor = nullptr;
+        class TestTooltipWindow* tooltips = nullptr;
+        class TestMeasureObject* measure = nullptr;
+        class TestTextSelection* textSelection = nullptr;
+        class TestFormManager* forms = nullptr;
+        class TestMediaManager* media = nullptr;
+    };
+    // Sets a view up as a host does before it creates the view's sink: the
+    // view's document, pane 15 among its panes, its timer and cursor services
+    // and measure object, the application's tooltip window and the document's
+    // text selection, form and media managers. What is there already stays.
+    ViewRig equipView(TestView* view, TestDocument* document);
 
     // Global the next _tvo_CreateUilGlobal hands out; result it answers with.
     HRESULT createGlobalResult = S_OK;

@@ -32,6 +32,65 @@ public:
     // ---- usage events, engine loader, filters, backup
 
     // ---- view event sink
+    IZDocument* GetDocument() override;
+    IZViewTimerService* GetTimerService() override;
+    IZCursorService* GetCursorService() override;
+    QObject* GetMeasureObject() override;
+    void PageToView(QPointF* out, int32_t page, const QPointF* point) override;
+    int32_t PageAtPoint(const QPoint* point) override;
+    void GetPageRect(QRectF* out, int32_t page, bool viewCoordinates) override;
+    IZPdfPageObject* GetPageObject(int32_t page) override;
+    IZPdfPageView* GetPageView(int32_t page) override;
+    QVector<int32_t> GetVisiblePages() override;
+    bool IsInputEnabled() override;
+    void SetCurrentButton(uint32_t button) override;
+    HRESULT HitTest(int32_t x, int32_t y, PdfHitRecord* hit) override;
+    void UpdateHover(const PdfHitRecord* hit, int32_t x, int32_t y) override;
+    IZPdfPageClipTool* GetPageClipTool() override;
+    IZPdfPathMaskTool* GetPathMaskTool() override;
+    IZPdfLinkTool* GetLinkTool() override;
+    IZPdfSplitTool* GetSplitTool() override;
+    IZDragOut* GetDragOutObject() override;
+    IZPdfOverlayTool* GetOverlayTool() override;
+    IZPdfReadingOrderTool* GetReadingOrderTool() override;
+    IZPdfAssistTool* GetAssistTool() override;
+    IZSuperNoteLayer* GetSuperNoteLayer() override;
+    bool IsPlayingSlides() override;
+    int32_t HitTestResizeHandle(int32_t x, int32_t y) override;
+    void ResizeSelection(int32_t x, int32_t y, int32_t handle) override;
+    int32_t GetClickValue() override;
+    void SelectPages(const QVector<int32_t>& pages, bool select) override;
+    void SyncCursor() override;
+
+    // What the getters answer (borrowed, owned by the test host; null = none).
+    IZDocument* document = nullptr;
+    IZViewTimerService* timerService = nullptr;
+    IZCursorService* cursorService = nullptr;
+    QObject* measureObject = nullptr;
+    IZPdfPageClipTool* pageClipTool = nullptr;
+    IZPdfPathMaskTool* pathMaskTool = nullptr;
+    IZPdfLinkTool* linkTool = nullptr;
+    IZPdfSplitTool* splitTool = nullptr;
+    IZDragOut* dragOut = nullptr;
+    IZPdfOverlayTool* overlayTool = nullptr;
+    IZPdfReadingOrderTool* readingOrderTool = nullptr;
+    IZPdfAssistTool* assistTool = nullptr;
+    IZSuperNoteLayer* superNoteLayer = nullptr;
+    // Page rectangles in view coordinates, by page index; a page view point
+    // is its page point moved by the page's top-left corner.
+    QVector<QRectF> pageRects;
+    QHash<int32_t, IZPdfPageObject*> pageObjects;
+    QHash<int32_t, IZPdfPageView*> pageViews;
+    QVector<int32_t> visiblePages;
+    bool inputEnabled = true;
+    uint32_t currentButton = 0;
+    // The record every HitTest writes, and what it answers.
+    PdfHitRecord hit;
+    HRESULT hitResult = S_OK;
+    bool playingSlides = false;
+    // The resize handle under every point, -1 none.
+    int32_t resizeHandle = -1;
+    int32_t clickValue = 0;
 
 };
 

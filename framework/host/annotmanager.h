@@ -1,11 +1,45 @@
 // The document's annotation manager.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QRectF>
+#include <cstdint>
+
 #include "platform/com/com.h"
+#include "services/annotation_handle.h"
 
 struct IZPdfAnnotationManager : IUnknown {
     // ---- usage events, engine loader, filters, backup
     // The kind of underline new underline annotations get (a PdfAnnotationType).
     virtual int GetUnderlineKind() = 0;
+
+    // ---- view event sink
+    virtual HRESULT OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x,
+                              int32_t y)
+        = 0;
+    // The annotation at a view point; an invalid handle when there is none.
+    virtual PdfAnnotationHandle HitTest(const QPoint& point, int32_t flags, int32_t mode) = 0;
+    virtual bool IsValid(const PdfAnnotationHandle& handle) = 0;
+    virtual PdfAnnotationHandle GetEditingAnnotation() = 0;
+    virtual bool IsMoving() = 0;
+    virtual bool IsResizing() = 0;
+    virtual bool IsMoveBlocked() = 0;
+    virtual bool IsFormFieldType(int32_t type) = 0;
+    virtual bool IsMediaAnnotation(const PdfAnnotationHandle& handle) = 0;
+    virtual bool CanResizeType(int32_t type) = 0;
+    virtual bool HasVertexHandles(int32_t type) = 0;
+    // Opens the note and adds the annotation to the selection.
+    virtual HRESULT OpenPopupNote(const PdfAnnotationHandle& handle, int32_t flags,
+                                  int32_t select)
+        = 0;
+    virtual void RemoveFromSelection(const PdfAnnotationHandle& handle) = 0;
+    virtual HRESULT CreateAnnotationInRect(const QRect& rect, int32_t type) = 0;
+    virtual QRectF GetAnnotationBounds(const PdfAnnotationHandle& handle) = 0;
+    virtual void BeginMove(const PdfAnnotationHandle& handle, const QRectF& bounds,
+                           const QPoint& point)
+        = 0;
+    virtual void ResetFieldHover() = 0;
+    virtual void SetFieldHover(const PdfAnnotationHandle& handle) = 0;
 };
 constexpr IID IID_IZPdfAnnotationManager = guidFromString("{A4C71E2D-5B93-4F08-9E6A-1C3D5B7F9021}");

@@ -1,0 +1,54 @@
+#include "testhost/editing.h"
+#include "testhost/testhost.h"
+#include "testhost/view_services.h"
+
+namespace testhost {
+
+namespace {
+// The test host's object behind an interface pointer it handed out, or a new one.
+template <typename Concrete, typename Interface>
+Concrete* existingOr(TestHost& host, Interface*& slot)
+{
+    if (auto* existing = dynamic_cast<Concrete*>(slot))
+        return existing;
+    auto* made = host.adopt(new Concrete);
+    slot = made;
+    return made;
+}
+} // namespace
+
+TestHost::ViewRig TestHost::equipView(TestView* view, TestDocument* document)
+{
+    ViewRig rig;
+    rig.view = view;
+    rig.document = document;
+    if (!view)
+        return rig;
+    if (document) {
+        view->document = document;
+        rig.textSelection = existingOr<TestTextSelection>(*this, document->textSelection);
+        rig.forms = existingOr<TestFormManager>(*this, document->formManager);
+        rig.media = existingOr<TestMediaManager>(*this, document->mediaManager);
+    }
+    if (!view->application)
+        view->application = m_app;
+    auto* panes = existingOr<TestViewPanes>(*this, view->panes);
+    if (auto* pane = dynamic_cast<TestViewPane*>(panes->panes.value(15))) {
+        rig.activePane = pane;
+    } else {
+        rig.activePane = adopt(new TestViewPane(15));
+        panes->panes.insert(15, static_cast<IZPdfViewPane*>(rig.activePane));
+    }
+    rig.timers = existingOr<TestTimerService>(*this, view->timerService);
+    rig.cursor = existingOr<TestCursorService>(*this, view->cursorService);
+    rig.tooltips = existingOr<TestTooltipWindow>(*this, m_app->tooltipWindow);
+    if (auto* measure = dynamic_cast<TestMeasureObject*>(view->measureObject)) {
+        rig.measure = measure;
+    } else {
+        rig.measure = adopt(new TestMeasureObject);
+        view->measureObject = rig.measure;
+    }
+    return rig;
+}
+
+} // namespace testhost

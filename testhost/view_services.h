@@ -1,0 +1,247 @@
+// The test host's view sub-objects: panes, tools, timer and cursor services,
+// the tooltip window, page views and objects, the text selection, the form,
+// media and form-design objects, and the measure object. Every default
+// answer is "nothing there / not taken", so nothing swallows an event unless
+// a test or scenario says so.
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <functional>
+
+#include "framework/host/view_services.h"
+#include "testhost/application.h"
+#include "testhost/hostobject.h"
+
+namespace testhost {
+
+QString pointerArgs(uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y);
+
+// One pane of the view; pane 15 is the view's own handler object.
+class TestViewPane : public IZPdfViewPane, public HostObject {
+public:
+    explicit TestViewPane(int32_t id, const QString& name = QString());
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) override;
+    HRESULT OnCommand(uint32_t command) override;
+    int32_t GetId() override;
+    bool IsDisabled() override;
+
+    int32_t id;
+    bool disabled = false;
+    // Runs inside OnPointer, as a host's pane may call back into the library.
+    std::function<void()> whenPointed;
+};
+
+// A tool of the view: inactive, and passes every event on, until scripted
+// (setResult("OnPointer", S_OK) makes it take them).
+template <typename Interface>
+class TestInputTool : public Interface, public HostObject {
+public:
+    explicit TestInputTool(const QString& name, const IID& iid)
+        : HostObject(name)
+        , m_iid(iid)
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override
+    {
+        return answerInterface(
+            {{IID_IUnknown, static_cast<Interface*>(this)}, {m_iid, static_cast<Interface*>(this)}},
+            iid, out);
+    }
+    bool IsActive() override
+    {
+        logCall(QStringLiteral("IsActive"));
+        return active;
+    }
+    HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) override
+    {
+        logCall(QStringLiteral("OnPointer"), pointerArgs(message, button, flags, x, y));
+        return scriptedResult(QStringLiteral("OnPointer"), S_CMD_NOTHANDLED);
+    }
+
+    bool active = false;
+
+private:
+    IID m_iid;
+};
+
+class TestPageClipTool : public TestInputTool<IZPdfPageClipTool> {
+public:
+    TestPageClipTool();
+    void SetActive(bool on, bool refresh) override;
+};
+
+class TestSplitTool : public TestInputTool<IZPdfSplitTool> {
+public:
+    TestSplitTool();
+    void Deactivate() override;
+};
+
+class TestPathMaskTool : public TestInputTool<IZPdfPathMaskTool> {
+public:
+    TestPathMaskTool();
+};
+class TestLinkTool : public TestInputTool<IZPdfLinkTool> {
+public:
+    TestLinkTool();
+};
+class TestDragOut : public TestInputTool<IZDragOut> {
+public:
+    TestDragOut();
+};
+class TestOverlayTool : public TestInputTool<IZPdfOverlayTool> {
+public:
+    TestOverlayTool();
+};
+class TestReadingOrderTool : public TestInputTool<IZPdfReadingOrderTool> {
+public:
+    TestReadingOrderTool();
+};
+class TestAssistTool : public TestInputTool<IZPdfAssistTool> {
+public:
+    TestAssistTool();
+};
+
+class TestFormEditTool : public IZPdfFormEditTool, public HostObject {
+public:
+    TestFormEditTool();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    void SetHitKind(uint16_t kind) override;
+    HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) override;
+};
+
+class TestSuperNoteLayer : public IZSuperNoteLayer, public HostObject {
+public:
+    TestSuperNoteLayer();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    int32_t GetCurrentPage() override;
+    bool Deselect() override;
+    int32_t OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y,
+                      int32_t page) override;
+    bool HitTest(int32_t x, int32_t y, int32_t page) override;
+
+    int32_t currentPage = -1;
+    // What Deselect answers: a redraw is due.
+    bool redrawOnDeselect = false;
+    // HitTest answers true for every point.
+    bool hitEverywhere = false;
+};
+
+// Timer ids count up from 1; KillTimer writes -1 back.
+class TestTimerService : public IZViewTimerService, public HostObject {
+public:
+    TestTimerService();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT SetTimer(int32_t* id, int32_t delayMs) override;
+    HRESULT KillTimer(int32_t* id) override;
+
+    int32_t nextId = 1;
+    // Timers set and not killed, by id.
+    QSet<int32_t> running;
+};
+
+class TestCursorService : public IZCursorService, public HostObject {
+public:
+    TestCursorService();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    int32_t GetCursor() override;
+    void SetCursor(int32_t id) override;
+    int32_t GetCursorPosX() override;
+    int32_t GetCursorPosY() override;
+
+    int32_t cursor = 0;
+    QPoint position;
+};
+
+class TestTooltipWindow : public IZTooltipWindow, public HostObject {
+public:
+    TestTooltipWindow();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT AddNotifyFilter(IZCoreNotifyFilter* filter) override;
+    HRESULT RemoveNotifyFilter(IZCoreNotifyFilter* filter) override;
+    HRESULT Hide() override;
+
+    // Passes a record through every registered filter, as the window does.
+    void deliver(tvoNotify* record);
+    QVector<IZCoreNotifyFilter*> filters;
+};
+
+class TestPageView : public IZPdfPageView, public HostObject {
+public:
+    explicit TestPageView(int32_t page, const QRectF& rect);
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    QRectF GetRect() override;
+
+    QRectF rect;
+};
+
+class TestPageObject : public IZPdfPageObject, public HostObject {
+public:
+    explicit TestPageObject(int32_t page);
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    uint64_t GetState() override;
+
+    uint64_t state = 0;
+};
+
+class TestTextSelection : public IZPdfTextSelection, public HostObject {
+public:
+    TestTextSelection();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    void SetInputPoint(const QPoint& point) override;
+    void Clear() override;
+    QRect GetRect() override;
+    void BeginAt(int32_t x, int32_t y, bool rubberBand) override;
+
+    // The rubber band GetRect answers.
+    QRect rect;
+};
+
+class TestFormManager : public IZPdfFormManager, public HostObject {
+public:
+    TestFormManager();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    bool IsMarkPending() override;
+
+    bool markPending = false;
+};
+
+class TestMediaManager : public IZPdfMediaManager, public HostObject {
+public:
+    TestMediaManager();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    int32_t GetEditState() override;
+    bool IsAudio(const PdfAnnotationHandle& handle) override;
+
+    int32_t editState = 0;
+    // Second words of the annotations that are audio.
+    QSet<quint64> audio;
+};
+
+// The view's measure object: a Qt object whose slot the sink's measurement
+// timer is connected to.
+class TestMeasureObject : public QObject, public HostObject {
+    Q_OBJECT
+public:
+    TestMeasureObject();
+public Q_SLOTS:
+    void onMeasureFinishTimeout();
+};
+
+// A handle as the test host writes it in the call log.
+QString handleText(const PdfAnnotationHandle& handle);
+
+} // namespace testhost
