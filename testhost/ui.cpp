@@ -1,7 +1,5 @@
 #include "testhost/ui.h"
 
-#include "framework/host/strings.h"
-
 namespace testhost {
 
 HRESULT TestUiService::QueryInterface(REFIID iid, void** out)
@@ -60,35 +58,5 @@ void TestUiService::SetNamedValue(const QString& group, const QString& name, con
 }
 
 // ---- view event sink
-HRESULT TestUiService::CreateDialog(int32_t id, IROStringsMap* params, int32_t reserved1,
-                                    int32_t reserved2, const void* data, IZDialog** out)
-{
-    QString pairs;
-    if (params) {
-        BSTR joined = nullptr;
-        if (SUCCEEDED(params->Join(&joined)))
-            pairs = fromBstr(joined).replace(QStringLiteral("\r\n"), QStringLiteral(";"));
-        SysFreeString(joined);
-    }
-    logCall(QStringLiteral("CreateDialog"), QStringLiteral("%1 [%2] %3 %4 %5")
-                                                .arg(id)
-                                                .arg(pairs)
-                                                .arg(reserved1)
-                                                .arg(reserved2)
-                                                .arg(data ? QStringLiteral("data") : QStringLiteral("null")));
-    if (!out)
-        return E_POINTER;
-    *out = dialogs.value(id);
-    if (!*out)
-        return E_FAIL;
-    (*out)->AddRef();
-    return S_OK;
-}
-
-int32_t TestDialog::Exec()
-{
-    logCall(QStringLiteral("Exec"));
-    return execResult;
-}
 
 } // namespace testhost

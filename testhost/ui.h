@@ -43,10 +43,6 @@ public:
     QHash<QString, QVariant> namedValues;
 
     // ---- view event sink
-    HRESULT CreateDialog(int32_t id, IROStringsMap* params, int32_t reserved1, int32_t reserved2,
-                         const void* data, IZDialog** out) override;
-    // Dialogs by id (borrowed); an id without one fails with E_FAIL.
-    QHash<int32_t, IZDialog*> dialogs;
 
 };
 
@@ -70,9 +66,6 @@ public:
     // ---- usage events, engine loader, filters, backup
 
     // ---- view event sink
-    int32_t Exec() override;
-    // What Exec answers: Cancel unless a test says otherwise.
-    int32_t execResult = 2;
 
 };
 

@@ -21,8 +21,6 @@ struct IZDialog : IUnknown {
     // ---- usage events, engine loader, filters, backup
 
     // ---- view event sink
-    // 1 OK, 2 Cancel, 6 Yes, 7 No.
-    virtual int32_t Exec() = 0;
 
 };
 
@@ -47,8 +45,5 @@ struct IZUiService : IUnknown {
         = 0;
 
     // ---- view event sink
-    virtual HRESULT CreateDialog(int32_t id, IROStringsMap* params, int32_t reserved1,
-                                 int32_t reserved2, const void* data, IZDialog** out)
-        = 0;
 
 };
