@@ -43,6 +43,28 @@ public:
     // ---- commands and application sink
 
     // ---- permission checks and view/edit helpers
+    // A document and its view with their sub-objects, all owned by the host.
+    struct OpenDocument {
+        TestDocument* document = nullptr;
+        TestView* view = nullptr;
+        class TestEditor* editor = nullptr;
+        class TestOperationGuard* guard = nullptr;
+        class TestEditLock* lock = nullptr;
+        class TestPageSelection* pageSelection = nullptr;
+        class TestViewLayout* layout = nullptr;
+        class TestViewPanes* panes = nullptr;
+        class TestThumbnailPane* thumbnails = nullptr;
+        class TestViewTool* toolController = nullptr;
+    };
+    // Opens a document of `pages` pages with its view and makes them the
+    // application's active document and view; the application gets a document
+    // manager if it has none. The guard does not restrict, the lock does not lock.
+    OpenDocument openDocument(const QString& name = QStringLiteral("Document"), int pages = 1);
+    // Leaves the application without an active document and view; the objects stay.
+    void closeDocument();
+    // The application's main window, made on first use.
+    TestMainWindow* mainWindow();
+
 
     // ---- settings
 
