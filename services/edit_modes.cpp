@@ -96,6 +96,24 @@ bool EnterGraffitiMode(IZApplication* app, int penType, bool setPen)
     return true;
 }
 
+void ExitGraffitiMode(
+    IZPdfMainWindow* mainWindow, IZPdfDocument* document, IZPdfView* view, bool refresh)
+{
+    if (!mainWindow)
+        return;
+    mainWindow->SetTool(0);
+    mainWindow->SetGraffitiMode(false);
+    if (!document || !view || !refresh)
+        return;
+    // Ink selected while drawing is let go with the tool.
+    if (AreAllSelectedAnnotationsOfType(document, InkAnnotationType)) {
+        if (IZPdfAnnotationManager* annotations = document->GetAnnotationManager())
+            annotations->ClearSelection();
+        view->Refresh(0);
+    }
+    mainWindow->UpdateContextualTab(u"CT_Graffiti");
+}
+
 bool LeaveImageEditMode(IZPdfMainWindow* mainWindow, IZPdfDocument* document)
 {
     IZPdfView* view = nullptr;
@@ -156,6 +174,22 @@ bool LeaveFreeTextMode(IZPdfMainWindow* mainWindow, IZPdfDocument* document)
     document->SetEditState(0);
     editor->SetEditMode(EditorModeNone);
     return true;
+}
+
+void LeaveFormEditMode(IZPdfMainWindow* mainWindow, IZPdfDocument* document)
+{
+    if (!mainWindow || !document)
+        return;
+    IZPdfView* view = document->GetView();
+    if (!view)
+        return;
+    IZPdfAnnotationManager* annotations = document->GetAnnotationManager();
+    if (!annotations)
+        return;
+    mainWindow->SetTool(0);
+    annotations->ClearSelection();
+    document->SetFormEditMode(false);
+    view->Refresh(0);
 }
 
 bool LeaveAllEditModes(IZPdfMainWindow* mainWindow, IZPdfDocument* document, bool keepSelection)
@@ -245,6 +279,24 @@ void GetSelectedPages(PdfPageSelection& out, IZApplication* app, bool flag)
     pane->QueryInterface(IID_IZPdfThumbnailPane, thumbnails.putVoid());
     if (thumbnails)
         out = thumbnails->GetSelectedPages(flag);
+}
+
+bool AreAllSelectedAnnotationsOfType(IZPdfDocument* document, int annotationType)
+{
+    if (!document)
+        return false;
+    IZPdfAnnotationManager* annotations = document->GetAnnotationManager();
+    if (!annotations)
+        return false;
+    // Copied: the manager may change its selection while it is asked.
+    const PdfAnnotationSet selected = annotations->GetSelectedAnnotation();
+    if (selected.empty())
+        return false;
+    for (const PdfAnnotationHandle& handle : selected) {
+        if (annotations->GetAnnotationType(handle, 0) != annotationType)
+            return false;
+    }
+    return true;
 }
 
 } // namespace moranehelper

@@ -31,7 +31,6 @@ public:
     uint32_t GetPermissions() override;
     int IsPermissionRestricted() override;
     int GetSecurityType() override;
-    int IsXfa() override;
     int CanModify() override;
     int IsReadOnly() override;
     void SetContentChanged(int changed) override;
@@ -63,7 +62,6 @@ public:
     uint32_t permissions = 0xF3C;
     int permissionRestricted = 0;
     int securityType = 0;
-    int xfa = 0;
     int canModify = 1;
     int readOnly = 0;
     int pageCount = 1;

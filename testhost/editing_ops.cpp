@@ -37,12 +37,6 @@ int TestDocument::GetSecurityType()
     return securityType;
 }
 
-int TestDocument::IsXfa()
-{
-    logCall(QStringLiteral("IsXfa"));
-    return xfa;
-}
-
 int TestDocument::CanModify()
 {
     logCall(QStringLiteral("CanModify"));

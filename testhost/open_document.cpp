@@ -16,6 +16,7 @@ TestHost::OpenDocument TestHost::openDocument(const QString& name, int pages)
     d.panes = adopt(new TestViewPanes);
     d.thumbnails = adopt(new TestThumbnailPane);
     d.toolController = adopt(new TestViewTool);
+    d.annotations = adopt(new TestAnnotationManager);
 
     d.document->pageCount = pages;
     d.document->view = d.view;
@@ -23,6 +24,7 @@ TestHost::OpenDocument TestHost::openDocument(const QString& name, int pages)
     d.document->operationGuard = d.guard;
     d.document->editLock = d.lock;
     d.document->pageSelection = d.pageSelection;
+    d.document->annotationManager = d.annotations;
     d.view->application = m_app;
     d.view->layout = d.layout;
     d.view->panes = d.panes;

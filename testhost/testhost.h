@@ -55,6 +55,7 @@ public:
         class TestViewPanes* panes = nullptr;
         class TestThumbnailPane* thumbnails = nullptr;
         class TestViewTool* toolController = nullptr;
+        class TestAnnotationManager* annotations = nullptr;
     };
     // Opens a document of `pages` pages with its view and makes them the
     // application's active document and view; the application gets a document

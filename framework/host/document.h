@@ -22,7 +22,6 @@ struct IZDocument : IUnknown {
     virtual int IsPermissionRestricted() = 0;
     // 2 = permission-password security.
     virtual int GetSecurityType() = 0;
-    virtual int IsXfa() = 0;
     virtual int CanModify() = 0;
     virtual int IsReadOnly() = 0;
     virtual void SetContentChanged(int changed) = 0;
