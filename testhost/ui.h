@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QSet>
+
 #include "framework/host/ui.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
-
-#include <QSet>
 
 namespace testhost {
 
