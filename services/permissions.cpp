@@ -3,13 +3,32 @@
 #include <map>
 
 #include "framework/host/editing.h"
+#include "framework/host/ui.h"
 #include "platform/suite/zsuite.h"
+#include "services/string_maps.h"
 
 namespace moranehelper {
 
 namespace {
-// Tells the user why an operation they asked for does not run.
-void ShowRestrictedDocumentRefusal(IZPdfDocument* document) { Q_UNUSED(document); }
+constexpr uint32_t kMessageDialog = 16388;
+
+// Tells the user why an operation they asked for does not run; the message
+// dialog of the document's application shows it.
+void ShowRestrictedDocumentRefusal(IZPdfDocument* document)
+{
+    IZPdfView* view = document->GetView();
+    IZApplication* app = view ? view->GetApplication() : nullptr;
+    IZUiService* ui = app ? app->GetUiService() : nullptr;
+    if (!ui)
+        return;
+    const QString tip
+        = zCachedTr("pdf_ostrel", "This operation is not allowed on a restricted document.");
+    ZROStringsMapImpl params;
+    params.add(u"Tips", wstr(tip));
+    ComPtr<IZDialog> dialog;
+    if (SUCCEEDED(ui->CreateDialog(kMessageDialog, &params, 0, 0, nullptr, dialog.put())) && dialog)
+        dialog->Exec();
+}
 } // namespace
 
 int RightsOperationForPermission(uint32_t mask)

@@ -1,8 +1,10 @@
-// What documents, views and the main window answer to the permission checks
+// What documents, views, the main window and the UI service answer to the permission checks
 // and the view, tool and edit-mode helpers.
+#include "framework/host/strings.h"
 #include "testhost/document.h"
 #include "testhost/editing.h"
 #include "testhost/mainwindow.h"
+#include "testhost/ui.h"
 #include "testhost/view.h"
 
 namespace testhost {
@@ -315,6 +317,58 @@ void TestMainWindow::ResetCurrentItem(int kind, int flags)
 {
     logCall(QStringLiteral("ResetCurrentItem"), QStringLiteral("%1 %2").arg(kind).arg(flags));
     currentItem = nullptr;
+}
+
+namespace {
+// The pairs of a parameter map; nothing for other parameter objects.
+QVector<QPair<QString, QString>> mapPairs(IUnknown* params)
+{
+    QVector<QPair<QString, QString>> pairs;
+    ComPtr<IROStringsMap> map;
+    if (!params || FAILED(params->QueryInterface(IID_IROStringsMap, map.putVoid())) || !map)
+        return pairs;
+    uint32_t count = 0;
+    map->GetCount(&count);
+    for (uint32_t i = 0; i < count; ++i) {
+        BSTR key = nullptr;
+        BSTR value = nullptr;
+        map->GetKey(int(i), &key);
+        map->GetValue(int(i), &value);
+        pairs.append({ fromBstr(key), fromBstr(value) });
+        SysFreeString(key);
+        SysFreeString(value);
+    }
+    return pairs;
+}
+} // namespace
+
+HRESULT TestUiService::CreateDialog(uint32_t id, IUnknown* params, int32_t reserved1,
+    int32_t reserved2, const void* data, IZDialog** out)
+{
+    const QVector<QPair<QString, QString>> pairs = mapPairs(params);
+    QStringList args { QString::number(id) };
+    for (const auto& pair : pairs)
+        args << pair.first + QLatin1Char('=') + pair.second;
+    logCall(QStringLiteral("CreateDialog"), args.join(QLatin1Char(' ')));
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    const HRESULT scripted = scriptedResult(QStringLiteral("CreateDialog"));
+    if (FAILED(scripted))
+        return scripted;
+    createdDialogs.append({ id, pairs });
+    auto* dialog = new TestDialog(QStringLiteral("Dialog%1").arg(id));
+    dialog->answer = dialogAnswers.value(id, 1);
+    ownedDialogs.emplace_back(dialog);
+    dialog->AddRef();
+    *out = dialog;
+    return S_OK;
+}
+
+int TestDialog::Exec()
+{
+    logCall(QStringLiteral("Exec"));
+    return answer;
 }
 
 } // namespace testhost

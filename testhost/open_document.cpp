@@ -53,4 +53,13 @@ TestMainWindow* TestHost::mainWindow()
     return window;
 }
 
+TestUiService* TestHost::uiService()
+{
+    if (auto* existing = dynamic_cast<TestUiService*>(m_app->uiService))
+        return existing;
+    auto* service = adopt(new TestUiService);
+    m_app->uiService = service;
+    return service;
+}
+
 } // namespace testhost

@@ -65,6 +65,8 @@ public:
     void closeDocument();
     // The application's main window, made on first use.
     TestMainWindow* mainWindow();
+    // The application's UI service, made on first use.
+    TestUiService* uiService();
 
 
     // ---- settings

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QSet>
+#include <memory>
+#include <vector>
 
 #include "framework/host/ui.h"
 #include "testhost/application.h"
@@ -27,6 +29,18 @@ public:
     // ---- commands and application sink
 
     // ---- permission checks and view/edit helpers
+    HRESULT CreateDialog(uint32_t id, IUnknown* params, int32_t reserved1, int32_t reserved2,
+                         const void* data, IZDialog** out) override;
+    // What Exec of a dialog answers, by dialog id (1 = OK when unset).
+    QHash<uint32_t, int> dialogAnswers;
+    // Every dialog created: its id and the pairs of its parameter map.
+    struct CreatedDialog {
+        uint32_t id;
+        QVector<QPair<QString, QString>> params;
+    };
+    QVector<CreatedDialog> createdDialogs;
+    // The dialogs handed out, owned here.
+    std::vector<std::unique_ptr<HostObject>> ownedDialogs;
 
     // ---- settings
 
@@ -50,6 +64,8 @@ public:
     // ---- commands and application sink
 
     // ---- permission checks and view/edit helpers
+    int Exec() override;
+    int answer = 1;
 
     // ---- settings
 

@@ -3,6 +3,7 @@
 #include "platform/suite/zsuite_config.h"
 #include "services/permissions.h"
 #include "testhost/editing.h"
+#include "testhost/ui.h"
 #include "tests/support/hosttest.h"
 
 using namespace moranehelper;
@@ -126,6 +127,43 @@ TEST_F(PermissionTest, QuietCheckAsksTheGuardAndNotTheOutwardTest)
     EXPECT_EQ(testhost::CallLog::take(),
         QStringList({ "Document.GetOperationGuard", "OperationGuard.IsRestricted",
             "Document.GetOperationGuard", "OperationGuard.IsRestricted" }));
+}
+
+TEST_F(PermissionTest, RestrictedDocumentCannotRunWhatItShowsDisabled)
+{
+    testhost::TestUiService* ui = host.uiService();
+    d.guard->restricted = 1;
+    int shown = 0;
+    for (uint32_t bit : { 4u, 8u, 16u, 32u, 256u, 512u, 1024u, 2048u }) {
+        EXPECT_EQ(HasDocumentPermission(doc(), bit), 0) << bit;
+        EXPECT_FALSE(CheckDocumentPermission(doc(), bit, false)) << bit;
+        EXPECT_EQ(ui->createdDialogs.size(), shown) << "quiet checks show nothing";
+        EXPECT_FALSE(CheckDocumentPermission(doc(), bit, true)) << bit;
+        EXPECT_EQ(ui->createdDialogs.size(), ++shown) << bit;
+    }
+    // Each refusal the user asked for is shown in the message dialog, and only those.
+    ASSERT_EQ(ui->createdDialogs.size(), 8);
+    EXPECT_EQ(ui->createdDialogs.first().id, 16388u);
+    EXPECT_EQ(ui->createdDialogs.first().params,
+        (QVector<QPair<QString, QString>> {
+            { "Tips", "This operation is not allowed on a restricted document." } }));
+    const QStringList log = testhost::CallLog::take();
+    EXPECT_EQ(log.count("Dialog16388.Exec"), 8);
+    // Refused before the security service or the lock is asked.
+    EXPECT_FALSE(log.contains("Document.GetEditLock"));
+}
+
+TEST_F(PermissionTest, RestrictedRefusalWithoutADialog)
+{
+    d.guard->restricted = 1;
+    // No UI service: refused all the same.
+    EXPECT_FALSE(CheckDocumentPermission(doc(), PermAnnotate, true));
+    testhost::TestUiService* ui = host.uiService();
+    ui->setResult("CreateDialog", E_FAIL);
+    EXPECT_FALSE(CheckDocumentPermission(doc(), PermAnnotate, true));
+    EXPECT_FALSE(testhost::CallLog::take().contains("Dialog16388.Exec"));
+    d.document->view = nullptr;
+    EXPECT_FALSE(CheckDocumentPermission(doc(), PermAnnotate, true));
 }
 
 TEST_F(PermissionTest, MissingGuardAndLockAllow)
