@@ -197,6 +197,8 @@ struct SingleMode {
     QStringList calls; // after the editor mode is read
 };
 
+void PrintTo(const SingleMode& m, std::ostream* os) { *os << m.name; }
+
 class SingleModeTest : public EditModeTest, public ::testing::WithParamInterface<SingleMode> { };
 
 TEST_P(SingleModeTest, LeavesItsOwnModeOnly)
@@ -460,6 +462,8 @@ struct PagesCase {
     PdfPageSelection fromThumbnails;
     PdfPageSelection expected;
 };
+
+void PrintTo(const PagesCase& c, std::ostream* os) { *os << c.name; }
 
 class SelectedPagesTest : public EditModeTest, public ::testing::WithParamInterface<PagesCase> { };
 

@@ -40,6 +40,8 @@ struct Situation {
     int display;
 };
 
+void PrintTo(const Situation& s, std::ostream* os) { *os << s.name; }
+
 constexpr uint32_t kAll = 0xF3C;
 
 const Situation kSituations[] = {
