@@ -38,6 +38,25 @@ bool TestUiService::CheckPluginEntry(const QString& pluginId)
 
 // ---- usage events, engine loader, filters, backup
 
+PdfBackupService* TestUiService::GetBackupService()
+{
+    logCall(QStringLiteral("GetBackupService"));
+    return backupService;
+}
+
+QVariant TestUiService::GetValue(int id)
+{
+    logCall(QStringLiteral("GetValue"), QString::number(id));
+    return values.value(id);
+}
+
+void TestUiService::SetNamedValue(const QString& group, const QString& name, const QVariant& value)
+{
+    logCall(QStringLiteral("SetNamedValue"),
+        QStringLiteral("%1 %2 %3").arg(group, name, value.toString()));
+    namedValues.insert(group + QLatin1Char('/') + name, value);
+}
+
 // ---- view event sink
 
 } // namespace testhost
