@@ -1,8 +1,8 @@
 #include "services/edit_modes.h"
 
-#include <iterator>
 #include <utility>
 
+#include "framework/host/annotmanager.h"
 #include "framework/host/editing.h"
 #include "services/permissions.h"
 

@@ -152,38 +152,4 @@ int TestCurrentItem::GetId()
     return id;
 }
 
-HRESULT TestAnnotationManager::QueryInterface(REFIID iid, void** out)
-{
-    return answerSelf<IZPdfAnnotationManager>(this, IID_IZPdfAnnotationManager, iid, out);
-}
-
-void TestAnnotationManager::ClearSelection()
-{
-    logCall(QStringLiteral("ClearSelection"));
-    selected.clear();
-}
-
-const PdfAnnotationSet& TestAnnotationManager::GetSelectedAnnotation()
-{
-    logCall(QStringLiteral("GetSelectedAnnotation"));
-    return selected;
-}
-
-int TestAnnotationManager::GetAnnotationType(const PdfAnnotationHandle& handle, int flags)
-{
-    logCall(
-        QStringLiteral("GetAnnotationType"), QStringLiteral("%1 %2").arg(handle.word0).arg(flags));
-    const auto it = types.find(handle);
-    return it == types.end() ? 0 : it->second;
-}
-
-PdfAnnotationHandle TestAnnotationManager::select(int type)
-{
-    PdfAnnotationHandle handle;
-    handle.word0 = types.size() + 1;
-    types[handle] = type;
-    selected.insert(handle);
-    return handle;
-}
-
 } // namespace testhost

@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QPointF>
-#include <map>
 
 #include "framework/host/editing.h"
 #include "testhost/application.h"
@@ -156,25 +155,6 @@ public:
     int GetId() override;
 
     int id;
-};
-
-class TestAnnotationManager : public IZPdfAnnotationManager, public HostObject {
-public:
-    explicit TestAnnotationManager(const QString& name = QStringLiteral("AnnotationManager"))
-        : HostObject(name)
-    {
-    }
-    TESTHOST_REFCOUNT
-    HRESULT QueryInterface(REFIID iid, void** out) override;
-    void ClearSelection() override;
-    const PdfAnnotationSet& GetSelectedAnnotation() override;
-    int GetAnnotationType(const PdfAnnotationHandle& handle, int flags) override;
-
-    // Selects a new annotation of the type; its handle's first word numbers it.
-    PdfAnnotationHandle select(int type);
-
-    PdfAnnotationSet selected;
-    std::map<PdfAnnotationHandle, int, PdfAnnotationHandleOrder> types;
 };
 
 } // namespace testhost

@@ -1,6 +1,7 @@
 // What documents, views, the main window and the UI service answer to the permission checks
 // and the view, tool and edit-mode helpers.
 #include "framework/host/strings.h"
+#include "testhost/annotmanager.h"
 #include "testhost/document.h"
 #include "testhost/editing.h"
 #include "testhost/mainwindow.h"
@@ -8,6 +9,35 @@
 #include "testhost/view.h"
 
 namespace testhost {
+
+void TestAnnotationManager::ClearSelection()
+{
+    logCall(QStringLiteral("ClearSelection"));
+    selected.clear();
+}
+
+const PdfAnnotationSet& TestAnnotationManager::GetSelectedAnnotation()
+{
+    logCall(QStringLiteral("GetSelectedAnnotation"));
+    return selected;
+}
+
+int TestAnnotationManager::GetAnnotationType(const PdfAnnotationHandle& handle, int flags)
+{
+    logCall(
+        QStringLiteral("GetAnnotationType"), QStringLiteral("%1 %2").arg(handle.word0).arg(flags));
+    const auto it = types.find(handle);
+    return it == types.end() ? 0 : it->second;
+}
+
+PdfAnnotationHandle TestAnnotationManager::select(int type)
+{
+    PdfAnnotationHandle handle;
+    handle.word0 = types.size() + 1;
+    types[handle] = type;
+    selected.insert(handle);
+    return handle;
+}
 
 IZPdfOperationGuard* TestDocument::GetOperationGuard()
 {

@@ -1,3 +1,4 @@
+#include "testhost/annotmanager.h"
 #include "testhost/editing.h"
 #include "testhost/testhost.h"
 

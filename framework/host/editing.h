@@ -5,11 +5,8 @@
 #pragma once
 
 #include <QPointF>
-#include <set>
-#include <tuple>
 
 #include "platform/com/com.h"
-#include "services/annotation_handle.h"
 #include "services/page_selection.h"
 
 // Restricts every operation on a document (for example while it is being
@@ -80,22 +77,3 @@ struct IZCurrentItem : IUnknown {
     virtual int GetId() = 0;
 };
 constexpr IID IID_IZCurrentItem = guidFromString("{3ADA07B9-E4C8-46FA-972B-A29415C603ED}");
-
-// The order of the annotation manager's selection.
-struct PdfAnnotationHandleOrder {
-    bool operator()(const PdfAnnotationHandle& a, const PdfAnnotationHandle& b) const
-    {
-        return std::tie(a.word0, a.word1, a.word2, a.word3, a.word4)
-            < std::tie(b.word0, b.word1, b.word2, b.word3, b.word4);
-    }
-};
-using PdfAnnotationSet = std::set<PdfAnnotationHandle, PdfAnnotationHandleOrder>;
-
-// The document's annotations: their selection and types.
-struct IZPdfAnnotationManager : IUnknown {
-    virtual void ClearSelection() = 0;
-    virtual const PdfAnnotationSet& GetSelectedAnnotation() = 0;
-    // The PdfAnnotationType of an annotation.
-    virtual int GetAnnotationType(const PdfAnnotationHandle& handle, int flags) = 0;
-};
-constexpr IID IID_IZPdfAnnotationManager = guidFromString("{4BEB18CA-F5D9-470B-A83C-B3A526D714FE}");

@@ -5,6 +5,7 @@
 
 #include "platform/suite/zsuite_config.h"
 #include "services/edit_modes.h"
+#include "testhost/annotmanager.h"
 #include "testhost/editing.h"
 #include "tests/support/hosttest.h"
 
