@@ -78,7 +78,6 @@ public:
     bool formEditMode = false;
     bool handTool = false;
 
-
     // ---- settings
 
     // ---- usage events, engine loader, filters, backup

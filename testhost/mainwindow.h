@@ -56,7 +56,6 @@ public:
     // The current ribbon item (borrowed; null = none).
     IZCurrentItem* currentItem = nullptr;
 
-
     // ---- settings
 
     // ---- usage events, engine loader, filters, backup

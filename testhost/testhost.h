@@ -68,7 +68,6 @@ public:
     // The application's UI service, made on first use.
     TestUiService* uiService();
 
-
     // ---- settings
 
     // ---- usage events, engine loader, filters, backup

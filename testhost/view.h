@@ -51,7 +51,6 @@ public:
     // Objects begun and not yet ended.
     int objectsBegun = 0;
 
-
     // ---- settings
 
     // ---- usage events, engine loader, filters, backup

@@ -9,8 +9,7 @@
 #include "platform/com/com.h"
 #include "services/page_selection.h"
 
-// Restricts every operation on a document (for example while it is being
-// processed elsewhere).
+// While it restricts, no operation may change the document.
 struct IZPdfOperationGuard : IUnknown {
     virtual int IsRestricted() = 0;
 };
