@@ -18,6 +18,14 @@ HRESULT TestDocumentManager::QueryInterface(REFIID iid, void** out)
 
 // ---- helpers (command helpers, string maps, notification records)
 
+int TestDocument::IsXfa()
+{
+    logCall(QStringLiteral("IsXfa"));
+    return xfa;
+}
+
+HRESULT TestDocument::Notify(tvoNotify* record) { return notify.deliver(*this, record); }
+
 // ---- commands and application sink
 
 // ---- permission checks and view/edit helpers

@@ -18,6 +18,18 @@ HRESULT TestDialog::QueryInterface(REFIID iid, void** out)
 
 // ---- helpers (command helpers, string maps, notification records)
 
+bool TestUiService::CheckPlugin(const QString& pluginId)
+{
+    logCall(QStringLiteral("CheckPlugin"), pluginId);
+    return enabledPlugins.contains(pluginId);
+}
+
+bool TestUiService::CheckPluginEntry(const QString& pluginId)
+{
+    logCall(QStringLiteral("CheckPluginEntry"), pluginId);
+    return availablePlugins.contains(pluginId);
+}
+
 // ---- commands and application sink
 
 // ---- permission checks and view/edit helpers

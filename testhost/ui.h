@@ -4,6 +4,8 @@
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
 
+#include <QSet>
+
 namespace testhost {
 
 class TestUiService : public IZUiService, public HostObject {
@@ -16,6 +18,11 @@ public:
     QVector<QPair<IID, IUnknown*>> interfaces;
 
     // ---- helpers (command helpers, string maps, notification records)
+    bool CheckPlugin(const QString& pluginId) override;
+    bool CheckPluginEntry(const QString& pluginId) override;
+    // Plugins that may run, and plugins whose entry is shown.
+    QSet<QString> enabledPlugins;
+    QSet<QString> availablePlugins;
 
     // ---- commands and application sink
 

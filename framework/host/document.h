@@ -9,6 +9,8 @@ struct tvoNotify;
 
 struct IZDocument : IUnknown {
     // ---- helpers (command helpers, string maps, notification records)
+    virtual int IsXfa() = 0;
+    virtual HRESULT Notify(tvoNotify* record) = 0;
 
     // ---- commands and application sink
 

@@ -23,6 +23,9 @@ struct IZDialog : IUnknown {
 
 struct IZUiService : IUnknown {
     // ---- helpers (command helpers, string maps, notification records)
+    // Whether a plugin of the suite may run, and whether its entry is shown.
+    virtual bool CheckPlugin(const QString& pluginId) = 0;
+    virtual bool CheckPluginEntry(const QString& pluginId) = 0;
 
     // ---- commands and application sink
 
