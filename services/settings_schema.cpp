@@ -20,8 +20,8 @@ constexpr SlotEntry kSlots[] = {
 constexpr size_t kEntryCount = sizeof kSlots / sizeof kSlots[0];
 
 // Slots the store keeps free.
-constexpr uint32_t kEmptySlots[] = {103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 125, 126,
-                                    127, 128, 129, 221, 222, 223, 224, 225, 304, 317, 318, 337};
+constexpr uint32_t kEmptySlots[] = { 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 125, 126,
+    127, 128, 129, 221, 222, 223, 224, 225, 304, 317, 318, 337 };
 
 // ---- checks of the slot table, so a slip in it fails the build
 
@@ -85,8 +85,7 @@ constexpr const SlotEntry* entryOf(uint32_t slot)
 constexpr bool sameKey(const char16_t* a, const char16_t* b)
 {
     size_t i = 0;
-    for (; a[i] && a[i] == b[i]; ++i) {
-    }
+    for (; a[i] && a[i] == b[i]; ++i) { }
     return a[i] == b[i];
 }
 
@@ -162,12 +161,13 @@ struct SharedEmptyString {
 };
 static_assert(offsetof(SharedEmptyString, chars) == sizeof(int32_t));
 
-SharedEmptyString g_emptyString{{1}, {0, 0}};
+SharedEmptyString g_emptyString { { 1 }, { 0, 0 } };
 
 PdfSettingDescriptor g_descriptors[kPdfSettingSlotCount];
 PdfSettingDefault g_defaults[kPdfSettingSlotCount];
-const PdfSettingDefaults g_defaultsHeader{kPdfSettingSlotCount, g_defaults};
-const PdfSettingsSchemaHeader g_header{2, kPdfSettingSlotCount, g_descriptors, &g_defaultsHeader};
+const PdfSettingDefaults g_defaultsHeader { kPdfSettingSlotCount, g_defaults };
+const PdfSettingsSchemaHeader g_header { 2, kPdfSettingSlotCount, g_descriptors,
+    &g_defaultsHeader };
 
 PdfSettingsSchema g_schema;
 

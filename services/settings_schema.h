@@ -52,8 +52,8 @@ static_assert(sizeof(PdfSettingDescriptor) == 16 && offsetof(PdfSettingDescripto
 static_assert(sizeof(PdfSettingDefault) == 12 && offsetof(PdfSettingDefault, value) == 4);
 static_assert(sizeof(PdfSettingDefaults) == 12 && offsetof(PdfSettingDefaults, defaults) == 4);
 static_assert(sizeof(PdfSettingsSchemaHeader) == 24
-              && offsetof(PdfSettingsSchemaHeader, descriptors) == 8
-              && offsetof(PdfSettingsSchemaHeader, defaults) == 16);
+    && offsetof(PdfSettingsSchemaHeader, descriptors) == 8
+    && offsetof(PdfSettingsSchemaHeader, defaults) == 16);
 #endif
 
 // The text a string default points at.

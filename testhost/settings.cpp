@@ -7,15 +7,16 @@ namespace testhost {
 namespace {
 QString idText(uint32_t id)
 {
-    return QStringLiteral("0x") + QString::number(id, 16).toUpper().rightJustified(8, QLatin1Char('0'));
+    return QStringLiteral("0x")
+        + QString::number(id, 16).toUpper().rightJustified(8, QLatin1Char('0'));
 }
 } // namespace
 
 HRESULT TestSettingsService::QueryInterface(REFIID iid, void** out)
 {
-    return answerInterface({{IID_IUnknown, static_cast<IZSettingsService*>(this)},
-                            {IID_IZSettingsService, static_cast<IZSettingsService*>(this)}},
-                           iid, out);
+    return answerInterface({ { IID_IUnknown, static_cast<IZSettingsService*>(this) },
+                               { IID_IZSettingsService, static_cast<IZSettingsService*>(this) } },
+        iid, out);
 }
 
 bool TestSettingsService::known(uint32_t id, int64_t* schemaDefault) const
@@ -62,7 +63,8 @@ int64_t TestSettingsService::GetValue(uint32_t id, int32_t* status)
 
 HRESULT TestSettingsService::SetValue(uint32_t id, int64_t value)
 {
-    logCall(QStringLiteral("SetValue"), QStringLiteral("id=%1 value=%2").arg(idText(id)).arg(value));
+    logCall(
+        QStringLiteral("SetValue"), QStringLiteral("id=%1 value=%2").arg(idText(id)).arg(value));
     const HRESULT scripted = scriptedResult(QStringLiteral("SetValue"));
     return FAILED(scripted) ? scripted : store(id, value);
 }

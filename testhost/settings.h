@@ -17,7 +17,8 @@ public:
     using SchemaSource = std::function<const PdfSettingsSchemaHeader*()>;
 
     explicit TestSettingsService(SchemaSource schema)
-        : HostObject(QStringLiteral("Settings")), m_schema(std::move(schema))
+        : HostObject(QStringLiteral("Settings"))
+        , m_schema(std::move(schema))
     {
     }
     TESTHOST_REFCOUNT

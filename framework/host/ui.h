@@ -14,6 +14,8 @@ struct IZDialog : IUnknown {
     // ---- permission checks and view/edit helpers
 
     // ---- settings
+    // Shows the dialog; 1 OK, 2 Cancel, 6 Yes, 7 No.
+    virtual int Exec() = 0;
 
     // ---- usage events, engine loader, filters, backup
 
@@ -32,6 +34,10 @@ struct IZUiService : IUnknown {
     // ---- permission checks and view/edit helpers
 
     // ---- settings
+    // A host dialog by id with its parameters; the dialog reads them during the
+    // call and keeps no reference to them.
+    virtual HRESULT CreateDialog(uint32_t id, IROStringsMap* params, uint32_t flags,
+                                 uint32_t style, IUnknown* owner, IZDialog** out) = 0;
 
     // ---- usage events, engine loader, filters, backup
 
