@@ -17,7 +17,14 @@ const PdfSettingsSchemaHeader& builtSchema()
 }
 
 const PdfSettingDescriptor& descriptor(uint32_t slot) { return builtSchema().descriptors[slot]; }
-const PdfSettingDefault& defaultOf(uint32_t slot) { return builtSchema().defaults->defaults[slot]; }
+const PdfSettingDefault& defaultOf(uint32_t slot)
+{
+    const PdfSettingDefault* defaults = builtSchema().defaults->defaults;
+    return defaults[slot];
+}
+// The records are packed: fields are read by value, never bound to a reference.
+uint32_t tagOf(uint32_t slot) { return uint32_t(defaultOf(slot).tag); }
+int64_t valueOf(uint32_t slot) { return int64_t(defaultOf(slot).value); }
 
 QString keyOf(uint32_t slot)
 {
@@ -46,8 +53,9 @@ TEST(SettingsSchema, HeaderPointsAtTablesOf364Slots)
     EXPECT_EQ(header.count, 364u);
     ASSERT_NE(header.descriptors, nullptr);
     ASSERT_NE(header.defaults, nullptr);
-    EXPECT_EQ(header.defaults->count, 364u);
-    EXPECT_NE(header.defaults->defaults, nullptr);
+    EXPECT_EQ(uint32_t(header.defaults->count), 364u);
+    const PdfSettingDefault* defaults = header.defaults->defaults;
+    EXPECT_NE(defaults, nullptr);
 }
 
 TEST(SettingsSchema, CountsByTypeAndFlag)
@@ -60,7 +68,7 @@ TEST(SettingsSchema, CountsByTypeAndFlag)
             ++empty;
             continue;
         }
-        ++byTag[defaultOf(slot).tag];
+        ++byTag[tagOf(slot)];
         ++byFlags[descriptor(slot).flags];
     }
     EXPECT_EQ(empty, 24);
@@ -85,8 +93,8 @@ TEST(SettingsSchema, EmptySlotsStayZero)
             EXPECT_EQ(descriptor(slot).id, 0u);
             EXPECT_EQ(descriptor(slot).flags, 0u);
             EXPECT_EQ(descriptor(slot).key, nullptr);
-            EXPECT_EQ(defaultOf(slot).tag, 0u);
-            EXPECT_EQ(defaultOf(slot).value, 0);
+            EXPECT_EQ(tagOf(slot), 0u);
+            EXPECT_EQ(valueOf(slot), 0);
         } else {
             EXPECT_NE(descriptor(slot).id, 0u);
             EXPECT_NE(descriptor(slot).key, nullptr);
@@ -104,14 +112,14 @@ TEST(SettingsSchema, IdsCarryTypeAndSlot)
             continue;
         SCOPED_TRACE(slot);
         EXPECT_EQ(d.id & 0x0FFFFFFFu, 0x00020000u | slot);
-        EXPECT_EQ(d.id & 0xF0000000u, defaultOf(slot).tag);
+        EXPECT_EQ(d.id & 0xF0000000u, tagOf(slot));
         EXPECT_FALSE(keyOf(slot).isEmpty());
         keys.insert(keyOf(slot));
     }
     EXPECT_EQ(keys.size(), 340);
     EXPECT_EQ(descriptor(0).id, 0xA0020000u);
-    EXPECT_EQ(defaultOf(0).tag, kGroupTag);
-    EXPECT_EQ(defaultOf(0).value, 0);
+    EXPECT_EQ(tagOf(0), kGroupTag);
+    EXPECT_EQ(valueOf(0), 0);
     EXPECT_EQ(descriptor(0).flags, 0u);
     EXPECT_EQ(descriptor(248).id, 0xE00200F8u);
 }
@@ -160,7 +168,7 @@ TEST(SettingsSchema, SampleSlots)
         if (c.id >> 28 == 0xF)
             EXPECT_EQ(pdfSettingText(defaultOf(c.slot)), sharedString());
         else
-            EXPECT_EQ(defaultOf(c.slot).value, c.value);
+            EXPECT_EQ(valueOf(c.slot), c.value);
     }
 }
 
@@ -186,7 +194,7 @@ TEST(SettingsSchema, StringDefaultsShareOneEmptyString)
     EXPECT_EQ(shared[0], u'\0');
     int strings = 0;
     for (uint32_t slot = 0; slot < 364; ++slot) {
-        if (defaultOf(slot).tag != kStringTag)
+        if (tagOf(slot) != kStringTag)
             continue;
         ++strings;
         EXPECT_EQ(pdfSettingText(defaultOf(slot)), shared) << slot;
