@@ -2,6 +2,7 @@
 
 #include "framework/host/ui.h"
 #include "platform/os/memory.h"
+#include "services/string_maps.h"
 
 namespace {
 
@@ -63,6 +64,27 @@ uint64_t GetMemoryThreshold()
     static const bool is64Bit = sizeof(void*) == 8;
     const uint64_t fallback = is64Bit ? 0xC0000000ull : 0x60000000ull;
     return readThreshold(ZPdfAppSettings().value(QStringLiteral("pdfmemorythreshold")), fallback);
+}
+
+bool CheckMemoryThreshold(
+    IZApplication* app, const std::u16string& tips, const std::u16string& okTips)
+{
+    static const uint64_t threshold = GetMemoryThreshold();
+    quint64 committed = 0;
+    if (!zos::committedMemoryBytes(&committed) || committed <= threshold)
+        return true;
+    // Over the threshold the answer is no, whether or not the user could be told.
+    IZUiService* ui = app ? app->GetUiService() : nullptr;
+    if (!ui)
+        return false;
+    ZROStringsMapImpl params;
+    params.add(u"Tips", tips.c_str());
+    params.add(u"OkTips", okTips.c_str());
+    ComPtr<IZDialog> dialog;
+    if (SUCCEEDED(ui->CreateDialog(kQuestionDialog, &params, 0, 0, nullptr, dialog.put()))
+        && dialog)
+        dialog->Exec();
+    return false;
 }
 
 double DpiScaledValue(double value) { return zrt::dpiScaledValue(value); }

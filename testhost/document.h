@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/host/docinfo.h"
 #include "framework/host/document.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
@@ -30,6 +31,14 @@ public:
     // ---- settings
 
     // ---- usage events, engine loader, filters, backup
+    HRESULT GetDocumentInfo(IZPdfDocumentInfo** out) override;
+    int GetCustomProperty(const WCHAR* name, const WCHAR* type, BSTR* out) override;
+    bool DetectScannedFile(int a, int b, int c) override;
+    // The information object handed out with a reference (borrowed here), or null.
+    IZPdfDocumentInfo* documentInfo = nullptr;
+    // Custom properties by name; a missing name answers 0.
+    QHash<QString, QString> customProperties;
+    bool scanned = false;
 
     // ---- view event sink
 

@@ -50,6 +50,12 @@ HRESULT TestMainWindow::Notify(tvoNotify* record) { return notify.deliver(*this,
 
 // ---- usage events, engine loader, filters, backup
 
+int TestMainWindow::GetEraserSize()
+{
+    logCall(QStringLiteral("GetEraserSize"));
+    return eraserSize;
+}
+
 // ---- view event sink
 
 } // namespace testhost

@@ -30,6 +30,8 @@ public:
     // ---- settings
 
     // ---- usage events, engine loader, filters, backup
+    int GetEraserSize() override;
+    int eraserSize = 0;
 
     // ---- view event sink
 

@@ -1,5 +1,7 @@
 #include "testhost/ui.h"
 
+#include <functional>
+
 #include "framework/host/strings.h"
 
 namespace testhost {
@@ -39,11 +41,14 @@ bool TestUiService::CheckPluginEntry(const QString& pluginId)
 // ---- settings
 
 namespace {
-QString takeText(HRESULT hr, BSTR text)
+// A copy of the text an operation handed out, freed here; empty when it failed.
+QString takeText(const std::function<HRESULT(BSTR*)>& get)
 {
-    const QString s = SUCCEEDED(hr) ? fromBstr(text) : QString();
-    if (SUCCEEDED(hr))
-        SysFreeString(text);
+    BSTR text = nullptr;
+    if (FAILED(get(&text)))
+        return QString();
+    const QString s = fromBstr(text);
+    SysFreeString(text);
     return s;
 }
 
@@ -54,12 +59,9 @@ QVector<QPair<QString, QString>> readParams(IROStringsMap* params)
     uint32_t count = 0;
     if (!params || FAILED(params->GetCount(&count)))
         return pairs;
-    for (uint32_t i = 0; i < count; ++i) {
-        BSTR key = nullptr;
-        BSTR value = nullptr;
-        const QString k = takeText(params->GetKey(int(i), &key), key);
-        pairs.append({k, takeText(params->GetValue(int(i), &value), value)});
-    }
+    for (int i = 0; i < int(count); ++i)
+        pairs.append({takeText([&](BSTR* out) { return params->GetKey(i, out); }),
+                      takeText([&](BSTR* out) { return params->GetValue(i, out); })});
     return pairs;
 }
 } // namespace
@@ -100,6 +102,25 @@ int TestDialog::Exec()
 }
 
 // ---- usage events, engine loader, filters, backup
+
+PdfBackupService* TestUiService::GetBackupService()
+{
+    logCall(QStringLiteral("GetBackupService"));
+    return backupService;
+}
+
+QVariant TestUiService::GetValue(int id)
+{
+    logCall(QStringLiteral("GetValue"), QString::number(id));
+    return values.value(id);
+}
+
+void TestUiService::SetNamedValue(const QString& group, const QString& name, const QVariant& value)
+{
+    logCall(QStringLiteral("SetNamedValue"),
+        QStringLiteral("%1 %2 %3").arg(group, name, value.toString()));
+    namedValues.insert(group + QLatin1Char('/') + name, value);
+}
 
 // ---- view event sink
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "framework/host/ui.h"
-#include "testhost/application.h"
-#include "testhost/hostobject.h"
-
 #include <QSet>
 #include <memory>
 #include <vector>
+
+#include "framework/host/backup.h"
+#include "framework/host/ui.h"
+#include "testhost/application.h"
+#include "testhost/hostobject.h"
 
 namespace testhost {
 
@@ -47,6 +48,15 @@ public:
     std::vector<std::unique_ptr<HostObject>> dialogs;
 
     // ---- usage events, engine loader, filters, backup
+    PdfBackupService* GetBackupService() override;
+    QVariant GetValue(int id) override;
+    void SetNamedValue(const QString& group, const QString& name, const QVariant& value) override;
+    // The backup record GetBackupService hands out (borrowed), or null.
+    PdfBackupService* backupService = nullptr;
+    // Host values by id; an id not set answers an invalid QVariant.
+    QHash<int, QVariant> values;
+    // What SetNamedValue stored, by "group/name".
+    QHash<QString, QVariant> namedValues;
 
     // ---- view event sink
 

@@ -35,6 +35,7 @@ struct IZMainWindow : IUnknown {
     // ---- settings
 
     // ---- usage events, engine loader, filters, backup
+    virtual int GetEraserSize() = 0;
 
     // ---- view event sink
 

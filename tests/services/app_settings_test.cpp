@@ -131,6 +131,79 @@ TEST_F(AppSettingsTest, TextReplaceIsReadOnce)
     EXPECT_EQ(moranehelper::IsPdfTextReplaceEnabled(), first);
 }
 
+// ---- the memory guard; the threshold is the default one: no test stores another
+// before the guard caches it.
+
+constexpr uint64_t kThreshold = sizeof(void*) == 8 ? 0xC0000000ull : 0x60000000ull;
+const std::u16string kTips = u"Out of memory, continued operation may result in a program "
+                             u"exception.Please save the document and do it again.";
+const std::u16string kOkTips = u"Confirm";
+
+class MemoryGuardTest : public AppSettingsTest {
+protected:
+    void SetUp() override
+    {
+        AppSettingsTest::SetUp();
+        host.app()->uiService = &ui;
+    }
+    testhost::TestUiService ui;
+};
+
+TEST_F(MemoryGuardTest, AtOrUnderThresholdGoesOnWithoutDialog)
+{
+    for (quint64 committed : { quint64(0), quint64(kThreshold - 1), quint64(kThreshold) }) {
+        setCommitted(committed);
+        EXPECT_TRUE(moranehelper::CheckMemoryThreshold(host.app(), kTips, kOkTips)) << committed;
+    }
+    EXPECT_TRUE(ui.dialogRequests.isEmpty());
+    EXPECT_FALSE(
+        testhost::CallLog::all().join(QLatin1Char('\n')).contains(QLatin1String("GetUiService")));
+}
+
+TEST_F(MemoryGuardTest, UnreadableFigureGoesOn)
+{
+    zos::setTestCommittedMemory([](quint64*) { return false; });
+    EXPECT_TRUE(moranehelper::CheckMemoryThreshold(host.app(), kTips, kOkTips));
+    EXPECT_TRUE(moranehelper::CheckMemoryThreshold(nullptr, kTips, kOkTips));
+    EXPECT_TRUE(ui.dialogRequests.isEmpty());
+}
+
+// Whatever the user answers, the operation does not go on.
+TEST_F(MemoryGuardTest, OverThresholdAsksAndRefuses)
+{
+    setCommitted(kThreshold + 1);
+    for (int answer : { 1, 2 }) {
+        ui.dialogResults[16392] = answer;
+        testhost::CallLog::clear();
+        EXPECT_FALSE(moranehelper::CheckMemoryThreshold(host.app(), kTips, kOkTips));
+        EXPECT_EQ(testhost::CallLog::take(),
+            QStringList({ QStringLiteral("Application.GetUiService"),
+                QStringLiteral("UiService.CreateDialog id=16392 flags=0 style=0 "
+                               "owner=null [Tips=%1, OkTips=Confirm]")
+                    .arg(QString::fromStdU16String(kTips)),
+                QStringLiteral("Dialog16392.Exec %1").arg(answer) }));
+    }
+    ASSERT_EQ(ui.dialogRequests.size(), 2);
+    const QVector<QPair<QString, QString>> expected { { QStringLiteral("Tips"),
+                                                          QString::fromStdU16String(kTips) },
+        { QStringLiteral("OkTips"), QStringLiteral("Confirm") } };
+    EXPECT_EQ(ui.dialogRequests[0].id, 16392u);
+    EXPECT_EQ(ui.dialogRequests[0].params, expected);
+}
+
+TEST_F(MemoryGuardTest, OverThresholdRefusesWhenNobodyCanBeTold)
+{
+    setCommitted(kThreshold + 1);
+    EXPECT_FALSE(moranehelper::CheckMemoryThreshold(nullptr, kTips, kOkTips));
+    ui.setResult(QStringLiteral("CreateDialog"), E_FAIL);
+    EXPECT_FALSE(moranehelper::CheckMemoryThreshold(host.app(), kTips, kOkTips));
+    EXPECT_EQ(ui.dialogRequests.size(), 1);
+    EXPECT_TRUE(ui.dialogs.empty());
+    host.app()->uiService = nullptr;
+    EXPECT_FALSE(moranehelper::CheckMemoryThreshold(host.app(), kTips, kOkTips));
+    EXPECT_EQ(ui.dialogRequests.size(), 1);
+}
+
 TEST_F(AppSettingsTest, DpiScaledValueIsTheSuitesScaling)
 {
     zsuite::config::setDpiScale(1.5);
