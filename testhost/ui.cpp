@@ -1,7 +1,5 @@
 #include "testhost/ui.h"
 
-#include <functional>
-
 #include "framework/host/strings.h"
 
 namespace testhost {
@@ -41,17 +39,6 @@ bool TestUiService::CheckPluginEntry(const QString& pluginId)
 // ---- settings
 
 namespace {
-// A copy of the text an operation handed out, freed here; empty when it failed.
-QString takeText(const std::function<HRESULT(BSTR*)>& get)
-{
-    BSTR text = nullptr;
-    if (FAILED(get(&text)))
-        return QString();
-    const QString s = fromBstr(text);
-    SysFreeString(text);
-    return s;
-}
-
 // The pairs of a parameter map, read the way a dialog reads them.
 QVector<QPair<QString, QString>> readParams(IROStringsMap* params)
 {
@@ -59,9 +46,13 @@ QVector<QPair<QString, QString>> readParams(IROStringsMap* params)
     uint32_t count = 0;
     if (!params || FAILED(params->GetCount(&count)))
         return pairs;
-    for (int i = 0; i < int(count); ++i)
-        pairs.append({takeText([&](BSTR* out) { return params->GetKey(i, out); }),
-                      takeText([&](BSTR* out) { return params->GetValue(i, out); })});
+    for (int i = 0; i < int(count); ++i) {
+        BstrHolder key;
+        BstrHolder value;
+        params->GetKey(i, key.put());
+        params->GetValue(i, value.put());
+        pairs.append({key.toQString(), value.toQString()});
+    }
     return pairs;
 }
 } // namespace
