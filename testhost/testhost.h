@@ -11,6 +11,7 @@
 #include "testhost/view.h"
 #include "testhost/hostobject.h"
 #include "testhost/params.h"
+#include "testhost/settings.h"
 
 namespace testhost {
 
@@ -69,6 +70,11 @@ public:
     TestUiService* uiService();
 
     // ---- settings
+    // Installs the settings store once, answering the application's QueryService;
+    // its defaults come from the library's schema unless another source is given.
+    TestSettingsService* installSettings(
+        TestSettingsService::SchemaSource schema = librarySettingsSchema);
+    TestSettingsService* settings = nullptr;
 
     // ---- usage events, engine loader, filters, backup
 

@@ -44,6 +44,20 @@ public:
     std::vector<std::unique_ptr<HostObject>> ownedDialogs;
 
     // ---- settings
+    // Hands out a new dialog named "Dialog<id>" (a scripted failure for
+    // "CreateDialog" hands out none) and records the parameters it was given.
+    HRESULT CreateDialog(uint32_t id, IROStringsMap* params, uint32_t flags, uint32_t style,
+                         IUnknown* owner, IZDialog** out) override;
+    // What Exec of a dialog answers, by dialog id; 2 (Cancel) when not set.
+    QHash<uint32_t, int> dialogResults;
+    struct DialogRequest {
+        uint32_t id;
+        QVector<QPair<QString, QString>> params;
+    };
+    // Every CreateDialog call, in order.
+    QVector<DialogRequest> dialogRequests;
+    // The dialogs handed out, owned here.
+    std::vector<std::unique_ptr<HostObject>> dialogs;
 
     // ---- usage events, engine loader, filters, backup
     PdfBackupService* GetBackupService() override;
@@ -78,6 +92,8 @@ public:
     int answer = 1;
 
     // ---- settings
+    int Exec() override;
+    int execResult = 2;
 
     // ---- usage events, engine loader, filters, backup
 
