@@ -376,17 +376,18 @@ HRESULT TestUiService::CreateDialog(uint32_t id, IUnknown* params, int32_t reser
     int32_t reserved2, const void* data, IZDialog** out)
 {
     const QVector<QPair<QString, QString>> pairs = mapPairs(params);
-    QStringList args { QString::number(id) };
+    QStringList shown;
     for (const auto& pair : pairs)
-        args << pair.first + QLatin1Char('=') + pair.second;
-    logCall(QStringLiteral("CreateDialog"), args.join(QLatin1Char(' ')));
+        shown << pair.first + QLatin1Char('=') + pair.second;
+    logCall(QStringLiteral("CreateDialog"),
+        QStringLiteral("id=%1 [%2]").arg(id).arg(shown.join(QStringLiteral(", "))));
+    dialogRequests.append({ id, pairs });
     if (!out)
         return E_POINTER;
     *out = nullptr;
     const HRESULT scripted = scriptedResult(QStringLiteral("CreateDialog"));
     if (FAILED(scripted))
         return scripted;
-    createdDialogs.append({ id, pairs });
     auto* dialog = new TestDialog(QStringLiteral("Dialog%1").arg(id));
     dialog->answer = dialogAnswers.value(id, 1);
     ownedDialogs.emplace_back(dialog);
@@ -397,7 +398,7 @@ HRESULT TestUiService::CreateDialog(uint32_t id, IUnknown* params, int32_t reser
 
 int TestDialog::Exec()
 {
-    logCall(QStringLiteral("Exec"));
+    logCall(QStringLiteral("Exec"), QString::number(answer));
     return answer;
 }
 

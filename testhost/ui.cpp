@@ -38,60 +38,6 @@ bool TestUiService::CheckPluginEntry(const QString& pluginId)
 
 // ---- settings
 
-namespace {
-// The pairs of a parameter map, read the way a dialog reads them.
-QVector<QPair<QString, QString>> readParams(IROStringsMap* params)
-{
-    QVector<QPair<QString, QString>> pairs;
-    uint32_t count = 0;
-    if (!params || FAILED(params->GetCount(&count)))
-        return pairs;
-    for (int i = 0; i < int(count); ++i) {
-        BstrHolder key;
-        BstrHolder value;
-        params->GetKey(i, key.put());
-        params->GetValue(i, value.put());
-        pairs.append({key.toQString(), value.toQString()});
-    }
-    return pairs;
-}
-} // namespace
-
-HRESULT TestUiService::CreateDialog(uint32_t id, IROStringsMap* params, uint32_t flags,
-                                    uint32_t style, IUnknown* owner, IZDialog** out)
-{
-    DialogRequest request{id, readParams(params)};
-    QStringList shown;
-    for (const auto& pair : request.params)
-        shown << pair.first + QLatin1Char('=') + pair.second;
-    logCall(QStringLiteral("CreateDialog"),
-            QStringLiteral("id=%1 flags=%2 style=%3 owner=%4 [%5]")
-                .arg(id)
-                .arg(flags)
-                .arg(style)
-                .arg(owner ? QStringLiteral("set") : QStringLiteral("null"))
-                .arg(shown.join(QStringLiteral(", "))));
-    dialogRequests.append(request);
-    if (!out)
-        return E_POINTER;
-    *out = nullptr;
-    const HRESULT scripted = scriptedResult(QStringLiteral("CreateDialog"));
-    if (FAILED(scripted))
-        return scripted;
-    auto* dialog = new TestDialog(QStringLiteral("Dialog%1").arg(id));
-    dialog->execResult = dialogResults.value(id, 2);
-    dialogs.emplace_back(dialog);
-    dialog->AddRef();
-    *out = dialog;
-    return scripted;
-}
-
-int TestDialog::Exec()
-{
-    logCall(QStringLiteral("Exec"), QString::number(execResult));
-    return execResult;
-}
-
 // ---- usage events, engine loader, filters, backup
 
 PdfBackupService* TestUiService::GetBackupService()

@@ -34,30 +34,17 @@ public:
                          const void* data, IZDialog** out) override;
     // What Exec of a dialog answers, by dialog id (1 = OK when unset).
     QHash<uint32_t, int> dialogAnswers;
-    // Every dialog created: its id and the pairs of its parameter map.
-    struct CreatedDialog {
-        uint32_t id;
-        QVector<QPair<QString, QString>> params;
-    };
-    QVector<CreatedDialog> createdDialogs;
-    // The dialogs handed out, owned here.
-    std::vector<std::unique_ptr<HostObject>> ownedDialogs;
-
-    // ---- settings
-    // Hands out a new dialog named "Dialog<id>" (a scripted failure for
-    // "CreateDialog" hands out none) and records the parameters it was given.
-    HRESULT CreateDialog(uint32_t id, IROStringsMap* params, uint32_t flags, uint32_t style,
-                         IUnknown* owner, IZDialog** out) override;
-    // What Exec of a dialog answers, by dialog id; 2 (Cancel) when not set.
-    QHash<uint32_t, int> dialogResults;
+    // Every CreateDialog call, in order, also those that fail: the id and the
+    // pairs of its parameter map.
     struct DialogRequest {
         uint32_t id;
         QVector<QPair<QString, QString>> params;
     };
-    // Every CreateDialog call, in order.
     QVector<DialogRequest> dialogRequests;
     // The dialogs handed out, owned here.
-    std::vector<std::unique_ptr<HostObject>> dialogs;
+    std::vector<std::unique_ptr<HostObject>> ownedDialogs;
+
+    // ---- settings
 
     // ---- usage events, engine loader, filters, backup
     PdfBackupService* GetBackupService() override;
@@ -92,8 +79,6 @@ public:
     int answer = 1;
 
     // ---- settings
-    int Exec() override;
-    int execResult = 2;
 
     // ---- usage events, engine loader, filters, backup
 

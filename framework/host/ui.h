@@ -19,8 +19,6 @@ struct IZDialog : IUnknown {
     virtual int Exec() = 0;
 
     // ---- settings
-    // Shows the dialog; 1 OK, 2 Cancel, 6 Yes, 7 No.
-    virtual int Exec() = 0;
 
     // ---- usage events, engine loader, filters, backup
 
@@ -43,10 +41,6 @@ struct IZUiService : IUnknown {
                                  int32_t reserved2, const void* data, IZDialog** out) = 0;
 
     // ---- settings
-    // A host dialog by id with its parameters; the dialog reads them during the
-    // call and keeps no reference to them.
-    virtual HRESULT CreateDialog(uint32_t id, IROStringsMap* params, uint32_t flags,
-                                 uint32_t style, IUnknown* owner, IZDialog** out) = 0;
 
     // ---- usage events, engine loader, filters, backup
     // The backup service record (borrowed), or null.

@@ -173,13 +173,12 @@ TEST_F(MemoryGuardTest, OverThresholdAsksAndRefuses)
 {
     setCommitted(kThreshold + 1);
     for (int answer : { 1, 2 }) {
-        ui.dialogResults[16392] = answer;
+        ui.dialogAnswers[16392] = answer;
         testhost::CallLog::clear();
         EXPECT_FALSE(moranehelper::CheckMemoryThreshold(host.app(), kTips, kOkTips));
         EXPECT_EQ(testhost::CallLog::take(),
             QStringList({ QStringLiteral("Application.GetUiService"),
-                QStringLiteral("UiService.CreateDialog id=16392 flags=0 style=0 "
-                               "owner=null [Tips=%1, OkTips=Confirm]")
+                QStringLiteral("UiService.CreateDialog id=16392 [Tips=%1, OkTips=Confirm]")
                     .arg(QString::fromStdU16String(kTips)),
                 QStringLiteral("Dialog16392.Exec %1").arg(answer) }));
     }
@@ -198,7 +197,7 @@ TEST_F(MemoryGuardTest, OverThresholdRefusesWhenNobodyCanBeTold)
     ui.setResult(QStringLiteral("CreateDialog"), E_FAIL);
     EXPECT_FALSE(moranehelper::CheckMemoryThreshold(host.app(), kTips, kOkTips));
     EXPECT_EQ(ui.dialogRequests.size(), 1);
-    EXPECT_TRUE(ui.dialogs.empty());
+    EXPECT_TRUE(ui.ownedDialogs.empty());
     host.app()->uiService = nullptr;
     EXPECT_FALSE(moranehelper::CheckMemoryThreshold(host.app(), kTips, kOkTips));
     EXPECT_EQ(ui.dialogRequests.size(), 1);

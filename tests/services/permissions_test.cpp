@@ -139,18 +139,18 @@ TEST_F(PermissionTest, RestrictedDocumentCannotRunWhatItShowsDisabled)
     for (uint32_t bit : { 4u, 8u, 16u, 32u, 256u, 512u, 1024u, 2048u }) {
         EXPECT_EQ(HasDocumentPermission(doc(), bit), 0) << bit;
         EXPECT_FALSE(CheckDocumentPermission(doc(), bit, false)) << bit;
-        EXPECT_EQ(ui->createdDialogs.size(), shown) << "quiet checks show nothing";
+        EXPECT_EQ(ui->dialogRequests.size(), shown) << "quiet checks show nothing";
         EXPECT_FALSE(CheckDocumentPermission(doc(), bit, true)) << bit;
-        EXPECT_EQ(ui->createdDialogs.size(), ++shown) << bit;
+        EXPECT_EQ(ui->dialogRequests.size(), ++shown) << bit;
     }
     // Each refusal the user asked for is shown in the message dialog, and only those.
-    ASSERT_EQ(ui->createdDialogs.size(), 8);
-    EXPECT_EQ(ui->createdDialogs.first().id, 16388u);
-    EXPECT_EQ(ui->createdDialogs.first().params,
+    ASSERT_EQ(ui->dialogRequests.size(), 8);
+    EXPECT_EQ(ui->dialogRequests.first().id, 16388u);
+    EXPECT_EQ(ui->dialogRequests.first().params,
         (QVector<QPair<QString, QString>> {
             { "Tips", "This operation is not allowed on a restricted document." } }));
     const QStringList log = testhost::CallLog::take();
-    EXPECT_EQ(log.count("Dialog16388.Exec"), 8);
+    EXPECT_EQ(log.count("Dialog16388.Exec 1"), 8);
     // Refused before the security service or the lock is asked.
     EXPECT_FALSE(log.contains("Document.GetEditLock"));
 }
@@ -163,7 +163,7 @@ TEST_F(PermissionTest, RestrictedRefusalWithoutADialog)
     testhost::TestUiService* ui = host.uiService();
     ui->setResult("CreateDialog", E_FAIL);
     EXPECT_FALSE(CheckDocumentPermission(doc(), PermAnnotate, true));
-    EXPECT_FALSE(testhost::CallLog::take().contains("Dialog16388.Exec"));
+    EXPECT_FALSE(testhost::CallLog::take().contains("Dialog16388.Exec 1"));
     d.document->view = nullptr;
     EXPECT_FALSE(CheckDocumentPermission(doc(), PermAnnotate, true));
 }
