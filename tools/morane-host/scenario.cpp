@@ -16,7 +16,11 @@ StepRegistrar::StepRegistrar(const QString& name, const QString& usage, const QS
     stepTable()[name] = StepInfo{usage, help, std::move(fn)};
 }
 
-Runner::Runner(QTextStream& out) : m_out(out), m_host(std::make_unique<testhost::TestHost>()) {}
+Runner::Runner(QTextStream& out) : m_out(out), m_host(std::make_unique<testhost::TestHost>())
+{
+    // The host has its settings store from the start, as a real host does.
+    m_host->installSettings();
+}
 
 Runner::~Runner()
 {
