@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QRectF>
 #include <map>
+#include <set>
 
 #include "framework/host/annotmanager.h"
 #include "testhost/hostobject.h"
@@ -28,6 +32,41 @@ public:
     // ---- usage events, engine loader, filters, backup
     int GetUnderlineKind() override;
     int underlineKind = 5;
+
+    // ---- view event sink
+    HRESULT OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x,
+                      int32_t y) override;
+    PdfAnnotationHandle HitTest(const QPoint& point, int32_t flags, int32_t mode) override;
+    bool IsValid(const PdfAnnotationHandle& handle) override;
+    PdfAnnotationHandle GetEditingAnnotation() override;
+    bool IsMoving() override;
+    bool IsResizing() override;
+    bool IsMoveBlocked() override;
+    bool IsFormFieldType(int32_t type) override;
+    bool IsMediaAnnotation(const PdfAnnotationHandle& handle) override;
+    bool CanResizeType(int32_t type) override;
+    bool HasVertexHandles(int32_t type) override;
+    HRESULT OpenPopupNote(const PdfAnnotationHandle& handle, int32_t flags,
+                          int32_t select) override;
+    void RemoveFromSelection(const PdfAnnotationHandle& handle) override;
+    HRESULT CreateAnnotationInRect(const QRect& rect, int32_t type) override;
+    QRectF GetAnnotationBounds(const PdfAnnotationHandle& handle) override;
+    void BeginMove(const PdfAnnotationHandle& handle, const QRectF& bounds,
+                   const QPoint& point) override;
+    void ResetFieldHover() override;
+    void SetFieldHover(const PdfAnnotationHandle& handle) override;
+
+    // The annotation every HitTest finds (the empty handle: none); every
+    // handle but the empty one is valid.
+    PdfAnnotationHandle atPoint;
+    PdfAnnotationHandle editing;
+    bool moving = false;
+    bool resizing = false;
+    bool moveBlocked = false;
+    std::set<int32_t> formFieldTypes;
+    std::set<int32_t> resizableTypes;
+    // Second words of the media annotations.
+    std::set<quint64> media;
 };
 
 } // namespace testhost

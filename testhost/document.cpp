@@ -1,4 +1,5 @@
 #include "testhost/document.h"
+#include "testhost/editing.h"
 
 namespace testhost {
 

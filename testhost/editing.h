@@ -62,6 +62,17 @@ public:
     int pathShapeKind = 0;
     bool formatBrush = false;
     bool contentEditing = false;
+
+    // ---- view event sink
+    HRESULT OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y) override;
+    int64_t GetCurrentObjectId() override;
+    void ReleaseCurrentObject(int flags) override;
+    int GetPathShapeKind() override;
+    bool IsDrawingShape() override;
+    void EndPointerAction() override;
+
+    int64_t currentObjectId = 0;
+    bool drawingShape = false;
 };
 
 class TestObjectEditor : public IZObjectEditor, public HostObject {
@@ -77,6 +88,25 @@ public:
 
     bool modified = false;
     int pageIndex = 0;
+
+    // ---- view event sink
+    bool IsActive() override;
+    bool ExecuteCommand(uint32_t command, int flags) override;
+    bool GetCaretRect(float (*rect)[4]) override;
+    int64_t GetObjectId(int kind) override;
+    int GetObjectKind() override;
+    QPointF ViewToObject(int x, int y, const QRectF& pageRect, int rotation, bool flag) override;
+    void ApplyToolAt(float x, float y) override;
+    void EndEditing() override;
+
+    bool active = false;
+    // What ExecuteCommand answers: the object ran the command.
+    bool executes = false;
+    bool hasCaret = false;
+    // Left, top, width, height in page units.
+    QRectF caret;
+    int64_t objectId = 0;
+    int objectKind = 0;
 };
 
 class TestPageSelection : public IZPdfPageSelection, public HostObject {
@@ -117,6 +147,11 @@ public:
 
     // Borrowed panes by id.
     QHash<int, IUnknown*> panes;
+
+    // ---- view event sink
+    HRESULT EnablePane(int id) override;
+    HRESULT OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y) override;
+    HRESULT OnCommand(uint32_t command) override;
 };
 
 class TestViewLayout : public IZPdfViewLayout, public HostObject {
@@ -130,6 +165,16 @@ public:
     int GetPageLayout() override;
 
     int pageLayout = 0;
+
+    // ---- view event sink
+    int GetRotation() override;
+    double GetZoom() override;
+    int PagePointAt(const QPoint& point, int* page, QPointF* pagePoint) override;
+
+    int rotation = 0;
+    double zoom = 1.0;
+    // The view whose pages it lays out (its pageRects), or null.
+    class TestView* view = nullptr;
 };
 
 class TestViewTool : public IZViewTool, public HostObject {
@@ -141,6 +186,14 @@ public:
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
     void Clear() override;
+
+    // ---- view event sink
+    bool IsActive() override;
+    HRESULT OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y) override;
+    bool IsSelecting() override;
+
+    bool active = false;
+    bool selecting = false;
 };
 
 class TestCurrentItem : public IZCurrentItem, public HostObject {

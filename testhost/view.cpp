@@ -1,4 +1,5 @@
 #include "testhost/view.h"
+#include "testhost/editing.h"
 
 namespace testhost {
 

@@ -32,6 +32,8 @@ TestHost::ViewRig TestHost::equipView(TestView* view, TestDocument* document)
     }
     if (!view->application)
         view->application = m_app;
+    if (auto* layout = dynamic_cast<TestViewLayout*>(view->layout))
+        layout->view = view;
     auto* panes = existingOr<TestViewPanes>(*this, view->panes);
     if (auto* pane = dynamic_cast<TestViewPane*>(panes->panes.value(15))) {
         rig.activePane = pane;

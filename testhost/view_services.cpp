@@ -1,5 +1,7 @@
 #include "testhost/view_services.h"
 
+#include "testhost/editing.h"
+
 namespace testhost {
 
 QString pointerArgs(uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y)
@@ -23,7 +25,6 @@ HRESULT answerOne(Interface* self, const IID& iid, REFIID asked, void** out)
 {
     return answerInterface({{IID_IUnknown, self}, {iid, self}}, asked, out);
 }
-QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
 } // namespace
 
 TestViewPane::TestViewPane(int32_t id, const QString& name)
@@ -73,7 +74,7 @@ TestPageClipTool::TestPageClipTool()
 
 void TestPageClipTool::SetActive(bool on, bool refresh)
 {
-    logCall(QStringLiteral("SetActive"), boolText(on) + QLatin1Char(' ') + boolText(refresh));
+    logCall(QStringLiteral("SetActive"), boolArg(on) + QLatin1Char(' ') + boolArg(refresh));
     active = on;
 }
 
@@ -331,7 +332,7 @@ QRect TestTextSelection::GetRect()
 
 void TestTextSelection::BeginAt(int32_t x, int32_t y, bool rubberBand)
 {
-    logCall(QStringLiteral("BeginAt"), QStringLiteral("%1 %2 %3").arg(x).arg(y).arg(boolText(rubberBand)));
+    logCall(QStringLiteral("BeginAt"), QStringLiteral("%1 %2 %3").arg(x).arg(y).arg(boolArg(rubberBand)));
 }
 
 TestFormManager::TestFormManager()

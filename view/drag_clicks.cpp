@@ -1,6 +1,7 @@
 // Double click, triple click and the drags of the left button. Only the drag
 // start is built yet (it begins the drag of a new signature field); the other
 // handlers pass the event on.
+#include "framework/host/annotmanager.h"
 #include "framework/host/application.h"
 #include "framework/host/document.h"
 #include "framework/host/editing.h"

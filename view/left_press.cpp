@@ -1,5 +1,6 @@
 // Left press and left click: which tool family gets them, the free-text
 // decisions of a click, and the click of the page-screenshot pointer mode.
+#include "framework/host/annotmanager.h"
 #include "framework/host/application.h"
 #include "framework/host/document.h"
 #include "framework/host/editing.h"

@@ -3,6 +3,7 @@
 // toggles an annotation in the selection, and the signature-field placement.
 #include <algorithm>
 
+#include "framework/host/annotmanager.h"
 #include "framework/host/application.h"
 #include "framework/host/document.h"
 #include "framework/host/editing.h"

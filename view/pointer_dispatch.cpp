@@ -3,6 +3,7 @@
 // handlers, the code map, and the resize-handle step that closes the chain.
 #include <QtGlobal>
 
+#include "framework/host/annotmanager.h"
 #include "framework/host/application.h"
 #include "framework/host/document.h"
 #include "framework/host/editing.h"

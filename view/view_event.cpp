@@ -112,21 +112,6 @@ HRESULT ZPdfViewEvent::QueryInterface(REFIID iid, void** out)
     return S_OK;
 }
 
-class ZPdfViewEvent::Hold {
-public:
-    explicit Hold(ZPdfViewEvent* sink)
-        : m_sink(static_cast<IViewEvent*>(sink))
-    {
-        m_sink->AddRef();
-    }
-    ~Hold() { m_sink->Release(); }
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-
-private:
-    IViewEvent* m_sink;
-};
-
 HRESULT ZPdfViewEvent::ForwardToHandler(uint32_t command)
 {
     if (!m_view)

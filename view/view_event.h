@@ -276,6 +276,22 @@ private:
     uint8_t m_signFieldPreviewShown = 0;
 };
 
+// A reference to the sink for the length of one entry call.
+class ZPdfViewEvent::Hold {
+public:
+    explicit Hold(ZPdfViewEvent* sink)
+        : m_sink(static_cast<IViewEvent*>(sink))
+    {
+        m_sink->AddRef();
+    }
+    ~Hold() { m_sink->Release(); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+private:
+    IViewEvent* m_sink;
+};
+
 namespace morane {
 MORANE_API HRESULT _PdCreateViewEvent(IZPdfView* view, IActionTarget** out);
 } // namespace morane

@@ -4,7 +4,10 @@
 // that hands one out returns a borrowed pointer.
 #pragma once
 
+#include <QPoint>
 #include <QPointF>
+#include <QRectF>
+#include <cstdint>
 
 #include "platform/com/com.h"
 #include "services/page_selection.h"
@@ -30,6 +33,15 @@ struct IZPdfEditor : IUnknown {
     virtual void SetFormatBrush(bool on) = 0;
     virtual bool IsContentEditing() = 0;
     virtual void SetContentEditing(bool on) = 0;
+
+    // ---- view event sink
+    virtual HRESULT OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y) = 0;
+    virtual int64_t GetCurrentObjectId() = 0;
+    virtual void ReleaseCurrentObject(int flags) = 0;
+    // 0 unless a path shape tool is set.
+    virtual int GetPathShapeKind() = 0;
+    virtual bool IsDrawingShape() = 0;
+    virtual void EndPointerAction() = 0;
 };
 constexpr IID IID_IZPdfEditor = guidFromString("{C63E9042-7D51-4F83-A0B4-3B2D8E5F9C76}");
 
@@ -38,6 +50,19 @@ struct IZObjectEditor : IUnknown {
     // Changes not yet handed to the document.
     virtual bool IsModified() = 0;
     virtual int GetPageIndex(int kind) = 0;
+
+    // ---- view event sink
+    virtual bool IsActive() = 0;
+    virtual bool ExecuteCommand(uint32_t command, int flags) = 0;
+    // Left, top, width, height of the caret in page units; false without one.
+    virtual bool GetCaretRect(float (*rect)[4]) = 0;
+    virtual int64_t GetObjectId(int kind) = 0;
+    // 6 text box.
+    virtual int GetObjectKind() = 0;
+    virtual QPointF ViewToObject(int x, int y, const QRectF& pageRect, int rotation, bool flag)
+        = 0;
+    virtual void ApplyToolAt(float x, float y) = 0;
+    virtual void EndEditing() = 0;
 };
 constexpr IID IID_IZObjectEditor = guidFromString("{D74FA153-8E62-4094-B1C5-4C3E9F60AD87}");
 
@@ -56,18 +81,35 @@ constexpr IID IID_IZPdfThumbnailPane = guidFromString("{F96BC375-A084-42B6-93E7-
 // The panes of a view, by pane id; each pane is asked for its own interface.
 struct IZPdfViewPanes : IUnknown {
     virtual IUnknown* GetPane(int id) = 0;
+
+    // ---- view event sink
+    virtual HRESULT EnablePane(int id) = 0;
+    // The panes' own input: S_CMD_NOTHANDLED passes on.
+    virtual HRESULT OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y) = 0;
+    virtual HRESULT OnCommand(uint32_t command) = 0;
 };
 constexpr IID IID_IZPdfViewPanes = guidFromString("{07A7D486-B195-43C7-A4F8-7F61C293D0BA}");
 
 // The view's layout, its second interface; page layout 4 is the thumbnail layout.
 struct IZPdfViewLayout : IUnknown {
     virtual int GetPageLayout() = 0;
+
+    // ---- view event sink
+    virtual int GetRotation() = 0;
+    virtual double GetZoom() = 0;
+    // Non-zero when a page lies under the view point.
+    virtual int PagePointAt(const QPoint& point, int* page, QPointF* pagePoint) = 0;
 };
 constexpr IID IID_IZPdfViewLayout = guidFromString("{18B8E597-C2A6-44D8-B509-8072D3A4E1CB}");
 
 // The view's active tool controller.
 struct IZViewTool : IUnknown {
     virtual void Clear() = 0;
+
+    // ---- view event sink
+    virtual bool IsActive() = 0;
+    virtual HRESULT OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y) = 0;
+    virtual bool IsSelecting() = 0;
 };
 constexpr IID IID_IZViewTool = guidFromString("{29C9F6A8-D3B7-45E9-861A-918304B5F2DC}");
 

@@ -14,7 +14,7 @@ class ViewSinkTest : public HostTest {
 protected:
     void SetUp() override
     {
-        doc = host.openDocument(QStringLiteral("Doc"), 3);
+        doc = host.openDocument(QStringLiteral("Document"), 3);
         rig = host.equipView(doc.view, doc.document);
         window = host.mainWindow();
         doc.view->pageRects = {QRectF(10, 10, 600, 800), QRectF(10, 820, 600, 800),
