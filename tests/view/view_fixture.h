@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/host/view_event.h"
+#include "testhost/annotmanager.h"
 #include "testhost/editing.h"
 #include "testhost/view_services.h"
 #include "tests/support/hosttest.h"
