@@ -34,8 +34,8 @@ public:
     int underlineKind = 5;
 
     // ---- view event sink
-    HRESULT OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x,
-                      int32_t y) override;
+    HRESULT OnPointer(
+        uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y) override;
     PdfAnnotationHandle HitTest(const QPoint& point, int32_t flags, int32_t mode) override;
     bool IsValid(const PdfAnnotationHandle& handle) override;
     PdfAnnotationHandle GetEditingAnnotation() override;
@@ -46,13 +46,13 @@ public:
     bool IsMediaAnnotation(const PdfAnnotationHandle& handle) override;
     bool CanResizeType(int32_t type) override;
     bool HasVertexHandles(int32_t type) override;
-    HRESULT OpenPopupNote(const PdfAnnotationHandle& handle, int32_t flags,
-                          int32_t select) override;
+    HRESULT OpenPopupNote(
+        const PdfAnnotationHandle& handle, int32_t flags, int32_t select) override;
     void RemoveFromSelection(const PdfAnnotationHandle& handle) override;
     HRESULT CreateAnnotationInRect(const QRect& rect, int32_t type) override;
     QRectF GetAnnotationBounds(const PdfAnnotationHandle& handle) override;
-    void BeginMove(const PdfAnnotationHandle& handle, const QRectF& bounds,
-                   const QPoint& point) override;
+    void BeginMove(
+        const PdfAnnotationHandle& handle, const QRectF& bounds, const QPoint& point) override;
     void ResetFieldHover() override;
     void SetFieldHover(const PdfAnnotationHandle& handle) override;
 

@@ -139,5 +139,4 @@ HRESULT TestDocument::PrepareInteraction()
     return S_OK;
 }
 
-
 } // namespace testhost

@@ -115,7 +115,6 @@ public:
     // Negative: nothing resizable is selected.
     int32_t resizableSelection = -1;
     bool isSigned = false;
-
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

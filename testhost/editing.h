@@ -64,7 +64,8 @@ public:
     bool contentEditing = false;
 
     // ---- view event sink
-    HRESULT OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y) override;
+    HRESULT OnPointer(
+        uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y) override;
     int64_t GetCurrentObjectId() override;
     void ReleaseCurrentObject(int flags) override;
     int GetPathShapeKind() override;
@@ -150,7 +151,8 @@ public:
 
     // ---- view event sink
     HRESULT EnablePane(int id) override;
-    HRESULT OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y) override;
+    HRESULT OnPointer(
+        uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y) override;
     HRESULT OnCommand(uint32_t command) override;
 };
 
@@ -189,7 +191,8 @@ public:
 
     // ---- view event sink
     bool IsActive() override;
-    HRESULT OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y) override;
+    HRESULT OnPointer(
+        uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y) override;
     bool IsSelecting() override;
 
     bool active = false;

@@ -93,7 +93,8 @@ public:
         class TestMediaManager* media = nullptr;
     };
     // Sets a view up as a host does before it creates the view's sink: the
-    // view's document, pane 15 among its panes, its timer and cursor services
+    // view's document and its pages (letter size, one under the other, unless
+    // the view has pages already), pane 15 among its panes, its timer and cursor services
     // and measure object, the application's tooltip window and the document's
     // text selection, form and media managers. What is there already stays.
     ViewRig equipView(TestView* view, TestDocument* document);

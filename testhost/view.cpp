@@ -56,7 +56,10 @@ QObject* TestView::GetMeasureObject()
 void TestView::PageToView(QPointF* out, int32_t page, const QPointF* point)
 {
     logCall(QStringLiteral("PageToView"),
-            QStringLiteral("%1 %2 %3").arg(page).arg(point ? point->x() : 0).arg(point ? point->y() : 0));
+        QStringLiteral("%1 %2 %3")
+            .arg(page)
+            .arg(point ? point->x() : 0)
+            .arg(point ? point->y() : 0));
     if (!out || !point)
         return;
     const QRectF rect = pageRects.value(page);
@@ -66,7 +69,7 @@ void TestView::PageToView(QPointF* out, int32_t page, const QPointF* point)
 int32_t TestView::PageAtPoint(const QPoint* point)
 {
     logCall(QStringLiteral("PageAtPoint"),
-            point ? QStringLiteral("%1 %2").arg(point->x()).arg(point->y()) : QString());
+        point ? QStringLiteral("%1 %2").arg(point->x()).arg(point->y()) : QString());
     if (!point)
         return -1;
     for (int i = 0; i < pageRects.size(); ++i) {
@@ -78,7 +81,8 @@ int32_t TestView::PageAtPoint(const QPoint* point)
 
 void TestView::GetPageRect(QRectF* out, int32_t page, bool viewCoordinates)
 {
-    logCall(QStringLiteral("GetPageRect"), QStringLiteral("%1 %2").arg(page).arg(boolArg(viewCoordinates)));
+    logCall(QStringLiteral("GetPageRect"),
+        QStringLiteral("%1 %2").arg(page).arg(boolArg(viewCoordinates)));
     if (out)
         *out = pageRects.value(page);
 }
@@ -109,7 +113,8 @@ bool TestView::IsInputEnabled()
 
 void TestView::SetCurrentButton(uint32_t button)
 {
-    logCall(QStringLiteral("SetCurrentButton"), button == 0xFFFF ? QStringLiteral("none") : QString::number(button));
+    logCall(QStringLiteral("SetCurrentButton"),
+        button == 0xFFFF ? QStringLiteral("none") : QString::number(button));
     currentButton = button;
 }
 
@@ -126,7 +131,10 @@ HRESULT TestView::HitTest(int32_t x, int32_t y, PdfHitRecord* out)
 void TestView::UpdateHover(const PdfHitRecord* record, int32_t x, int32_t y)
 {
     logCall(QStringLiteral("UpdateHover"),
-            QStringLiteral("%1 %2 %3").arg(record ? QStringLiteral("kind=%1").arg(record->kind) : QStringLiteral("null")).arg(x).arg(y));
+        QStringLiteral("%1 %2 %3")
+            .arg(record ? QStringLiteral("kind=%1").arg(record->kind) : QStringLiteral("null"))
+            .arg(x)
+            .arg(y));
 }
 
 IZPdfPageClipTool* TestView::GetPageClipTool()
@@ -197,7 +205,8 @@ int32_t TestView::HitTestResizeHandle(int32_t x, int32_t y)
 
 void TestView::ResizeSelection(int32_t x, int32_t y, int32_t handle)
 {
-    logCall(QStringLiteral("ResizeSelection"), QStringLiteral("%1 %2 %3").arg(x).arg(y).arg(handle));
+    logCall(
+        QStringLiteral("ResizeSelection"), QStringLiteral("%1 %2 %3").arg(x).arg(y).arg(handle));
 }
 
 int32_t TestView::GetClickValue()
@@ -211,10 +220,10 @@ void TestView::SelectPages(const QVector<int32_t>& pages, bool select)
     QStringList list;
     for (int32_t p : pages)
         list << QString::number(p);
-    logCall(QStringLiteral("SelectPages"), QStringLiteral("[%1] %2").arg(list.join(QLatin1Char(','))).arg(boolArg(select)));
+    logCall(QStringLiteral("SelectPages"),
+        QStringLiteral("[%1] %2").arg(list.join(QLatin1Char(','))).arg(boolArg(select)));
 }
 
 void TestView::SyncCursor() { logCall(QStringLiteral("SyncCursor")); }
-
 
 } // namespace testhost

@@ -115,7 +115,6 @@ public:
     // The resize handle under every point, -1 none.
     int32_t resizeHandle = -1;
     int32_t clickValue = 0;
-
 };
 
 } // namespace testhost

@@ -83,14 +83,16 @@ int TestObjectEditor::GetObjectKind()
     return objectKind;
 }
 
-QPointF TestObjectEditor::ViewToObject(int x, int y, const QRectF& pageRect, int rotation, bool flag)
+QPointF TestObjectEditor::ViewToObject(
+    int x, int y, const QRectF& pageRect, int rotation, bool flag)
 {
-    logCall(QStringLiteral("ViewToObject"), QStringLiteral("%1 %2 %3 %4 %5")
-                                                .arg(x)
-                                                .arg(y)
-                                                .arg(rectText(pageRect))
-                                                .arg(rotation)
-                                                .arg(boolArg(flag)));
+    logCall(QStringLiteral("ViewToObject"),
+        QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(x)
+            .arg(y)
+            .arg(rectText(pageRect))
+            .arg(rotation)
+            .arg(boolArg(flag)));
     // Object coordinates start at the page's top-left corner.
     return QPointF(x, y) - pageRect.topLeft();
 }
@@ -175,7 +177,7 @@ HRESULT TestAnnotationManager::OnPointer(ZVIEW_HOST_POINTER_ARGS)
 PdfAnnotationHandle TestAnnotationManager::HitTest(const QPoint& point, int32_t flags, int32_t mode)
 {
     logCall(QStringLiteral("HitTest"),
-            QStringLiteral("%1 %2 %3 %4").arg(point.x()).arg(point.y()).arg(flags).arg(mode));
+        QStringLiteral("%1 %2 %3 %4").arg(point.x()).arg(point.y()).arg(flags).arg(mode));
     return atPoint;
 }
 
@@ -233,11 +235,11 @@ bool TestAnnotationManager::HasVertexHandles(int32_t type)
     return false;
 }
 
-HRESULT TestAnnotationManager::OpenPopupNote(const PdfAnnotationHandle& handle, int32_t flags,
-                                             int32_t select)
+HRESULT TestAnnotationManager::OpenPopupNote(
+    const PdfAnnotationHandle& handle, int32_t flags, int32_t select)
 {
     logCall(QStringLiteral("OpenPopupNote"),
-            QStringLiteral("%1 %2 %3").arg(handleText(handle)).arg(flags).arg(select));
+        QStringLiteral("%1 %2 %3").arg(handleText(handle)).arg(flags).arg(select));
     if (select)
         selected.insert(handle);
     return S_OK;
@@ -257,7 +259,7 @@ void TestAnnotationManager::RemoveFromSelection(const PdfAnnotationHandle& handl
 HRESULT TestAnnotationManager::CreateAnnotationInRect(const QRect& rect, int32_t type)
 {
     logCall(QStringLiteral("CreateAnnotationInRect"),
-            QStringLiteral("%1 %2").arg(rectText(rect)).arg(type));
+        QStringLiteral("%1 %2").arg(rectText(rect)).arg(type));
     return S_OK;
 }
 
@@ -267,14 +269,15 @@ QRectF TestAnnotationManager::GetAnnotationBounds(const PdfAnnotationHandle& han
     return QRectF();
 }
 
-void TestAnnotationManager::BeginMove(const PdfAnnotationHandle& handle, const QRectF& bounds,
-                                      const QPoint& point)
+void TestAnnotationManager::BeginMove(
+    const PdfAnnotationHandle& handle, const QRectF& bounds, const QPoint& point)
 {
-    logCall(QStringLiteral("BeginMove"), QStringLiteral("%1 %2 %3 %4")
-                                             .arg(handleText(handle))
-                                             .arg(rectText(bounds))
-                                             .arg(point.x())
-                                             .arg(point.y()));
+    logCall(QStringLiteral("BeginMove"),
+        QStringLiteral("%1 %2 %3 %4")
+            .arg(handleText(handle))
+            .arg(rectText(bounds))
+            .arg(point.x())
+            .arg(point.y()));
 }
 
 void TestAnnotationManager::ResetFieldHover() { logCall(QStringLiteral("ResetFieldHover")); }

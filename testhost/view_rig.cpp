@@ -26,6 +26,11 @@ TestHost::ViewRig TestHost::equipView(TestView* view, TestDocument* document)
         return rig;
     if (document) {
         view->document = document;
+        // Pages of a letter-sized document at 100 %, one under the other.
+        if (view->pageRects.isEmpty()) {
+            for (int i = 0; i < document->pageCount; ++i)
+                view->pageRects.append(QRectF(10, 10 + i * 802, 612, 792));
+        }
         rig.textSelection = existingOr<TestTextSelection>(*this, document->textSelection);
         rig.forms = existingOr<TestFormManager>(*this, document->formManager);
         rig.media = existingOr<TestMediaManager>(*this, document->mediaManager);

@@ -23,7 +23,7 @@ namespace {
 template <typename Interface>
 HRESULT answerOne(Interface* self, const IID& iid, REFIID asked, void** out)
 {
-    return answerInterface({{IID_IUnknown, self}, {iid, self}}, asked, out);
+    return answerInterface({ { IID_IUnknown, self }, { iid, self } }, asked, out);
 }
 } // namespace
 
@@ -35,10 +35,10 @@ TestViewPane::TestViewPane(int32_t id, const QString& name)
 
 HRESULT TestViewPane::QueryInterface(REFIID iid, void** out)
 {
-    return answerInterface({{IID_IUnknown, static_cast<IZPdfViewPane*>(this)},
-                            {IID_IZPaneInput, static_cast<IZPdfViewPane*>(this)},
-                            {IID_IZPdfViewPane, static_cast<IZPdfViewPane*>(this)}},
-                           iid, out);
+    return answerInterface({ { IID_IUnknown, static_cast<IZPdfViewPane*>(this) },
+                               { IID_IZPaneInput, static_cast<IZPdfViewPane*>(this) },
+                               { IID_IZPdfViewPane, static_cast<IZPdfViewPane*>(this) } },
+        iid, out);
 }
 
 HRESULT TestViewPane::OnPointer(ZVIEW_HOST_POINTER_ARGS)
@@ -157,11 +157,11 @@ bool TestSuperNoteLayer::Deselect()
     return redrawOnDeselect;
 }
 
-int32_t TestSuperNoteLayer::OnPointer(uint32_t message, uint32_t button, uint32_t flags,
-                                      int32_t x, int32_t y, int32_t page)
+int32_t TestSuperNoteLayer::OnPointer(
+    uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y, int32_t page)
 {
     logCall(QStringLiteral("OnPointer"),
-            pointerArgs(message, button, flags, x, y) + QStringLiteral(" page=%1").arg(page));
+        pointerArgs(message, button, flags, x, y) + QStringLiteral(" page=%1").arg(page));
     return scriptedResult(QStringLiteral("OnPointer"), S_CMD_NOTHANDLED);
 }
 
@@ -332,7 +332,8 @@ QRect TestTextSelection::GetRect()
 
 void TestTextSelection::BeginAt(int32_t x, int32_t y, bool rubberBand)
 {
-    logCall(QStringLiteral("BeginAt"), QStringLiteral("%1 %2 %3").arg(x).arg(y).arg(boolArg(rubberBand)));
+    logCall(QStringLiteral("BeginAt"),
+        QStringLiteral("%1 %2 %3").arg(x).arg(y).arg(boolArg(rubberBand)));
 }
 
 TestFormManager::TestFormManager()
@@ -378,6 +379,9 @@ TestMeasureObject::TestMeasureObject()
 {
 }
 
-void TestMeasureObject::onMeasureFinishTimeout() { logCall(QStringLiteral("onMeasureFinishTimeout")); }
+void TestMeasureObject::onMeasureFinishTimeout()
+{
+    logCall(QStringLiteral("onMeasureFinishTimeout"));
+}
 
 } // namespace testhost

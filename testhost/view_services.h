@@ -36,8 +36,7 @@ public:
 
 // A tool of the view: inactive, and passes every event on, until scripted
 // (setResult("OnPointer", S_OK) makes it take them).
-template <typename Interface>
-class TestInputTool : public Interface, public HostObject {
+template <typename Interface> class TestInputTool : public Interface, public HostObject {
 public:
     explicit TestInputTool(const QString& name, const IID& iid)
         : HostObject(name)
@@ -47,8 +46,8 @@ public:
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override
     {
-        return answerInterface(
-            {{IID_IUnknown, static_cast<Interface*>(this)}, {m_iid, static_cast<Interface*>(this)}},
+        return answerInterface({ { IID_IUnknown, static_cast<Interface*>(this) },
+                                   { m_iid, static_cast<Interface*>(this) } },
             iid, out);
     }
     bool IsActive() override
@@ -122,7 +121,7 @@ public:
     int32_t GetCurrentPage() override;
     bool Deselect() override;
     int32_t OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y,
-                      int32_t page) override;
+        int32_t page) override;
     bool HitTest(int32_t x, int32_t y, int32_t page) override;
 
     int32_t currentPage = -1;

@@ -8,4 +8,4 @@ HRESULT ZPdfViewEvent::showAnnotationMenu(int32_t, int32_t) { return kPendingNot
 
 HRESULT ZPdfViewEvent::showEditModeMenu(int32_t, int32_t) { return kPendingNotTaken; }
 
-void ZPdfViewEvent::SendAiReport(QString) {}
+void ZPdfViewEvent::SendAiReport(QString) { }

@@ -4,6 +4,9 @@
 
 HRESULT ZPdfViewEvent::onEbookPointer(ZVIEW_POINTER_ARGS) { return kPendingNotTakenOne; }
 
-HRESULT ZPdfViewEvent::onEbookTextSelection(uint32_t, int32_t, uint32_t, int32_t, int32_t) { return kPendingNotTakenOne; }
+HRESULT ZPdfViewEvent::onEbookTextSelection(uint32_t, int32_t, uint32_t, int32_t, int32_t)
+{
+    return kPendingNotTakenOne;
+}
 
 HRESULT ZPdfViewEvent::onEbookKey(ZVIEW_KEY_ARGS) { return kPendingNotTakenOne; }

@@ -4,16 +4,19 @@
 
 HRESULT ZPdfViewEvent::onEscapeFreeText(ZVIEW_KEY_ARGS) { return kPendingNotTaken; }
 
-void ZPdfViewEvent::armDragOut(int32_t, int32_t) {}
+void ZPdfViewEvent::armDragOut(int32_t, int32_t) { }
 
-void ZPdfViewEvent::finishDragOut(int32_t, int32_t) {}
+void ZPdfViewEvent::finishDragOut(int32_t, int32_t) { }
 
-HRESULT ZPdfViewEvent::onReleaseOverObject(int32_t, int32_t, PdfHitRecord*) { return kPendingNotTaken; }
+HRESULT ZPdfViewEvent::onReleaseOverObject(int32_t, int32_t, PdfHitRecord*)
+{
+    return kPendingNotTaken;
+}
 
-void ZPdfViewEvent::onToolRelease(int32_t, int32_t) {}
+void ZPdfViewEvent::onToolRelease(int32_t, int32_t) { }
 
-void ZPdfViewEvent::endFreeTextEditing() {}
+void ZPdfViewEvent::endFreeTextEditing() { }
 
-void ZPdfViewEvent::notifyFreeTextAt(int32_t, int32_t, const PdfAnnotationHandle&) {}
+void ZPdfViewEvent::notifyFreeTextAt(int32_t, int32_t, const PdfAnnotationHandle&) { }
 
 int32_t ZPdfViewEvent::mayAnnotate(int32_t) { return 0; }

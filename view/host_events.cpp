@@ -2,7 +2,10 @@
 // Not built yet: every handler passes the event on.
 #include "view/view_event.h"
 
-HRESULT ZPdfViewEvent::OnEvent(uint32_t, IROStringsMap*, IROStringsMap*) { return kPendingNotTaken; }
+HRESULT ZPdfViewEvent::OnEvent(uint32_t, IROStringsMap*, IROStringsMap*)
+{
+    return kPendingNotTaken;
+}
 
 HRESULT ZPdfViewEvent::OnPaint(zpt::PainterExt*) { return kPendingNotTaken; }
 

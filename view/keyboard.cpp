@@ -1,5 +1,5 @@
-// Keyboard input: the key entry, the key pre-dispatch and the space, arrow and Esc steps of the tools.
-// Not built yet: every handler passes the event on.
+// Keyboard input: the key entry, the key pre-dispatch and the space, arrow and Esc steps of the
+// tools. Not built yet: every handler passes the event on.
 #include "view/view_event.h"
 
 HRESULT ZPdfViewEvent::OnKey(ZVIEW_KEY_ARGS) { return kPendingNotTaken; }

@@ -96,7 +96,7 @@ HRESULT ZPdfViewEvent::onLeftClick(ZVIEW_POINTER_ARGS)
 
     if (window->GetPointerMode() == PointerModePageCapture) {
         if (tool == 0) {
-            m_view->SelectPages(QVector<int32_t>{m_view->GetClickValue()}, true);
+            m_view->SelectPages(QVector<int32_t> { m_view->GetClickValue() }, true);
             runPageCaptureDialog();
             window->SetPointerMode(PointerModeHand);
         } else {

@@ -32,12 +32,12 @@ bool readingModeDeselects(int32_t type) { return type == 36 || type == 38; }
 constexpr int kMinFieldDrag = 3;
 } // namespace
 
-bool ZPdfViewEvent::isAnnotationSelected(IZPdfAnnotationManager* manager,
-                                         const PdfAnnotationHandle& handle)
+bool ZPdfViewEvent::isAnnotationSelected(
+    IZPdfAnnotationManager* manager, const PdfAnnotationHandle& handle)
 {
     const PdfAnnotationSet& selected = manager->GetSelectedAnnotation();
     return std::any_of(selected.begin(), selected.end(),
-                       [&](const PdfAnnotationHandle& h) { return h.word1 == handle.word1; });
+        [&](const PdfAnnotationHandle& h) { return h.word1 == handle.word1; });
 }
 
 HRESULT ZPdfViewEvent::onLeftButtonUp(ZVIEW_POINTER_ARGS)
@@ -61,8 +61,7 @@ HRESULT ZPdfViewEvent::onLeftButtonUp(ZVIEW_POINTER_ARGS)
     else
         onLeftUpNoDrag(message, button, flags, x, y);
 
-    if (m_dragAutoScroll
-        && onTextMarkupPointer(message, button, flags, x, y) != S_CMD_NOTHANDLED)
+    if (m_dragAutoScroll && onTextMarkupPointer(message, button, flags, x, y) != S_CMD_NOTHANDLED)
         return S_OK;
     onToolRelease(x, y);
     // Ctrl alone toggles the selection instead.

@@ -95,8 +95,7 @@ HRESULT ZPdfViewEvent::OnPointer(ZVIEW_POINTER_ARGS)
 }
 
 namespace {
-template <typename Tool>
-bool activeToolTakes(Tool* tool, ZVIEW_POINTER_ARGS)
+template <typename Tool> bool activeToolTakes(Tool* tool, ZVIEW_POINTER_ARGS)
 {
     return tool && tool->IsActive() && tool->OnPointer(message, button, flags, x, y) == S_OK;
 }

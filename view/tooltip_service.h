@@ -8,8 +8,7 @@
 #include "framework/host/view_services.h"
 #include "services/notify_records.h"
 
-template <typename Owner>
-class ZPdfTooltipService : public IZCoreNotifyFilter {
+template <typename Owner> class ZPdfTooltipService : public IZCoreNotifyFilter {
 public:
     ZPdfTooltipService() = default;
     ZPdfTooltipService(const ZPdfTooltipService&) = delete;

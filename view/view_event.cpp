@@ -92,7 +92,7 @@ HRESULT ZPdfViewEvent::attach(IZPdfView* view)
     // A queued signal carries its argument only when Qt knows the type.
     qRegisterMetaType<PdfAnnotationHandle*>("PdfAnnotationHandle*");
     connect(this, &ZPdfViewEvent::signalClickSignField, this, &ZPdfViewEvent::onClickSignField,
-            Qt::QueuedConnection);
+        Qt::QueuedConnection);
     return S_OK;
 }
 
@@ -138,7 +138,7 @@ HRESULT ZPdfViewEvent::GetCaretPosition(float* x, float* y)
     IZObjectEditor* editor = m_view->GetObjectEditor();
     if (!editor || !editor->IsActive())
         return S_FALSE;
-    float rect[4] = {0, 0, 0, 0};
+    float rect[4] = { 0, 0, 0, 0 };
     if (!editor->GetCaretRect(&rect))
         return S_FALSE;
     const QPointF caret(rect[0], rect[1] - rect[3]);

@@ -87,8 +87,8 @@ public:
     // ---- own operations, in their fixed order
     virtual HRESULT onAnnotationHover(ZVIEW_POINTER_ARGS);
     virtual HRESULT onEbookPointer(ZVIEW_POINTER_ARGS);
-    virtual HRESULT onEbookTextSelection(uint32_t code, int32_t kind, uint32_t flags, int32_t x,
-                                         int32_t y);
+    virtual HRESULT onEbookTextSelection(
+        uint32_t code, int32_t kind, uint32_t flags, int32_t x, int32_t y);
     virtual HRESULT onEbookKey(ZVIEW_KEY_ARGS);
     virtual HRESULT preDispatchPointer(ZVIEW_POINTER_ARGS);
     virtual HRESULT onWheel(ZVIEW_POINTER_ARGS);
@@ -189,7 +189,7 @@ public:
 
     // ---- steps of other families that the pointer chain calls
     void updateCursor(uint32_t message, uint32_t button, uint32_t flags, uint16_t hitKind,
-                      bool onPage, uint64_t point);
+        bool onPage, uint64_t point);
     void updateResizeCursor(int32_t x, int32_t y);
     bool tooltipTextAt(BSTR* text, int32_t* x, int32_t* y);
     HRESULT pressOnPageObject(int32_t x, int32_t y, PdfHitRecord* hit, uint32_t flags);
@@ -220,8 +220,8 @@ private:
     // The release step on the page object under the pointer.
     void releaseOverPageObject(int32_t x, int32_t y, IZPdfEditor* editor);
     // Whether the annotation is in the manager's selection.
-    static bool isAnnotationSelected(IZPdfAnnotationManager* manager,
-                                     const PdfAnnotationHandle& handle);
+    static bool isAnnotationSelected(
+        IZPdfAnnotationManager* manager, const PdfAnnotationHandle& handle);
 
     IZUiService* m_uiService = nullptr;
     IZPdfView* m_view = nullptr;
@@ -234,10 +234,10 @@ private:
     uint8_t m_dragOutArmed = 0;
     uint8_t m_dragPending = 0;
     uint16_t m_dragHitKind = 0;
-    QPoint m_dragLastPoint{0, 0};
+    QPoint m_dragLastPoint { 0, 0 };
     uint32_t m_lastCode = 0xFFFF0103;
     uint8_t m_dragAutoScroll = 0;
-    int32_t m_wheelState[3] = {-1, 0, 0};
+    int32_t m_wheelState[3] = { -1, 0, 0 };
     uint8_t m_wheelSequenceEnded = 1;
     PdfViewState m_wheelSnapshot;
     QTimer* m_wheelStopTimer = nullptr;
@@ -248,21 +248,21 @@ private:
     uint8_t m_ebookDragging = 0;
     uint8_t m_ebookShiftSelecting = 0;
     uint32_t m_ebookLastCode = 0xFFFF0103;
-    QPoint m_ebookReleasePoint{0, 0};
+    QPoint m_ebookReleasePoint { 0, 0 };
     int32_t m_ebookReleasePage = -1;
     uint8_t m_ebookSkipCode = 0;
     uint8_t m_ebookExtended = 0;
     PdfViewState m_historySnapshot;
     QImage m_shapePreview;
     int32_t m_savedPointerMode = -1;
-    QPoint m_typewriterAnchor{-1, -1};
+    QPoint m_typewriterAnchor { -1, -1 };
     uint8_t m_formPressPending = 1;
     uint8_t m_typewriterAllowed = 1;
     uint8_t m_touchGestureActive = 0;
     uint8_t m_touchSnapPending = 0;
     float m_pinchStartZoom = 0;
     float m_pinchZoom = 0;
-    QPoint m_touchPoint{0, 0};
+    QPoint m_touchPoint { 0, 0 };
     uint8_t m_touchCaptured = 0;
     int32_t m_touchAnchorPage = -1;
     int32_t m_touchAnchorIndex = -1;

@@ -2,12 +2,12 @@
 // Not built yet: every handler passes the event on.
 #include "view/view_event.h"
 
-void ZPdfViewEvent::saveViewSnapshot() {}
+void ZPdfViewEvent::saveViewSnapshot() { }
 
-void ZPdfViewEvent::pushViewHistory() {}
+void ZPdfViewEvent::pushViewHistory() { }
 
-void ZPdfViewEvent::saveWheelSnapshot() {}
+void ZPdfViewEvent::saveWheelSnapshot() { }
 
-void ZPdfViewEvent::onWheelStop() {}
+void ZPdfViewEvent::onWheelStop() { }
 
 HRESULT ZPdfViewEvent::onReadingOrderMove(ZVIEW_POINTER_ARGS) { return kPendingNotTaken; }

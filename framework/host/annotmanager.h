@@ -22,8 +22,8 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual int GetUnderlineKind() = 0;
 
     // ---- view event sink
-    virtual HRESULT OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x,
-                              int32_t y)
+    virtual HRESULT OnPointer(
+        uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y)
         = 0;
     // The annotation at a view point; an invalid handle when there is none.
     virtual PdfAnnotationHandle HitTest(const QPoint& point, int32_t flags, int32_t mode) = 0;
@@ -37,14 +37,13 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual bool CanResizeType(int32_t type) = 0;
     virtual bool HasVertexHandles(int32_t type) = 0;
     // Opens the note and adds the annotation to the selection.
-    virtual HRESULT OpenPopupNote(const PdfAnnotationHandle& handle, int32_t flags,
-                                  int32_t select)
+    virtual HRESULT OpenPopupNote(const PdfAnnotationHandle& handle, int32_t flags, int32_t select)
         = 0;
     virtual void RemoveFromSelection(const PdfAnnotationHandle& handle) = 0;
     virtual HRESULT CreateAnnotationInRect(const QRect& rect, int32_t type) = 0;
     virtual QRectF GetAnnotationBounds(const PdfAnnotationHandle& handle) = 0;
-    virtual void BeginMove(const PdfAnnotationHandle& handle, const QRectF& bounds,
-                           const QPoint& point)
+    virtual void BeginMove(
+        const PdfAnnotationHandle& handle, const QRectF& bounds, const QPoint& point)
         = 0;
     virtual void ResetFieldHover() = 0;
     virtual void SetFieldHover(const PdfAnnotationHandle& handle) = 0;

@@ -35,7 +35,9 @@ struct IZPdfEditor : IUnknown {
     virtual void SetContentEditing(bool on) = 0;
 
     // ---- view event sink
-    virtual HRESULT OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y) = 0;
+    virtual HRESULT OnPointer(
+        uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y)
+        = 0;
     virtual int64_t GetCurrentObjectId() = 0;
     virtual void ReleaseCurrentObject(int flags) = 0;
     // 0 unless a path shape tool is set.
@@ -59,8 +61,7 @@ struct IZObjectEditor : IUnknown {
     virtual int64_t GetObjectId(int kind) = 0;
     // 6 text box.
     virtual int GetObjectKind() = 0;
-    virtual QPointF ViewToObject(int x, int y, const QRectF& pageRect, int rotation, bool flag)
-        = 0;
+    virtual QPointF ViewToObject(int x, int y, const QRectF& pageRect, int rotation, bool flag) = 0;
     virtual void ApplyToolAt(float x, float y) = 0;
     virtual void EndEditing() = 0;
 };
@@ -85,7 +86,9 @@ struct IZPdfViewPanes : IUnknown {
     // ---- view event sink
     virtual HRESULT EnablePane(int id) = 0;
     // The panes' own input: S_CMD_NOTHANDLED passes on.
-    virtual HRESULT OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y) = 0;
+    virtual HRESULT OnPointer(
+        uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y)
+        = 0;
     virtual HRESULT OnCommand(uint32_t command) = 0;
 };
 constexpr IID IID_IZPdfViewPanes = guidFromString("{07A7D486-B195-43C7-A4F8-7F61C293D0BA}");
@@ -108,7 +111,9 @@ struct IZViewTool : IUnknown {
 
     // ---- view event sink
     virtual bool IsActive() = 0;
-    virtual HRESULT OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y) = 0;
+    virtual HRESULT OnPointer(
+        uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y)
+        = 0;
     virtual bool IsSelecting() = 0;
 };
 constexpr IID IID_IZViewTool = guidFromString("{29C9F6A8-D3B7-45E9-861A-918304B5F2DC}");

@@ -69,6 +69,5 @@ struct IZPdfView : IUnknown {
     virtual void SelectPages(const QVector<int32_t>& pages, bool select) = 0;
     // Brings the cursor service's position up to date.
     virtual void SyncCursor() = 0;
-
 };
 constexpr IID IID_IZPdfView = guidFromString("{2FF02E81-3A8B-4732-9DA5-128504E59C47}");

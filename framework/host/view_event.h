@@ -14,8 +14,8 @@ struct PdfGestureEvent;
 
 struct IViewEvent : IGeneralEvent {
     virtual HRESULT ViewSlot4() = 0;
-    virtual HRESULT OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x,
-                              int32_t y)
+    virtual HRESULT OnPointer(
+        uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y)
         = 0;
     virtual HRESULT ViewSlot6() = 0;
     virtual HRESULT OnGesture(PdfGestureEvent* record, uint8_t* handled) = 0;
@@ -36,4 +36,4 @@ struct IViewEvent : IGeneralEvent {
 constexpr IID IID_IViewEvent = guidFromString("{9EC7A020-4E4D-4AEE-B84D-924CC86DA69C}");
 
 // The view sink's one host interface: an action target and the view events.
-struct IShellViewEvent : IActionTarget, IViewEvent {};
+struct IShellViewEvent : IActionTarget, IViewEvent { };

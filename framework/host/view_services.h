@@ -89,8 +89,7 @@ struct IZPdfReadingOrderTool : IUnknown {
     virtual bool IsActive() = 0;
     virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
 };
-constexpr IID IID_IZPdfReadingOrderTool
-    = guidFromString("{81CDFD91-F4DE-4F8A-A03D-E1064D9B7825}");
+constexpr IID IID_IZPdfReadingOrderTool = guidFromString("{81CDFD91-F4DE-4F8A-A03D-E1064D9B7825}");
 
 struct IZPdfAssistTool : IUnknown {
     virtual bool IsActive() = 0;
@@ -112,8 +111,8 @@ struct IZSuperNoteLayer : IUnknown {
     // True when a redraw is due.
     virtual bool Deselect() = 0;
     // 0 = taken.
-    virtual int32_t OnPointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x,
-                              int32_t y, int32_t page)
+    virtual int32_t OnPointer(
+        uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y, int32_t page)
         = 0;
     virtual bool HitTest(int32_t x, int32_t y, int32_t page) = 0;
 };
@@ -191,6 +190,6 @@ constexpr IID IID_IZPdfMediaManager = guidFromString("{003978CB-CA08-4D4F-A8A4-9
 // The host's record of a view position, exchanged by value; the library only
 // makes default ones.
 struct PdfViewState {
-    int32_t hostWords[17] = {0, -1, -1, 0, 0, 0, 0, -1, -1, -1, -1, -1, 0, 0, 0, -1, 0};
+    int32_t hostWords[17] = { 0, -1, -1, 0, 0, 0, 0, -1, -1, -1, -1, -1, 0, 0, 0, -1, 0 };
     QRectF rect;
 };

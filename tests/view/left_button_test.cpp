@@ -49,8 +49,8 @@ TEST_F(LeftButton, ClickOnSelectedTypewriterTextStartsEditingIt)
     annotationAtPoint(3, true);
     objectUnderPointer();
     EXPECT_EQ(leftClick(), S_OK);
-    EXPECT_EQ(callsOf({"Document.PrepareInteraction", "ObjectEditor.EndEditing"}),
-              QStringList({"Document.PrepareInteraction", "ObjectEditor.EndEditing"}));
+    EXPECT_EQ(callsOf({ "Document.PrepareInteraction", "ObjectEditor.EndEditing" }),
+        QStringList({ "Document.PrepareInteraction", "ObjectEditor.EndEditing" }));
 }
 
 TEST_F(LeftButton, ClickOnOtherAnnotationsStartsNoEditing)
@@ -95,9 +95,8 @@ TEST_F(LeftButton, RightReleaseKeepsTheCodesSeen)
 TEST_F(LeftButton, CodesSeenAreForgottenPastTen)
 {
     annotationAtPoint(3, true);
-    const QVector<QPair<uint32_t, uint32_t>> others{{0x101, 0}, {0x103, 0},  {0x106, 0},
-                                                    {0x107, 0}, {0x108, 0},  {0x109, 0},
-                                                    {0x10A, 0}, {0x101, 1},  {0x103, 0xFFFF}};
+    const QVector<QPair<uint32_t, uint32_t>> others { { 0x101, 0 }, { 0x103, 0 }, { 0x106, 0 },
+        { 0x107, 0 }, { 0x108, 0 }, { 0x109, 0 }, { 0x10A, 0 }, { 0x101, 1 }, { 0x103, 0xFFFF } };
     pointer(0x105, 0);
     for (const auto& code : others)
         pointer(code.first, code.second);
@@ -125,17 +124,18 @@ TEST_F(LeftButton, PageScreenshotClickShowsTheCaptureDialog)
     window->pointerMode = 3;
     doc.view->clickValue = 2;
     leftClick();
-    EXPECT_EQ(callsOf({"View.SelectPages", "UiService.CreateDialog", "Dialog16555", "MainWindow.SetPointerMode"}),
-              QStringList({"View.SelectPages [2] true", "UiService.CreateDialog id=16555 []",
-                           "Dialog16555.Exec 1", "MainWindow.SetPointerMode 1"}));
+    EXPECT_EQ(callsOf({ "View.SelectPages", "UiService.CreateDialog", "Dialog16555",
+                  "MainWindow.SetPointerMode" }),
+        QStringList({ "View.SelectPages [2] true", "UiService.CreateDialog id=16555 []",
+            "Dialog16555.Exec 1", "MainWindow.SetPointerMode 1" }));
     EXPECT_EQ(window->pointerMode, 1);
 
     // A dialog the host cannot create is skipped.
     window->pointerMode = 3;
     ui->setResult(QStringLiteral("CreateDialog"), E_FAIL);
     leftClick();
-    EXPECT_EQ(callsOf({"Dialog16555", "MainWindow.SetPointerMode"}),
-              QStringList({"MainWindow.SetPointerMode 1"}));
+    EXPECT_EQ(callsOf({ "Dialog16555", "MainWindow.SetPointerMode" }),
+        QStringList({ "MainWindow.SetPointerMode 1" }));
 }
 
 TEST_F(LeftButton, PageScreenshotClickWithAToolOnlyLeavesTheMode)
@@ -144,8 +144,9 @@ TEST_F(LeftButton, PageScreenshotClickWithAToolOnlyLeavesTheMode)
     window->pointerMode = 3;
     window->tool = 5;
     leftClick();
-    EXPECT_EQ(callsOf({"View.SelectPages", "UiService.CreateDialog", "MainWindow.SetPointerMode"}),
-              QStringList({"MainWindow.SetPointerMode 0"}));
+    EXPECT_EQ(
+        callsOf({ "View.SelectPages", "UiService.CreateDialog", "MainWindow.SetPointerMode" }),
+        QStringList({ "MainWindow.SetPointerMode 0" }));
 }
 
 TEST_F(LeftButton, ReleaseOverAPageObjectHandsItsEditOn)
@@ -158,13 +159,13 @@ TEST_F(LeftButton, ReleaseOverAPageObjectHandsItsEditOn)
     doc.view->objectEditor = object;
     annotationAtPoint(5, false);
     leftRelease(100, 900);
-    EXPECT_EQ(callsOf({"ObjectEditor", "Layout.GetRotation", "Editor.EndPointerAction",
-                       "AnnotationManager.IsMoving", "Document.SetContentChanged"}),
-              QStringList({"ObjectEditor.GetPageIndex 1", "Layout.GetRotation",
-                           "ObjectEditor.ViewToObject 100 900 10,820 600x800 0 false",
-                           "AnnotationManager.IsMoving", "Editor.EndPointerAction", "ObjectEditor.IsActive",
-                           "ObjectEditor.IsModified", "Document.SetContentChanged 1",
-                           "ObjectEditor.GetPageIndex 1"}));
+    EXPECT_EQ(callsOf({ "ObjectEditor", "Layout.GetRotation", "Editor.EndPointerAction",
+                  "AnnotationManager.IsMoving", "Document.SetContentChanged" }),
+        QStringList({ "ObjectEditor.GetPageIndex 1", "Layout.GetRotation",
+            "ObjectEditor.ViewToObject 100 900 10,820 600x800 0 false",
+            "AnnotationManager.IsMoving", "Editor.EndPointerAction", "ObjectEditor.IsActive",
+            "ObjectEditor.IsModified", "Document.SetContentChanged 1",
+            "ObjectEditor.GetPageIndex 1" }));
 }
 
 TEST_F(LeftButton, ReleaseOverAPageObjectOfASignedDocumentChangesNothing)
@@ -217,12 +218,12 @@ TEST_F(LeftButton, ReleaseHitTestsWhereTheCursorIs)
 {
     rig.cursor->position = QPoint(7, 8);
     leftRelease(100, 100);
-    EXPECT_EQ(callsOf({"View.SyncCursor", "View.HitTest"}),
-              QStringList({"View.HitTest 100 100", "View.SyncCursor", "View.HitTest 7 8"}));
+    EXPECT_EQ(callsOf({ "View.SyncCursor", "View.HitTest" }),
+        QStringList({ "View.HitTest 100 100", "View.SyncCursor", "View.HitTest 7 8" }));
     // Not with the text tools.
     window->tool = 2;
     leftRelease(100, 100);
-    EXPECT_EQ(callsOf({"View.HitTest"}), QStringList({"View.HitTest 100 100"}));
+    EXPECT_EQ(callsOf({ "View.HitTest" }), QStringList({ "View.HitTest 100 100" }));
 }
 
 // A Ctrl-release over an annotation: whether it joins or leaves the selection.
@@ -239,13 +240,13 @@ struct CtrlCase {
 };
 void PrintTo(const CtrlCase& c, std::ostream* os) { *os << c.name; }
 
-class CtrlRelease : public LeftButton, public ::testing::WithParamInterface<CtrlCase> {};
+class CtrlRelease : public LeftButton, public ::testing::WithParamInterface<CtrlCase> { };
 
 TEST_P(CtrlRelease, TogglesTheSelection)
 {
     const CtrlCase& c = GetParam();
     const PdfAnnotationHandle h = annotationAtPoint(c.type, c.selected);
-    doc.annotations->formFieldTypes = {50};
+    doc.annotations->formFieldTypes = { 50 };
     doc.document->placementMode = c.placement;
     doc.view->hit.kind = 40; // on the field, so placement mode stays
     doc.view->readingMode = c.readingMode;
@@ -259,38 +260,41 @@ TEST_P(CtrlRelease, TogglesTheSelection)
         rig.media->audio.insert(h.word1);
 
     leftRelease(100, 100, 4);
-    const QStringList calls = callsOf({"AnnotationManager.OpenPopupNote", "AnnotationManager.RemoveFromSelection",
-                                       "View.Refresh"});
+    const QStringList calls = callsOf({ "AnnotationManager.OpenPopupNote",
+        "AnnotationManager.RemoveFromSelection", "View.Refresh" });
     const QString expected = QString::fromLatin1(c.expected);
     if (expected == "add")
-        EXPECT_EQ(calls, QStringList({"AnnotationManager.OpenPopupNote #3 0 1", "View.Refresh 0"}));
+        EXPECT_EQ(
+            calls, QStringList({ "AnnotationManager.OpenPopupNote #3 0 1", "View.Refresh 0" }));
     else if (expected == "remove")
-        EXPECT_EQ(calls, QStringList({"AnnotationManager.RemoveFromSelection #3", "View.Refresh 0"}));
+        EXPECT_EQ(
+            calls, QStringList({ "AnnotationManager.RemoveFromSelection #3", "View.Refresh 0" }));
     else
         EXPECT_EQ(calls, QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CtrlRelease,
-    ::testing::Values(CtrlCase{"unselectedJoins", 5, false, false, false, 0, false, false, "add"},
-                      CtrlCase{"selectedLeaves", 5, true, false, false, 0, false, false, "remove"},
-                      CtrlCase{"signatureFieldOutsidePlacement", 34, false, false, false, 0, false, false, "none"},
-                      CtrlCase{"signatureFieldInPlacement", 34, false, true, false, 0, false, false, "add"},
-                      CtrlCase{"formField", 50, false, false, false, 0, false, false, "none"},
-                      CtrlCase{"readingModeRemovesType36", 36, false, false, true, 0, false, false, "remove"},
-                      CtrlCase{"readingModeRemovesType38", 38, false, false, true, 0, false, false, "remove"},
-                      CtrlCase{"readingModeAddsOthers", 5, false, false, true, 0, false, false, "add"},
-                      CtrlCase{"mediaEditingNoMedia", 5, false, false, false, 8, false, false, "none"},
-                      CtrlCase{"videoEditingAudio", 5, false, false, false, 8, true, true, "none"},
-                      CtrlCase{"videoEditingVideo", 5, false, false, false, 8, true, false, "add"},
-                      CtrlCase{"audioEditingVideo", 5, false, false, false, 9, true, false, "none"},
-                      CtrlCase{"audioEditingAudio", 5, true, false, false, 9, true, true, "remove"}),
+INSTANTIATE_TEST_SUITE_P(Cases, CtrlRelease,
+    ::testing::Values(
+        CtrlCase { "unselectedJoins", 5, false, false, false, 0, false, false, "add" },
+        CtrlCase { "selectedLeaves", 5, true, false, false, 0, false, false, "remove" },
+        CtrlCase {
+            "signatureFieldOutsidePlacement", 34, false, false, false, 0, false, false, "none" },
+        CtrlCase { "signatureFieldInPlacement", 34, false, true, false, 0, false, false, "add" },
+        CtrlCase { "formField", 50, false, false, false, 0, false, false, "none" },
+        CtrlCase { "readingModeRemovesType36", 36, false, false, true, 0, false, false, "remove" },
+        CtrlCase { "readingModeRemovesType38", 38, false, false, true, 0, false, false, "remove" },
+        CtrlCase { "readingModeAddsOthers", 5, false, false, true, 0, false, false, "add" },
+        CtrlCase { "mediaEditingNoMedia", 5, false, false, false, 8, false, false, "none" },
+        CtrlCase { "videoEditingAudio", 5, false, false, false, 8, true, true, "none" },
+        CtrlCase { "videoEditingVideo", 5, false, false, false, 8, true, false, "add" },
+        CtrlCase { "audioEditingVideo", 5, false, false, false, 9, true, false, "none" },
+        CtrlCase { "audioEditingAudio", 5, true, false, false, 9, true, true, "remove" }),
     [](const ::testing::TestParamInfo<CtrlCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LeftButton, CtrlReleaseNeedsCtrlAndAnAnnotation)
 {
     annotationAtPoint(5, false);
-    for (uint32_t flags : {0u, 1u}) {
+    for (uint32_t flags : { 0u, 1u }) {
         leftRelease(100, 100, flags);
         EXPECT_FALSE(called(CallLog::take(), "AnnotationManager.OpenPopupNote")) << flags;
     }
@@ -313,13 +317,14 @@ protected:
     }
     QStringList placement()
     {
-        return callsOf({"AnnotationManager.CreateAnnotationInRect", "MainWindow.SetTool",
-                        "Document.SetPlacementMode", "AnnotationManager.OpenPopupNote"});
+        return callsOf({ "AnnotationManager.CreateAnnotationInRect", "MainWindow.SetTool",
+            "Document.SetPlacementMode", "AnnotationManager.OpenPopupNote" });
     }
     static QStringList placedAt(const QString& rect)
     {
-        return {QStringLiteral("AnnotationManager.CreateAnnotationInRect %1 34").arg(rect), "MainWindow.SetTool 0",
-                "Document.SetPlacementMode true", "AnnotationManager.OpenPopupNote #4 0 1"};
+        return { QStringLiteral("AnnotationManager.CreateAnnotationInRect %1 34").arg(rect),
+            "MainWindow.SetTool 0", "Document.SetPlacementMode true",
+            "AnnotationManager.OpenPopupNote #4 0 1" };
     }
 };
 
@@ -358,7 +363,8 @@ TEST_F(SignatureField, DragPlacesTheDraggedRectangle)
 {
     objectUnderPointer();
     pointer(0x106, 0, 0, 100, 100);
-    EXPECT_EQ(callsOf({"TextSelection"}), QStringList({"TextSelection.Clear", "TextSelection.BeginAt 100 100 true"}));
+    EXPECT_EQ(callsOf({ "TextSelection" }),
+        QStringList({ "TextSelection.Clear", "TextSelection.BeginAt 100 100 true" }));
     rig.textSelection->rect = QRect(QPoint(250, 160), QPoint(101, 101));
     leftRelease(250, 160);
     EXPECT_EQ(placement(), placedAt("101,101 150x60"));
@@ -367,7 +373,8 @@ TEST_F(SignatureField, DragPlacesTheDraggedRectangle)
     // release off the field placed before leaves its placement first.
     window->tool = 37;
     leftRelease(100, 100);
-    EXPECT_EQ(placement(), QStringList{"Document.SetPlacementMode false"} + placedAt("100,100 200x42"));
+    EXPECT_EQ(placement(),
+        QStringList { "Document.SetPlacementMode false" } + placedAt("100,100 200x42"));
 }
 
 TEST_F(SignatureField, DraggedFieldIsCutAtThePageEdge)
@@ -391,7 +398,7 @@ TEST_F(SignatureField, TinyDragPlacesAtItsCornerAsAClick)
 TEST_F(SignatureField, DragOffAnyPageObjectPlacesNothing)
 {
     pointer(0x106, 0, 0, 100, 100);
-    EXPECT_EQ(callsOf({"TextSelection.BeginAt"}), QStringList());
+    EXPECT_EQ(callsOf({ "TextSelection.BeginAt" }), QStringList());
     leftRelease(100, 100);
     EXPECT_EQ(placement(), QStringList());
     // The release ended that drag: a click places again.
@@ -403,8 +410,9 @@ TEST_F(SignatureField, PlacedFieldIsSelectedOnlyWhenFound)
 {
     doc.annotations->atPoint = PdfAnnotationHandle();
     leftRelease(100, 100);
-    EXPECT_EQ(placement(), QStringList({"AnnotationManager.CreateAnnotationInRect 100,100 200x42 34",
-                                        "MainWindow.SetTool 0", "Document.SetPlacementMode true"}));
+    EXPECT_EQ(placement(),
+        QStringList({ "AnnotationManager.CreateAnnotationInRect 100,100 200x42 34",
+            "MainWindow.SetTool 0", "Document.SetPlacementMode true" }));
 }
 
 TEST_F(LeftButton, FieldHoverFollowsFieldsWithoutATool)
@@ -412,8 +420,8 @@ TEST_F(LeftButton, FieldHoverFollowsFieldsWithoutATool)
     annotationAtPoint(50, false);
     doc.view->hit.kind = 40;
     leftRelease();
-    EXPECT_EQ(callsOf({"AnnotationManager.ResetFieldHover", "AnnotationManager.SetFieldHover"}),
-              QStringList({"AnnotationManager.ResetFieldHover", "AnnotationManager.SetFieldHover #3"}));
+    EXPECT_EQ(callsOf({ "AnnotationManager.ResetFieldHover", "AnnotationManager.SetFieldHover" }),
+        QStringList({ "AnnotationManager.ResetFieldHover", "AnnotationManager.SetFieldHover #3" }));
     doc.view->hit.kind = 73;
     leftRelease();
     EXPECT_TRUE(called(CallLog::take(), "AnnotationManager.SetFieldHover #3"));
@@ -424,12 +432,12 @@ TEST_F(LeftButton, FieldHoverFollowsFieldsWithoutATool)
     window->tool = 5;
     doc.view->hit.kind = 40;
     leftRelease();
-    EXPECT_EQ(callsOf({"AnnotationManager.ResetFieldHover", "AnnotationManager.SetFieldHover"}),
-              QStringList({"AnnotationManager.ResetFieldHover"}));
+    EXPECT_EQ(callsOf({ "AnnotationManager.ResetFieldHover", "AnnotationManager.SetFieldHover" }),
+        QStringList({ "AnnotationManager.ResetFieldHover" }));
 
     doc.document->formEditMode = true;
     leftRelease();
-    EXPECT_EQ(callsOf({"AnnotationManager.ResetFieldHover"}), QStringList());
+    EXPECT_EQ(callsOf({ "AnnotationManager.ResetFieldHover" }), QStringList());
 }
 
 } // namespace

@@ -25,9 +25,8 @@ protected:
         readingOrder = host.adopt(new testhost::TestReadingOrderTool);
         formTool = host.adopt(new testhost::TestFormEditTool);
         notes = host.adopt(new testhost::TestSuperNoteLayer);
-        for (auto* t : std::initializer_list<bool*>{&assist->active, &clip->active, &mask->active,
-                                                   &link->active, &split->active, &overlay->active,
-                                                   &readingOrder->active})
+        for (auto* t : std::initializer_list<bool*> { &assist->active, &clip->active, &mask->active,
+                 &link->active, &split->active, &overlay->active, &readingOrder->active })
             *t = true;
         doc.view->assistTool = assist;
         doc.view->pageClipTool = clip;
@@ -38,7 +37,8 @@ protected:
         doc.view->overlayTool = overlay;
         doc.view->readingOrderTool = readingOrder;
         doc.view->superNoteLayer = notes;
-        doc.view->pageViews.insert(0, host.adopt(new testhost::TestPageView(0, QRectF(10, 10, 600, 800))));
+        doc.view->pageViews.insert(
+            0, host.adopt(new testhost::TestPageView(0, QRectF(10, 10, 600, 800))));
         doc.document->formEditTool = formTool;
         doc.document->formEditMode = true;
         doc.document->superNoteMode = true;
@@ -46,10 +46,10 @@ protected:
 
     testhost::HostObject* object(const QString& name)
     {
-        for (testhost::HostObject* o : std::initializer_list<testhost::HostObject*>{
-                 assist, clip, mask, link, split, dragOut, overlay, readingOrder, formTool, notes,
-                 doc.editor, doc.annotations, doc.toolController,
-                 dynamic_cast<testhost::HostObject*>(doc.view->panes)})
+        for (testhost::HostObject* o :
+            std::initializer_list<testhost::HostObject*> { assist, clip, mask, link, split, dragOut,
+                overlay, readingOrder, formTool, notes, doc.editor, doc.annotations,
+                doc.toolController, dynamic_cast<testhost::HostObject*>(doc.view->panes) })
             if (o && o->objectName() == name)
                 return o;
         ADD_FAILURE() << "no " << name.toStdString();
@@ -62,7 +62,8 @@ protected:
         QStringList out;
         for (const QString& line : CallLog::take()) {
             const QString op = line.section(QLatin1Char(' '), 0, 0);
-            if (op.endsWith(QLatin1String(".OnPointer")) || op == QLatin1String("FormEditTool.SetHitKind"))
+            if (op.endsWith(QLatin1String(".OnPointer"))
+                || op == QLatin1String("FormEditTool.SetHitKind"))
                 out << op;
         }
         return out;
@@ -80,20 +81,17 @@ protected:
     testhost::TestSuperNoteLayer* notes = nullptr;
 };
 
-const QStringList kAllOffers{"AssistTool.OnPointer",     "Panes.OnPointer",
-                             "FormEditTool.SetHitKind",  "FormEditTool.OnPointer",
-                             "AnnotationManager.OnPointer", "Editor.OnPointer",
-                             "SuperNoteLayer.OnPointer", "PageClipTool.OnPointer",
-                             "PathMaskTool.OnPointer",   "LinkTool.OnPointer",
-                             "SplitTool.OnPointer",      "ToolController.OnPointer",
-                             "DragOut.OnPointer",        "OverlayTool.OnPointer",
-                             "ReadingOrderTool.OnPointer", "Pane15.OnPointer"};
+const QStringList kAllOffers { "AssistTool.OnPointer", "Panes.OnPointer", "FormEditTool.SetHitKind",
+    "FormEditTool.OnPointer", "AnnotationManager.OnPointer", "Editor.OnPointer",
+    "SuperNoteLayer.OnPointer", "PageClipTool.OnPointer", "PathMaskTool.OnPointer",
+    "LinkTool.OnPointer", "SplitTool.OnPointer", "ToolController.OnPointer", "DragOut.OnPointer",
+    "OverlayTool.OnPointer", "ReadingOrderTool.OnPointer", "Pane15.OnPointer" };
 
 TEST_F(PointerDispatch, DisabledInputIsDropped)
 {
     doc.view->inputEnabled = false;
     EXPECT_EQ(leftPress(), S_OK);
-    EXPECT_EQ(CallLog::take(), QStringList({"View.IsInputEnabled"}));
+    EXPECT_EQ(CallLog::take(), QStringList({ "View.IsInputEnabled" }));
 }
 
 TEST_F(PointerDispatch, HitTestAndHoverComeFirst)
@@ -101,8 +99,8 @@ TEST_F(PointerDispatch, HitTestAndHoverComeFirst)
     doc.view->hit.kind = 7;
     move(30, 40);
     EXPECT_EQ(CallLog::take().mid(0, 4),
-              QStringList({"View.IsInputEnabled", "View.SetCurrentButton none", "View.HitTest 30 40",
-                           "View.UpdateHover kind=7 30 40"}));
+        QStringList({ "View.IsInputEnabled", "View.SetCurrentButton none", "View.HitTest 30 40",
+            "View.UpdateHover kind=7 30 40" }));
     // A move with a modifier held hovers over nothing.
     move(30, 40, 1);
     EXPECT_TRUE(called(CallLog::take(), "View.UpdateHover null 30 40"));
@@ -124,7 +122,7 @@ struct Taker {
 };
 void PrintTo(const Taker& t, std::ostream* os) { *os << t.object; }
 
-class PointerOffers : public PointerDispatch, public ::testing::WithParamInterface<Taker> {};
+class PointerOffers : public PointerDispatch, public ::testing::WithParamInterface<Taker> { };
 
 TEST_P(PointerOffers, TakenEventGoesNoFurther)
 {
@@ -137,23 +135,21 @@ TEST_P(PointerOffers, TakenEventGoesNoFurther)
     EXPECT_EQ(offers(), kAllOffers.mid(0, upTo + 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Offers, PointerOffers,
-    ::testing::Values(Taker{"AssistTool", S_FALSE}, Taker{"Panes", S_OK},
-                      Taker{"FormEditTool", S_FALSE}, Taker{"AnnotationManager", S_OK},
-                      Taker{"Editor", S_OK}, Taker{"SuperNoteLayer", S_OK},
-                      Taker{"PageClipTool", S_OK}, Taker{"PathMaskTool", S_OK},
-                      Taker{"LinkTool", S_OK}, Taker{"SplitTool", S_OK},
-                      Taker{"ToolController", S_OK}, Taker{"DragOut", S_OK},
-                      Taker{"OverlayTool", S_OK}, Taker{"ReadingOrderTool", S_OK}),
+INSTANTIATE_TEST_SUITE_P(Offers, PointerOffers,
+    ::testing::Values(Taker { "AssistTool", S_FALSE }, Taker { "Panes", S_OK },
+        Taker { "FormEditTool", S_FALSE }, Taker { "AnnotationManager", S_OK },
+        Taker { "Editor", S_OK }, Taker { "SuperNoteLayer", S_OK }, Taker { "PageClipTool", S_OK },
+        Taker { "PathMaskTool", S_OK }, Taker { "LinkTool", S_OK }, Taker { "SplitTool", S_OK },
+        Taker { "ToolController", S_OK }, Taker { "DragOut", S_OK }, Taker { "OverlayTool", S_OK },
+        Taker { "ReadingOrderTool", S_OK }),
     [](const ::testing::TestParamInfo<Taker>& info) { return std::string(info.param.object); });
 
 // The editor and the page tools take an event only with 0.
 TEST_F(PointerDispatch, OtherAnswersOfTheEditorAndToolsPassItOn)
 {
     equipAllTools();
-    for (testhost::HostObject* o : std::initializer_list<testhost::HostObject*>{
-             doc.editor, clip, mask, link, split, doc.toolController, dragOut, overlay, readingOrder, notes})
+    for (testhost::HostObject* o : std::initializer_list<testhost::HostObject*> { doc.editor, clip,
+             mask, link, split, doc.toolController, dragOut, overlay, readingOrder, notes })
         o->setResult(QStringLiteral("OnPointer"), S_FALSE);
     leftPress();
     EXPECT_EQ(offers(), kAllOffers);
@@ -162,14 +158,15 @@ TEST_F(PointerDispatch, OtherAnswersOfTheEditorAndToolsPassItOn)
 TEST_F(PointerDispatch, InactiveToolsAreNotOffered)
 {
     equipAllTools();
-    for (auto* t : std::initializer_list<bool*>{&assist->active, &clip->active, &mask->active, &link->active,
-                                               &split->active, &overlay->active, &readingOrder->active})
+    for (auto* t : std::initializer_list<bool*> { &assist->active, &clip->active, &mask->active,
+             &link->active, &split->active, &overlay->active, &readingOrder->active })
         *t = false;
     doc.document->formEditMode = false;
     doc.document->superNoteMode = false;
     leftPress();
-    EXPECT_EQ(offers(), QStringList({"Panes.OnPointer", "AnnotationManager.OnPointer", "Editor.OnPointer",
-                                     "ToolController.OnPointer", "DragOut.OnPointer", "Pane15.OnPointer"}));
+    EXPECT_EQ(offers(),
+        QStringList({ "Panes.OnPointer", "AnnotationManager.OnPointer", "Editor.OnPointer",
+            "ToolController.OnPointer", "DragOut.OnPointer", "Pane15.OnPointer" }));
 }
 
 TEST_F(PointerDispatch, HandModeEndsThePageTools)
@@ -180,8 +177,8 @@ TEST_F(PointerDispatch, HandModeEndsThePageTools)
     const QStringList calls = CallLog::take();
     EXPECT_TRUE(called(calls, "PageClipTool.SetActive false true"));
     EXPECT_TRUE(called(calls, "SplitTool.Deactivate"));
-    for (const char* tool : {"PageClipTool.OnPointer", "SplitTool.OnPointer", "ToolController.OnPointer",
-                             "DragOut.OnPointer", "OverlayTool.OnPointer"})
+    for (const char* tool : { "PageClipTool.OnPointer", "SplitTool.OnPointer",
+             "ToolController.OnPointer", "DragOut.OnPointer", "OverlayTool.OnPointer" })
         EXPECT_FALSE(called(calls, tool)) << tool;
     EXPECT_TRUE(called(calls, "ReadingOrderTool.OnPointer"));
 }
@@ -203,7 +200,7 @@ TEST_F(PointerDispatch, ToolFortyFiveGoesToTheToolControllerOnly)
 
 TEST_F(PointerDispatch, ToolControllerLeavesSomeHitKindsAlone)
 {
-    for (uint16_t kind : {66, 1, 51}) {
+    for (uint16_t kind : { 66, 1, 51 }) {
         doc.view->hit.kind = kind;
         leftPress();
         EXPECT_FALSE(offers().contains("ToolController.OnPointer")) << kind;
@@ -251,7 +248,8 @@ protected:
         notes = host.adopt(new testhost::TestSuperNoteLayer);
         doc.view->superNoteLayer = notes;
         doc.document->superNoteMode = true;
-        doc.view->pageViews.insert(0, host.adopt(new testhost::TestPageView(0, QRectF(10, 10, 600, 800))));
+        doc.view->pageViews.insert(
+            0, host.adopt(new testhost::TestPageView(0, QRectF(10, 10, 600, 800))));
         CallLog::take();
     }
 };
@@ -267,9 +265,11 @@ TEST_F(SuperNotes, DragDetectIsSwallowed)
 TEST_F(SuperNotes, LayerGetsPageLocalPoints)
 {
     leftPress(100, 130);
-    const QStringList calls = callsOf({"SuperNoteLayer", "View.Refresh", "Pane15.OnPointer"});
-    EXPECT_EQ(calls, QStringList({"SuperNoteLayer.GetCurrentPage", "SuperNoteLayer.OnPointer 0x101 0 0 90 120 page=0",
-                                  "View.Refresh 0", "Pane15.OnPointer 0x101 0 0 100 130"}));
+    const QStringList calls = callsOf({ "SuperNoteLayer", "View.Refresh", "Pane15.OnPointer" });
+    EXPECT_EQ(calls,
+        QStringList(
+            { "SuperNoteLayer.GetCurrentPage", "SuperNoteLayer.OnPointer 0x101 0 0 90 120 page=0",
+                "View.Refresh 0", "Pane15.OnPointer 0x101 0 0 100 130" }));
     // The layer takes what it answers 0 to.
     notes->setResult(QStringLiteral("OnPointer"), S_OK);
     leftPress(100, 130);
@@ -281,27 +281,29 @@ TEST_F(SuperNotes, HoverShowsTheNoteCursorAndGivesTheOldOneBack)
     rig.cursor->cursor = 5;
     notes->hitEverywhere = true;
     move();
-    QStringList calls = callsOf({"CursorService.SetCursor", "View.Refresh", "Pane15.OnPointer"});
-    EXPECT_EQ(calls, QStringList({"CursorService.SetCursor 61", "View.Refresh 0"}));
+    QStringList calls = callsOf({ "CursorService.SetCursor", "View.Refresh", "Pane15.OnPointer" });
+    EXPECT_EQ(calls, QStringList({ "CursorService.SetCursor 61", "View.Refresh 0" }));
     move();
-    EXPECT_EQ(callsOf({"CursorService.SetCursor"}), QStringList());
+    EXPECT_EQ(callsOf({ "CursorService.SetCursor" }), QStringList());
     notes->hitEverywhere = false;
     move();
-    EXPECT_EQ(callsOf({"CursorService.SetCursor"}), QStringList({"CursorService.SetCursor 5"}));
+    EXPECT_EQ(callsOf({ "CursorService.SetCursor" }), QStringList({ "CursorService.SetCursor 5" }));
     move();
-    EXPECT_EQ(callsOf({"CursorService.SetCursor"}), QStringList());
+    EXPECT_EQ(callsOf({ "CursorService.SetCursor" }), QStringList());
 }
 
 TEST_F(SuperNotes, NotePageOutOfSightIsDeselected)
 {
     notes->currentPage = 2;
-    doc.view->visiblePages = {0, 1};
+    doc.view->visiblePages = { 0, 1 };
     notes->redrawOnDeselect = true;
     leftPress();
-    EXPECT_EQ(callsOf({"SuperNoteLayer", "View.Refresh", "View.GetPageView"}),
-              QStringList({"SuperNoteLayer.GetCurrentPage", "SuperNoteLayer.Deselect", "View.Refresh 0"}));
-    doc.view->visiblePages = {2};
-    doc.view->pageViews.insert(2, host.adopt(new testhost::TestPageView(2, QRectF(10, 1630, 600, 800))));
+    EXPECT_EQ(callsOf({ "SuperNoteLayer", "View.Refresh", "View.GetPageView" }),
+        QStringList(
+            { "SuperNoteLayer.GetCurrentPage", "SuperNoteLayer.Deselect", "View.Refresh 0" }));
+    doc.view->visiblePages = { 2 };
+    doc.view->pageViews.insert(
+        2, host.adopt(new testhost::TestPageView(2, QRectF(10, 1630, 600, 800))));
     leftPress(100, 100);
     EXPECT_TRUE(called(CallLog::take(), "SuperNoteLayer.OnPointer 0x101 0 0 90 -1530 page=2"));
 }
@@ -312,17 +314,17 @@ TEST_F(PointerDispatch, HoverTimerStartsOverObjectsWithTooltips)
     doc.view->hit.flag = 1;
     move();
     // The hover delay feature is off: no delay.
-    EXPECT_EQ(callsOf({"TimerService"}), QStringList({"TimerService.SetTimer id=1 delay=0"}));
+    EXPECT_EQ(callsOf({ "TimerService" }), QStringList({ "TimerService.SetTimer id=1 delay=0" }));
     move();
-    EXPECT_EQ(callsOf({"TimerService"}),
-              QStringList({"TimerService.KillTimer id=1", "TimerService.SetTimer id=2 delay=0"}));
+    EXPECT_EQ(callsOf({ "TimerService" }),
+        QStringList({ "TimerService.KillTimer id=1", "TimerService.SetTimer id=2 delay=0" }));
     // Any other message stops it.
     leftPress();
-    EXPECT_EQ(callsOf({"TimerService"}), QStringList({"TimerService.KillTimer id=2"}));
+    EXPECT_EQ(callsOf({ "TimerService" }), QStringList({ "TimerService.KillTimer id=2" }));
     // Off an object there is nothing to wait for.
     doc.view->hit.flag = 0;
     move();
-    EXPECT_EQ(callsOf({"TimerService"}), QStringList());
+    EXPECT_EQ(callsOf({ "TimerService" }), QStringList());
 }
 
 TEST_F(PointerDispatch, HoverDelayFollowsTheFeature)
@@ -336,7 +338,7 @@ TEST_F(PointerDispatch, HoverDelayFollowsTheFeature)
     doc.view->hit.flag = 1;
     CallLog::take();
     secondEvents->OnPointer(0x103, 0xFFFF, 0, 5, 5);
-    EXPECT_EQ(callsOf({"TimerService"}), QStringList({"TimerService.SetTimer id=1 delay=400"}));
+    EXPECT_EQ(callsOf({ "TimerService" }), QStringList({ "TimerService.SetTimer id=1 delay=400" }));
     secondEvents.reset();
     second->Release();
 }
@@ -361,7 +363,7 @@ TEST_F(PointerDispatch, EditedPathObjectKeepsThePointer)
     doc.view->objectAtPoint = static_cast<IZObjectEditor*>(object);
     doc.editor->currentObjectId = 5;
     doc.document->editKind = 7;
-    for (uint32_t message : {0x102u, 0x103u}) {
+    for (uint32_t message : { 0x102u, 0x103u }) {
         pointer(message, message == 0x103 ? 0xFFFF : 0);
         const QStringList calls = CallLog::take();
         EXPECT_TRUE(called(calls, "Editor.ReleaseCurrentObject 0")) << message;
@@ -382,47 +384,49 @@ struct HandleCursor {
     int handle;
     int cursor; // 0: left alone
 };
-class ResizeCursors : public PointerDispatch, public ::testing::WithParamInterface<HandleCursor> {};
+class ResizeCursors : public PointerDispatch,
+                      public ::testing::WithParamInterface<HandleCursor> { };
 
 TEST_P(ResizeCursors, HandleShowsItsCursor)
 {
     doc.document->resizableSelection = 0;
     doc.view->resizeHandle = GetParam().handle;
     move();
-    const QStringList set = callsOf({"CursorService.SetCursor"});
+    const QStringList set = callsOf({ "CursorService.SetCursor" });
     if (GetParam().cursor)
-        EXPECT_EQ(set, QStringList({QStringLiteral("CursorService.SetCursor %1").arg(GetParam().cursor)}));
+        EXPECT_EQ(set,
+            QStringList({ QStringLiteral("CursorService.SetCursor %1").arg(GetParam().cursor) }));
     else
         EXPECT_EQ(set, QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Handles, ResizeCursors,
-                         ::testing::Values(HandleCursor{0, 15}, HandleCursor{4, 15}, HandleCursor{2, 16},
-                                           HandleCursor{6, 16}, HandleCursor{1, 13}, HandleCursor{5, 13},
-                                           HandleCursor{3, 14}, HandleCursor{7, 14}, HandleCursor{-1, 0},
-                                           HandleCursor{8, 0}),
-                         [](const ::testing::TestParamInfo<HandleCursor>& info) {
-                             return info.param.handle < 0 ? std::string("none")
-                                                          : "handle" + std::to_string(info.param.handle);
-                         });
+    ::testing::Values(HandleCursor { 0, 15 }, HandleCursor { 4, 15 }, HandleCursor { 2, 16 },
+        HandleCursor { 6, 16 }, HandleCursor { 1, 13 }, HandleCursor { 5, 13 },
+        HandleCursor { 3, 14 }, HandleCursor { 7, 14 }, HandleCursor { -1, 0 },
+        HandleCursor { 8, 0 }),
+    [](const ::testing::TestParamInfo<HandleCursor>& info) {
+        return info.param.handle < 0 ? std::string("none")
+                                     : "handle" + std::to_string(info.param.handle);
+    });
 
 TEST_F(PointerDispatch, DragOverAResizeHandleResizesTheSelection)
 {
     doc.document->resizableSelection = 0;
     doc.view->resizeHandle = 2;
     leftPress(50, 60);
-    EXPECT_EQ(callsOf({"View.ResizeSelection"}), QStringList());
+    EXPECT_EQ(callsOf({ "View.ResizeSelection" }), QStringList());
     pointer(0x10A, 0, 0, 52, 61);
-    EXPECT_EQ(callsOf({"View.ResizeSelection"}), QStringList({"View.ResizeSelection 52 61 2"}));
+    EXPECT_EQ(callsOf({ "View.ResizeSelection" }), QStringList({ "View.ResizeSelection 52 61 2" }));
     // The handle stays fixed while the drag lasts, wherever the pointer goes.
     doc.view->resizeHandle = -1;
     move(70, 90);
-    EXPECT_EQ(callsOf({"View.ResizeSelection", "View.HitTestResizeHandle"}),
-              QStringList({"View.ResizeSelection 70 90 2"}));
+    EXPECT_EQ(callsOf({ "View.ResizeSelection", "View.HitTestResizeHandle" }),
+        QStringList({ "View.ResizeSelection 70 90 2" }));
     leftRelease(70, 90);
     CallLog::take();
     move(75, 95);
-    EXPECT_EQ(callsOf({"View.ResizeSelection"}), QStringList());
+    EXPECT_EQ(callsOf({ "View.ResizeSelection" }), QStringList());
 }
 
 TEST_F(PointerDispatch, ResizeDragNeedsThePressRightBefore)
@@ -431,7 +435,7 @@ TEST_F(PointerDispatch, ResizeDragNeedsThePressRightBefore)
     doc.view->resizeHandle = 2;
     move(50, 60);
     pointer(0x10A, 0, 0, 52, 61);
-    EXPECT_EQ(callsOf({"View.ResizeSelection"}), QStringList());
+    EXPECT_EQ(callsOf({ "View.ResizeSelection" }), QStringList());
 }
 
 TEST_F(PointerDispatch, EventsTakenEarlyLeaveTheLastCodeAlone)
@@ -445,7 +449,7 @@ TEST_F(PointerDispatch, EventsTakenEarlyLeaveTheLastCodeAlone)
     move(51, 60);
     panes->clearResult(QStringLiteral("OnPointer"));
     pointer(0x10A, 0, 0, 52, 61);
-    EXPECT_EQ(callsOf({"View.ResizeSelection"}), QStringList({"View.ResizeSelection 52 61 1"}));
+    EXPECT_EQ(callsOf({ "View.ResizeSelection" }), QStringList({ "View.ResizeSelection 52 61 1" }));
 }
 
 TEST_F(PointerDispatch, NoResizableSelectionNoHandleLookup)

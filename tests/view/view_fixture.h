@@ -18,8 +18,8 @@ protected:
         doc = host.openDocument(QStringLiteral("Document"), 3);
         rig = host.equipView(doc.view, doc.document);
         window = host.mainWindow();
-        doc.view->pageRects = {QRectF(10, 10, 600, 800), QRectF(10, 820, 600, 800),
-                               QRectF(10, 1630, 600, 800)};
+        doc.view->pageRects
+            = { QRectF(10, 10, 600, 800), QRectF(10, 820, 600, 800), QRectF(10, 1630, 600, 800) };
         ASSERT_EQ(morane::_PdCreateViewEvent(doc.view, &target), S_OK);
         ASSERT_EQ(target->QueryInterface(IID_IViewEvent, events.putVoid()), S_OK);
         testhost::CallLog::take();
@@ -34,8 +34,8 @@ protected:
         HostTest::TearDown();
     }
 
-    HRESULT pointer(uint32_t message, uint32_t button, uint32_t flags = 0, int32_t x = 100,
-                    int32_t y = 100)
+    HRESULT pointer(
+        uint32_t message, uint32_t button, uint32_t flags = 0, int32_t x = 100, int32_t y = 100)
     {
         return events->OnPointer(message, button, flags, x, y);
     }

@@ -64,8 +64,8 @@ TEST_F(ViewSinkCreation, ViewWithoutPanesIsPartlySetUp)
     ASSERT_EQ(morane::_PdCreateViewEvent(d.view, &target), S_FALSE);
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(testhost::CallLog::take(),
-              QStringList({"View.GetApplication", "Application.GetUiService", "View.GetDocument",
-                           "View.GetPanes"}));
+        QStringList({ "View.GetApplication", "Application.GetUiService", "View.GetDocument",
+            "View.GetPanes" }));
 
     // The timers are there all the same, so a later step never finds them missing.
     auto* sink = dynamic_cast<ZPdfViewEvent*>(target);
@@ -90,16 +90,15 @@ TEST_F(ViewSinkCreation, FullSetUpInOrder)
 
     ASSERT_EQ(morane::_PdCreateViewEvent(d.view, &target), S_OK);
     EXPECT_EQ(testhost::CallLog::take(),
-              QStringList({"View.GetApplication", "Application.GetUiService", "View.GetDocument",
-                           "View.GetPanes", "Application.GetTooltipWindow",
-                           "TooltipWindow.AddNotifyFilter", "View.GetTimerService",
-                           "View.GetCursorService", "Panes.EnablePane 15",
-                           "View.GetMeasureObject"}));
+        QStringList({ "View.GetApplication", "Application.GetUiService", "View.GetDocument",
+            "View.GetPanes", "Application.GetTooltipWindow", "TooltipWindow.AddNotifyFilter",
+            "View.GetTimerService", "View.GetCursorService", "Panes.EnablePane 15",
+            "View.GetMeasureObject" }));
     EXPECT_EQ(rig.tooltips->filters.size(), 1);
 
     target->Release();
     target = nullptr;
-    EXPECT_EQ(testhost::CallLog::take(), QStringList({"TooltipWindow.RemoveNotifyFilter"}));
+    EXPECT_EQ(testhost::CallLog::take(), QStringList({ "TooltipWindow.RemoveNotifyFilter" }));
     EXPECT_TRUE(rig.tooltips->filters.isEmpty());
 }
 
@@ -112,7 +111,7 @@ TEST_F(ViewSinkCreation, ViewWithoutApplicationGetsNoTooltips)
     EXPECT_TRUE(rig.tooltips->filters.isEmpty());
 }
 
-class ViewSinkObject : public ViewSinkTest {};
+class ViewSinkObject : public ViewSinkTest { };
 
 TEST_F(ViewSinkObject, QueryInterfaceGivesTheViewEventsForUnknown)
 {
@@ -124,7 +123,7 @@ TEST_F(ViewSinkObject, QueryInterfaceGivesTheViewEventsForUnknown)
     ASSERT_EQ(events->QueryInterface(IID_IActionTarget, action.putVoid()), S_OK);
     EXPECT_EQ(action.get(), target);
 
-    for (const IID& refused : {IID_IDataPump, IID_IGeneralEvent, IID_IZPdfView}) {
+    for (const IID& refused : { IID_IDataPump, IID_IGeneralEvent, IID_IZPdfView }) {
         void* out = &out;
         EXPECT_EQ(target->QueryInterface(refused, &out), E_NOINTERFACE);
         EXPECT_EQ(out, nullptr);
@@ -162,8 +161,8 @@ TEST_F(ViewSinkObject, ClassNameAndSignalAreKnownToQt)
 
     // The queued signal reaches the slot, which takes the handle over.
     auto* copy = new PdfAnnotationHandle(handle(9));
-    ASSERT_TRUE(QMetaObject::invokeMethod(sink, "signalClickSignField",
-                                          Q_ARG(PdfAnnotationHandle*, copy)));
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(sink, "signalClickSignField", Q_ARG(PdfAnnotationHandle*, copy)));
     QCoreApplication::processEvents();
 }
 
@@ -172,7 +171,8 @@ TEST_F(ViewSinkObject, MeasureTimerRunsTheMeasureObjectsSlot)
     auto* sink = dynamic_cast<ZPdfViewEvent*>(target);
     ASSERT_NE(sink, nullptr);
     sink->measureFinishTimer()->start(0);
-    for (int i = 0; i < 20 && !called(testhost::CallLog::all(), "MeasureObject.onMeasureFinishTimeout"); ++i)
+    for (int i = 0;
+         i < 20 && !called(testhost::CallLog::all(), "MeasureObject.onMeasureFinishTimeout"); ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_TRUE(called(testhost::CallLog::take(), "MeasureObject.onMeasureFinishTimeout"));
 }
@@ -205,7 +205,7 @@ TEST_F(ViewSinkObject, ForwardToHandlerOffersThePanesFirst)
     ASSERT_NE(panes, nullptr);
     panes->setResult(QStringLiteral("OnCommand"), 5);
     EXPECT_EQ(events->ForwardToHandler(42), 5);
-    EXPECT_EQ(testhost::CallLog::take(), QStringList({"View.GetPanes", "Panes.OnCommand 42"}));
+    EXPECT_EQ(testhost::CallLog::take(), QStringList({ "View.GetPanes", "Panes.OnCommand 42" }));
 }
 
 TEST_F(ViewSinkObject, ForwardToHandlerLetsTheActiveObjectRunIt)

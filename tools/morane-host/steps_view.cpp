@@ -21,14 +21,14 @@ void releaseViewSink()
 void needArgs(const QStringList& args, int min, int max)
 {
     if (args.size() < min || args.size() > max)
-        throw StepError{QStringLiteral("wrong number of arguments")};
+        throw StepError { QStringLiteral("wrong number of arguments") };
 }
 
 testhost::TestView* activeView(Runner& r)
 {
     auto* view = dynamic_cast<testhost::TestView*>(r.host().app()->activeView);
     if (!view)
-        throw StepError{QStringLiteral("no active view: open a document first")};
+        throw StepError { QStringLiteral("no active view: open a document first") };
     return view;
 }
 
@@ -36,27 +36,29 @@ qint64 numberIn(const QString& text, qint64 min, qint64 max, const char* what)
 {
     const qint64 v = Runner::number(text);
     if (v < min || v > max)
-        throw StepError{QStringLiteral("%1 out of range").arg(QLatin1String(what))};
+        throw StepError { QStringLiteral("%1 out of range").arg(QLatin1String(what)) };
     return v;
 }
 
 StepRegistrar view(QStringLiteral("view"), QStringLiteral("view"),
-                   QStringLiteral("_PdCreateViewEvent for the active document's view, set up with "
-                                  "its panes, services and tooltip window"),
-                   [](Runner& r, const QStringList& args) {
-                       needArgs(args, 0, 0);
-                       testhost::TestView* v = activeView(r);
-                       r.host().equipView(
-                           v, dynamic_cast<testhost::TestDocument*>(r.host().app()->activeDocument));
-                       if (!g_viewSink)
-                           r.cleanups.push_back(releaseViewSink);
-                       releaseViewSink();
-                       const HRESULT hr = morane::_PdCreateViewEvent(v, &g_viewSink);
-                       r.printResult(hr);
-                   });
+    QStringLiteral("_PdCreateViewEvent for the active document's view, set up with "
+                   "its panes, services and tooltip window"),
+    [](Runner& r, const QStringList& args) {
+        needArgs(args, 0, 0);
+        testhost::TestView* v = activeView(r);
+        // A view lives in the host's main window, beside its UI service.
+        r.host().mainWindow();
+        r.host().uiService();
+        r.host().equipView(
+            v, dynamic_cast<testhost::TestDocument*>(r.host().app()->activeDocument));
+        if (!g_viewSink)
+            r.cleanups.push_back(releaseViewSink);
+        releaseViewSink();
+        const HRESULT hr = morane::_PdCreateViewEvent(v, &g_viewSink);
+        r.printResult(hr);
+    });
 
-StepRegistrar pointer(
-    QStringLiteral("pointer"), QStringLiteral("pointer MSG BUTTON FLAGS X Y"),
+StepRegistrar pointer(QStringLiteral("pointer"), QStringLiteral("pointer MSG BUTTON FLAGS X Y"),
     QStringLiteral("the view sink's OnPointer (MSG 0x101 press, 0x102 release, 0x103 move, 0x104 "
                    "click, 0x105 double click, ...; BUTTON 0 left, 1 right, 0xFFFF none)"),
     [](Runner& r, const QStringList& args) {
@@ -67,37 +69,37 @@ StepRegistrar pointer(
         const auto x = int32_t(numberIn(args[3], INT32_MIN, INT32_MAX, "X"));
         const auto y = int32_t(numberIn(args[4], INT32_MIN, INT32_MAX, "Y"));
         if (!g_viewSink)
-            throw StepError{QStringLiteral("no view sink: run view first")};
+            throw StepError { QStringLiteral("no view sink: run view first") };
         ComPtr<IViewEvent> events;
         g_viewSink->QueryInterface(IID_IViewEvent, events.putVoid());
         if (!events)
-            throw StepError{QStringLiteral("the view sink has no view events")};
+            throw StepError { QStringLiteral("the view sink has no view events") };
         r.printResult(events->OnPointer(message, button, flags, x, y));
     });
 
 StepRegistrar hit(QStringLiteral("hit"), QStringLiteral("hit KIND [CATEGORY]"),
-                  QStringLiteral("what the active view's hit test finds from now on: the hit kind "
-                                 "(0 to 80) and its category (1 on an object, 12 a form-fill mark)"),
-                  [](Runner& r, const QStringList& args) {
-                      needArgs(args, 1, 2);
-                      const qint64 kind = numberIn(args[0], 0, 0xFFFF, "KIND");
-                      const qint64 category = args.size() > 1 ? numberIn(args[1], 0, 0xFFFF, "CATEGORY") : 0;
-                      testhost::TestView* v = activeView(r);
-                      v->hit = PdfHitRecord();
-                      v->hit.kind = uint16_t(kind);
-                      v->hit.flag = uint16_t(category);
-                      r.print(QStringLiteral("hit kind=%1 category=%2").arg(kind).arg(category));
-                  });
+    QStringLiteral("what the active view's hit test finds from now on: the hit kind "
+                   "(0 to 80) and its category (1 on an object, 12 a form-fill mark)"),
+    [](Runner& r, const QStringList& args) {
+        needArgs(args, 1, 2);
+        const qint64 kind = numberIn(args[0], 0, 0xFFFF, "KIND");
+        const qint64 category = args.size() > 1 ? numberIn(args[1], 0, 0xFFFF, "CATEGORY") : 0;
+        testhost::TestView* v = activeView(r);
+        v->hit = PdfHitRecord();
+        v->hit.kind = uint16_t(kind);
+        v->hit.flag = uint16_t(category);
+        r.print(QStringLiteral("hit kind=%1 category=%2").arg(kind).arg(category));
+    });
 
 StepRegistrar setPointerMode(QStringLiteral("set pointermode"), QStringLiteral("set pointermode N"),
-                             QStringLiteral("the main window's pointer mode (0 select, 1 hand, 3 "
-                                            "page screenshot)"),
-                             [](Runner& r, const QStringList& args) {
-                                 needArgs(args, 1, 1);
-                                 const qint64 mode = numberIn(args[0], INT32_MIN, INT32_MAX, "N");
-                                 r.host().mainWindow()->pointerMode = int(mode);
-                                 r.print(QStringLiteral("pointer mode %1").arg(mode));
-                             });
+    QStringLiteral("the main window's pointer mode (0 select, 1 hand, 3 "
+                   "page screenshot)"),
+    [](Runner& r, const QStringList& args) {
+        needArgs(args, 1, 1);
+        const qint64 mode = numberIn(args[0], INT32_MIN, INT32_MAX, "N");
+        r.host().mainWindow()->pointerMode = int(mode);
+        r.print(QStringLiteral("pointer mode %1").arg(mode));
+    });
 
 } // namespace
 } // namespace mhost
