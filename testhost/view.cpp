@@ -70,10 +70,13 @@ int32_t TestView::PageAtPoint(const QPoint* point)
 {
     logCall(QStringLiteral("PageAtPoint"),
         point ? QStringLiteral("%1 %2").arg(point->x()).arg(point->y()) : QString());
-    if (!point)
-        return -1;
+    return point ? pageIndexAt(*point) : -1;
+}
+
+int32_t TestView::pageIndexAt(const QPointF& point) const
+{
     for (int i = 0; i < pageRects.size(); ++i) {
-        if (pageRects[i].contains(*point))
+        if (pageRects[i].contains(point))
             return i;
     }
     return -1;

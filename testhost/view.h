@@ -115,6 +115,8 @@ public:
     // The resize handle under every point, -1 none.
     int32_t resizeHandle = -1;
     int32_t clickValue = 0;
+    // The page whose rectangle holds the point, -1 none (not a host call).
+    int32_t pageIndexAt(const QPointF& point) const;
 };
 
 } // namespace testhost

@@ -18,8 +18,7 @@ QString rectText(const QRectF& r)
 
 HRESULT TestEditor::OnPointer(ZVIEW_HOST_POINTER_ARGS)
 {
-    logCall(QStringLiteral("OnPointer"), pointerArgs(message, button, flags, x, y));
-    return scriptedResult(QStringLiteral("OnPointer"), S_CMD_NOTHANDLED);
+    return offerPointer(*this, message, button, flags, x, y);
 }
 
 int64_t TestEditor::GetCurrentObjectId()
@@ -112,15 +111,10 @@ HRESULT TestViewPanes::EnablePane(int id)
 
 HRESULT TestViewPanes::OnPointer(ZVIEW_HOST_POINTER_ARGS)
 {
-    logCall(QStringLiteral("OnPointer"), pointerArgs(message, button, flags, x, y));
-    return scriptedResult(QStringLiteral("OnPointer"), S_CMD_NOTHANDLED);
+    return offerPointer(*this, message, button, flags, x, y);
 }
 
-HRESULT TestViewPanes::OnCommand(uint32_t command)
-{
-    logCall(QStringLiteral("OnCommand"), QString::number(command));
-    return scriptedResult(QStringLiteral("OnCommand"), S_CMD_NOTHANDLED);
-}
+HRESULT TestViewPanes::OnCommand(uint32_t command) { return offerCommand(*this, command); }
 
 int TestViewLayout::GetRotation()
 {
@@ -137,17 +131,14 @@ double TestViewLayout::GetZoom()
 int TestViewLayout::PagePointAt(const QPoint& point, int* page, QPointF* pagePoint)
 {
     logCall(QStringLiteral("PagePointAt"), QStringLiteral("%1 %2").arg(point.x()).arg(point.y()));
-    const QVector<QRectF> pages = view ? view->pageRects : QVector<QRectF>();
-    for (int i = 0; i < pages.size(); ++i) {
-        if (pages[i].contains(point)) {
-            if (page)
-                *page = i;
-            if (pagePoint)
-                *pagePoint = QPointF(point) - pages[i].topLeft();
-            return 1;
-        }
-    }
-    return 0;
+    const int32_t found = view ? view->pageIndexAt(point) : -1;
+    if (found < 0)
+        return 0;
+    if (page)
+        *page = found;
+    if (pagePoint)
+        *pagePoint = QPointF(point) - view->pageRects[found].topLeft();
+    return 1;
 }
 
 bool TestViewTool::IsActive()
@@ -158,8 +149,7 @@ bool TestViewTool::IsActive()
 
 HRESULT TestViewTool::OnPointer(ZVIEW_HOST_POINTER_ARGS)
 {
-    logCall(QStringLiteral("OnPointer"), pointerArgs(message, button, flags, x, y));
-    return scriptedResult(QStringLiteral("OnPointer"), S_CMD_NOTHANDLED);
+    return offerPointer(*this, message, button, flags, x, y);
 }
 
 bool TestViewTool::IsSelecting()
@@ -170,8 +160,7 @@ bool TestViewTool::IsSelecting()
 
 HRESULT TestAnnotationManager::OnPointer(ZVIEW_HOST_POINTER_ARGS)
 {
-    logCall(QStringLiteral("OnPointer"), pointerArgs(message, button, flags, x, y));
-    return scriptedResult(QStringLiteral("OnPointer"), S_CMD_NOTHANDLED);
+    return offerPointer(*this, message, button, flags, x, y);
 }
 
 PdfAnnotationHandle TestAnnotationManager::HitTest(const QPoint& point, int32_t flags, int32_t mode)

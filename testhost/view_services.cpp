@@ -14,6 +14,18 @@ QString pointerArgs(uint32_t message, uint32_t button, uint32_t flags, int32_t x
         .arg(y);
 }
 
+HRESULT offerPointer(const HostObject& object, ZVIEW_HOST_POINTER_ARGS)
+{
+    object.logCall(QStringLiteral("OnPointer"), pointerArgs(message, button, flags, x, y));
+    return object.scriptedResult(QStringLiteral("OnPointer"), S_CMD_NOTHANDLED);
+}
+
+HRESULT offerCommand(const HostObject& object, uint32_t command)
+{
+    object.logCall(QStringLiteral("OnCommand"), QString::number(command));
+    return object.scriptedResult(QStringLiteral("OnCommand"), S_CMD_NOTHANDLED);
+}
+
 QString handleText(const PdfAnnotationHandle& handle)
 {
     return handle.isEmpty() ? QStringLiteral("empty") : QStringLiteral("#%1").arg(handle.word1);
@@ -43,17 +55,13 @@ HRESULT TestViewPane::QueryInterface(REFIID iid, void** out)
 
 HRESULT TestViewPane::OnPointer(ZVIEW_HOST_POINTER_ARGS)
 {
-    logCall(QStringLiteral("OnPointer"), pointerArgs(message, button, flags, x, y));
+    const HRESULT r = offerPointer(*this, message, button, flags, x, y);
     if (whenPointed)
         whenPointed();
-    return scriptedResult(QStringLiteral("OnPointer"), S_CMD_NOTHANDLED);
+    return r;
 }
 
-HRESULT TestViewPane::OnCommand(uint32_t command)
-{
-    logCall(QStringLiteral("OnCommand"), QString::number(command));
-    return scriptedResult(QStringLiteral("OnCommand"), S_CMD_NOTHANDLED);
-}
+HRESULT TestViewPane::OnCommand(uint32_t command) { return offerCommand(*this, command); }
 
 int32_t TestViewPane::GetId()
 {
@@ -131,8 +139,7 @@ void TestFormEditTool::SetHitKind(uint16_t kind)
 
 HRESULT TestFormEditTool::OnPointer(ZVIEW_HOST_POINTER_ARGS)
 {
-    logCall(QStringLiteral("OnPointer"), pointerArgs(message, button, flags, x, y));
-    return scriptedResult(QStringLiteral("OnPointer"), S_CMD_NOTHANDLED);
+    return offerPointer(*this, message, button, flags, x, y);
 }
 
 TestSuperNoteLayer::TestSuperNoteLayer()

@@ -16,6 +16,10 @@
 namespace testhost {
 
 QString pointerArgs(uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y);
+// What a host object does with a pointer event or a command it is offered:
+// logs it and answers what a test scripted for the operation, else "not taken".
+HRESULT offerPointer(const HostObject& object, ZVIEW_HOST_POINTER_ARGS);
+HRESULT offerCommand(const HostObject& object, uint32_t command);
 
 // One pane of the view; pane 15 is the view's own handler object.
 class TestViewPane : public IZPdfViewPane, public HostObject {
@@ -57,8 +61,7 @@ public:
     }
     HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) override
     {
-        logCall(QStringLiteral("OnPointer"), pointerArgs(message, button, flags, x, y));
-        return scriptedResult(QStringLiteral("OnPointer"), S_CMD_NOTHANDLED);
+        return offerPointer(*this, message, button, flags, x, y);
     }
 
     bool active = false;

@@ -109,8 +109,9 @@ HRESULT ZPdfViewEvent::onLeftDragStart(ZVIEW_POINTER_ARGS)
     }
 
     if (!move && !m_dragOutArmed) {
-        const bool plainPointerMode = currentPointerMode() != PointerModeSelect && tool == ToolNone;
-        if (!plainPointerMode && !toolSkipsMarkup(tool))
+        // Another pointer mode without a tool (the hand, a screenshot) selects no text.
+        const bool otherModeNoTool = currentPointerMode() != PointerModeSelect && tool == ToolNone;
+        if (!otherModeNoTool && !toolSkipsMarkup(tool))
             onTextMarkupPointer(message, button, flags, x, y);
     }
     if (tool >= ToolMeasureDistance && tool <= ToolMeasureArea)

@@ -406,6 +406,25 @@ TEST_F(SignatureField, DragOffAnyPageObjectPlacesNothing)
     EXPECT_EQ(placement(), placedAt("100,100 200x42"));
 }
 
+TEST_F(SignatureField, DragInPlacementModeMovesThePlacedField)
+{
+    window->tool = 0;
+    doc.document->placementMode = true;
+    pointer(0x106, 0, 0, 130, 140);
+    EXPECT_EQ(callsOf({ "AnnotationManager.ClearSelection", "AnnotationManager.OpenPopupNote",
+                  "AnnotationManager.BeginMove", "TextSelection.BeginAt" }),
+        QStringList({ "AnnotationManager.ClearSelection", "AnnotationManager.OpenPopupNote #4 0 1",
+            "AnnotationManager.BeginMove #4 0,0 0x0 130 140" }));
+}
+
+TEST_F(SignatureField, NoFieldDragOverAResizableSelection)
+{
+    objectUnderPointer();
+    doc.document->resizableSelection = 0;
+    pointer(0x106, 0, 0, 100, 100);
+    EXPECT_EQ(callsOf({ "TextSelection.BeginAt" }), QStringList());
+}
+
 TEST_F(SignatureField, PlacedFieldIsSelectedOnlyWhenFound)
 {
     doc.annotations->atPoint = PdfAnnotationHandle();
