@@ -18,6 +18,12 @@ public:
     // ---- helpers (command helpers, string maps, notification records)
 
     // ---- commands and application sink
+    HRESULT SetStartupSource(const WCHAR* source) override;
+    HRESULT SetContentChanged(int changed) override;
+    HRESULT SetModified(bool modified) override;
+    QString startupSource;
+    int contentChanged = 0;
+    bool modified = false;
 
     // ---- permission checks and view/edit helpers
 
@@ -41,6 +47,13 @@ public:
     // ---- helpers (command helpers, string maps, notification records)
 
     // ---- commands and application sink
+    HRESULT Open(const WCHAR* path, int a, int b, int c, int d, int e, IZDocument** out, int number,
+                 IZMainWindow* mainWindow, int scan) override;
+    HRESULT OpenFile(const WCHAR* path, int a, int b, int c) override;
+    // Answers of Open and OpenFile by path (S_OK when not set).
+    QHash<QString, HRESULT> openResults;
+    // What Open hands back, with a reference (null: nothing).
+    IZDocument* openedDocument = nullptr;
 
     // ---- permission checks and view/edit helpers
 

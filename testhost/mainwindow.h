@@ -18,6 +18,14 @@ public:
     // ---- helpers (command helpers, string maps, notification records)
 
     // ---- commands and application sink
+    IZApplication* GetApplication() override;
+    int IsShown() override;
+    HRESULT Show(int show) override;
+    HRESULT OpenFiles(const WCHAR* const* files, int count) override;
+    IZApplication* application = nullptr;
+    int shown = 0;
+    // Every list OpenFiles received.
+    QVector<QStringList> openedFiles;
 
     // ---- permission checks and view/edit helpers
 

@@ -20,6 +20,12 @@ HRESULT TestDialog::QueryInterface(REFIID iid, void** out)
 
 // ---- commands and application sink
 
+bool TestUiService::AllowNewFile(bool ask)
+{
+    logCall(QStringLiteral("AllowNewFile"), ask ? QStringLiteral("true") : QStringLiteral("false"));
+    return allowNewFile;
+}
+
 // ---- permission checks and view/edit helpers
 
 // ---- settings

@@ -18,6 +18,8 @@ public:
     // ---- helpers (command helpers, string maps, notification records)
 
     // ---- commands and application sink
+    bool AllowNewFile(bool ask) override;
+    bool allowNewFile = true;
 
     // ---- permission checks and view/edit helpers
 

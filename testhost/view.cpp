@@ -13,6 +13,12 @@ HRESULT TestView::QueryInterface(REFIID iid, void** out)
 
 // ---- commands and application sink
 
+IActionTarget* TestView::GetActionTarget()
+{
+    logCall(QStringLiteral("GetActionTarget"));
+    return actionTarget;
+}
+
 // ---- permission checks and view/edit helpers
 
 // ---- settings

@@ -18,6 +18,8 @@ public:
     // ---- helpers (command helpers, string maps, notification records)
 
     // ---- commands and application sink
+    IActionTarget* GetActionTarget() override;
+    IActionTarget* actionTarget = nullptr;
 
     // ---- permission checks and view/edit helpers
 

@@ -25,6 +25,10 @@ struct IZMainWindow : IUnknown {
     // ---- helpers (command helpers, string maps, notification records)
 
     // ---- commands and application sink
+    virtual IZApplication* GetApplication() = 0;
+    virtual int IsShown() = 0;
+    virtual HRESULT Show(int show) = 0;
+    virtual HRESULT OpenFiles(const WCHAR* const* files, int count) = 0;
 
     // ---- permission checks and view/edit helpers
 

@@ -25,6 +25,7 @@ struct IZUiService : IUnknown {
     // ---- helpers (command helpers, string maps, notification records)
 
     // ---- commands and application sink
+    virtual bool AllowNewFile(bool ask) = 0;
 
     // ---- permission checks and view/edit helpers
 

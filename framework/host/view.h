@@ -10,6 +10,8 @@ struct IZPdfView : IUnknown {
     // ---- helpers (command helpers, string maps, notification records)
 
     // ---- commands and application sink
+    // The view's own action target, borrowed; null when it has none.
+    virtual IActionTarget* GetActionTarget() = 0;
 
     // ---- permission checks and view/edit helpers
 
