@@ -7,6 +7,7 @@
 #include "entry/module_state.h"
 #include "framework/dispatcher.h"
 #include "platform/suite/zsuite.h"
+#include "services/tessel_bridge.h"
 
 namespace morane {
 
@@ -48,6 +49,9 @@ int moduleObjectCount() { return g_moduleObjectCount.load(); }
 
 HRESULT _PdInitUIL(IZApplication* app, IZUilGlobal** out)
 {
+    // First, before anything can fail, so usage events can go out from now on.
+    if (ZTesselLibrary* tessel = ZTesselLibrary::instance())
+        tessel->setApplication(app);
     if (!out)
         return E_POINTER;
     const HRESULT hr = _tvo_CreateUilGlobal(app, out);

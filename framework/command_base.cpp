@@ -15,15 +15,16 @@ int32_t ZCommandDocument::UpdateState(uint16_t, int64_t, IZApplication* app, ICo
     return sharedstate::documentDefault(app, item);
 }
 
-ZPreventMultiExec::ZPreventMultiExec() : m_start(zos::monotonicMs())
+ZPreventMultiExec::ZPreventMultiExec()
+    : m_start(zos::monotonicMs())
 {
-    m_lastElapsed = int32_t(zos::monotonicMs() - m_start);
+    m_lastElapsed = zos::monotonicMs() - m_start;
 }
 
 bool ZPreventMultiExec::acceptExecution()
 {
-    const int32_t elapsed = int32_t(zos::monotonicMs() - m_start);
-    if (std::abs(elapsed - m_lastElapsed) < 500)
+    const qint64 elapsed = zos::monotonicMs() - m_start;
+    if (std::llabs(elapsed - m_lastElapsed) < 500)
         return false;
     m_lastElapsed = elapsed;
     return true;

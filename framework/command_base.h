@@ -9,15 +9,23 @@
 // Commands that need only an application.
 class ZCommandSystem : public ICommandHandle {
 public:
-    int32_t UpdateState(uint16_t cmdId, int64_t hostArg, IZApplication* app, ICommandItem* item) override;
-    int32_t UpdateInterfaceState(uint16_t, int64_t, IZApplication*, ICommandItem*) override { return 0; }
+    int32_t UpdateState(
+        uint16_t cmdId, int64_t hostArg, IZApplication* app, ICommandItem* item) override;
+    int32_t UpdateInterfaceState(uint16_t, int64_t, IZApplication*, ICommandItem*) override
+    {
+        return 0;
+    }
 };
 
 // Commands that need an open document.
 class ZCommandDocument : public ICommandHandle {
 public:
-    int32_t UpdateState(uint16_t cmdId, int64_t hostArg, IZApplication* app, ICommandItem* item) override;
-    int32_t UpdateInterfaceState(uint16_t, int64_t, IZApplication*, ICommandItem*) override { return 0; }
+    int32_t UpdateState(
+        uint16_t cmdId, int64_t hostArg, IZApplication* app, ICommandItem* item) override;
+    int32_t UpdateInterfaceState(uint16_t, int64_t, IZApplication*, ICommandItem*) override
+    {
+        return 0;
+    }
 };
 
 // Commands that hand their work to a plugin of the suite.
@@ -29,6 +37,12 @@ public:
 // The four page-turn commands; they differ only in their direction bit.
 class ZCommand_TurnOrTransPage : public ZCommandSystem {
 public:
+    enum Direction : uint32_t {
+        DirectionLeft = 1,
+        DirectionTop = 2,
+        DirectionRight = 4,
+        DirectionBottom = 8
+    };
     virtual uint32_t GetDirection() = 0;
 };
 
@@ -41,8 +55,9 @@ public:
     bool acceptExecution();
 
 private:
-    qint64 m_start;       // when the object was built
-    int32_t m_lastElapsed; // ms since m_start of the last accepted execution
+    // 64-bit, so the distance cannot wrap however long the host runs.
+    qint64 m_start; // when the object was built
+    qint64 m_lastElapsed; // ms since m_start of the last accepted execution
 };
 
 // The shared UpdateState bodies; each returns 0 unless it says otherwise.

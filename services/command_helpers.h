@@ -1,10 +1,43 @@
-// Small helpers the commands, their bases and the view sink share.
+// Small helpers the commands, their bases and the view sink share. A missing
+// host object makes them answer false, 0 or an empty text.
 #pragma once
+
+#include <QByteArray>
+#include <QString>
 
 #include "framework/host/application.h"
 #include "framework/host/export.h"
 
 namespace moranehelper {
+// A property the host attached to the control that invoked the command
+// ("entrance", "insert_tab"...); true when found and written to out.
+bool GetTriggerProperty(
+    IZApplication* app, IZCommandParams* params, const QString& key, QString* out);
+// The command's "shellEntryType" value, empty when there is none.
+QString& GetShellEntryType(QString& out, IZCommandParams* params);
+
+// The neighbouring step of value in the ascending steps[first..last].
+double FindAdjacentStep(double value, bool up, const double* steps, int first, int last);
+// The first of steps[first..end-1] beyond value by more than 0.005 in the
+// direction given, or value when there is none.
+double NextStepBeyond(double value, const double* steps, int first, int end, int up);
+
 // 1 when the application has an active document.
 MORANE_API int HasActiveDocument(IZApplication* app);
+// 1 when the application has an active document that is not an XFA form.
+MORANE_API int isCurrentDocumentEnable(IZApplication* app);
+int IsReadingMode(IZApplication* app);
+
+// True unless the suite's "install.ini" carries an "update/lowerversion" marker.
+bool IsLowerVersionUnset();
+
+// Whether a plugin of the suite may run, and whether its entry is shown.
+bool IsPluginEnabled(IZApplication* app, const QString& pluginId);
+bool IsPluginAvailable(IZApplication* app, const QString& pluginId);
+
+// The "PDFReadOnlyMode" switch, read once.
+bool IsPdfReadOnlyModeSupported();
+
+// Byte strings equal, optionally ignoring the case of ASCII letters.
+bool StringEquals(const QByteArray& a, const QByteArray& b, bool ignoreCase);
 } // namespace moranehelper

@@ -80,6 +80,10 @@ IZWindow* TestApplication::GetActiveWindow()
     return activeWindow;
 }
 
+// ---- helpers (command helpers, string maps, notification records)
+
+HRESULT TestApplication::Notify(tvoNotify* record) { return notify.deliver(*this, record); }
+
 HRESULT TestUilGlobal::QueryInterface(REFIID iid, void** out)
 {
     return answerInterface({{IID_IUnknown, static_cast<IZUilGlobal*>(this)},

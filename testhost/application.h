@@ -5,6 +5,7 @@
 
 #include "framework/host/application.h"
 #include "testhost/hostobject.h"
+#include "testhost/notify.h"
 
 namespace testhost {
 
@@ -22,6 +23,11 @@ public:
     IUnknown* GetDocuments() override;
     IZServiceProvider* GetServiceProvider() override;
     IZWindow* GetActiveWindow() override;
+
+    // ---- helpers (command helpers, string maps, notification records)
+    HRESULT Notify(tvoNotify* record) override;
+    // Answers scripted per notification code.
+    NotifyScript notify;
 
     // What the getters answer (borrowed pointers, owned by the test host).
     IZMainWindow* mainWindow = nullptr;

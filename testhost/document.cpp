@@ -20,6 +20,14 @@ HRESULT TestDocumentManager::QueryInterface(REFIID iid, void** out)
 
 // ---- helpers (command helpers, string maps, notification records)
 
+int TestDocument::IsXfa()
+{
+    logCall(QStringLiteral("IsXfa"));
+    return xfa;
+}
+
+HRESULT TestDocument::Notify(tvoNotify* record) { return notify.deliver(*this, record); }
+
 // ---- commands and application sink
 
 HRESULT TestDocument::SetStartupSource(const WCHAR* source)
@@ -73,6 +81,37 @@ HRESULT TestDocumentManager::OpenFile(const WCHAR* path, int a, int b, int c)
 // ---- settings
 
 // ---- usage events, engine loader, filters, backup
+
+HRESULT TestDocument::GetDocumentInfo(IZPdfDocumentInfo** out)
+{
+    logCall(QStringLiteral("GetDocumentInfo"));
+    if (!out)
+        return E_POINTER;
+    *out = documentInfo;
+    if (!documentInfo)
+        return E_FAIL;
+    documentInfo->AddRef();
+    return S_OK;
+}
+
+int TestDocument::GetCustomProperty(const WCHAR* name, const WCHAR* type, BSTR* out)
+{
+    const QString key = fromWide(name);
+    logCall(QStringLiteral("GetCustomProperty"), key + QLatin1Char(' ') + fromWide(type));
+    if (out)
+        *out = nullptr;
+    const auto it = customProperties.constFind(key);
+    if (it == customProperties.constEnd() || !out)
+        return 0;
+    *out = toBstr(it.value());
+    return 1;
+}
+
+bool TestDocument::DetectScannedFile(int a, int b, int c)
+{
+    logCall(QStringLiteral("DetectScannedFile"), QStringLiteral("%1 %2 %3").arg(a).arg(b).arg(c));
+    return scanned;
+}
 
 // ---- view event sink
 

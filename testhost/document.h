@@ -1,8 +1,10 @@
 #pragma once
 
+#include "framework/host/docinfo.h"
 #include "framework/host/document.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
+#include "testhost/notify.h"
 
 namespace testhost {
 
@@ -16,6 +18,11 @@ public:
     QVector<QPair<IID, IUnknown*>> interfaces;
 
     // ---- helpers (command helpers, string maps, notification records)
+    int IsXfa() override;
+    HRESULT Notify(tvoNotify* record) override;
+    int xfa = 0;
+    // Answers scripted per notification code.
+    NotifyScript notify;
 
     // ---- commands and application sink
     HRESULT SetStartupSource(const WCHAR* source) override;
@@ -30,6 +37,14 @@ public:
     // ---- settings
 
     // ---- usage events, engine loader, filters, backup
+    HRESULT GetDocumentInfo(IZPdfDocumentInfo** out) override;
+    int GetCustomProperty(const WCHAR* name, const WCHAR* type, BSTR* out) override;
+    bool DetectScannedFile(int a, int b, int c) override;
+    // The information object handed out with a reference (borrowed here), or null.
+    IZPdfDocumentInfo* documentInfo = nullptr;
+    // Custom properties by name; a missing name answers 0.
+    QHash<QString, QString> customProperties;
+    bool scanned = false;
 
     // ---- view event sink
 

@@ -1,5 +1,7 @@
 #include "testhost/mainwindow.h"
 
+#include "testhost/params.h"
+
 namespace testhost {
 
 HRESULT TestMainWindow::QueryInterface(REFIID iid, void** out)
@@ -17,6 +19,28 @@ HRESULT TestWindow::QueryInterface(REFIID iid, void** out)
 }
 
 // ---- helpers (command helpers, string maps, notification records)
+
+HRESULT TestMainWindow::GetCommandTriggerProperty(IZCommandParams* params, const QString& key,
+                                                  QString* out)
+{
+    logCall(QStringLiteral("GetCommandTriggerProperty"), key);
+    if (!out)
+        return E_POINTER;
+    const HRESULT scripted = scriptedResult(QStringLiteral("GetCommandTriggerProperty"));
+    if (FAILED(scripted))
+        return scripted;
+    // The properties travel with the invoking control, which the parameter object stands for.
+    auto* control = dynamic_cast<TestCommandParams*>(params);
+    if (!control)
+        return S_FALSE;
+    auto it = control->triggerProperties.constFind(key);
+    if (it == control->triggerProperties.constEnd())
+        return S_FALSE;
+    *out = it->toString();
+    return S_OK;
+}
+
+HRESULT TestMainWindow::Notify(tvoNotify* record) { return notify.deliver(*this, record); }
 
 // ---- commands and application sink
 
@@ -54,6 +78,12 @@ HRESULT TestMainWindow::OpenFiles(const WCHAR* const* files, int count)
 // ---- settings
 
 // ---- usage events, engine loader, filters, backup
+
+int TestMainWindow::GetEraserSize()
+{
+    logCall(QStringLiteral("GetEraserSize"));
+    return eraserSize;
+}
 
 // ---- view event sink
 

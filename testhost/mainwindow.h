@@ -3,6 +3,7 @@
 #include "framework/host/mainwindow.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
+#include "testhost/notify.h"
 
 namespace testhost {
 
@@ -16,6 +17,11 @@ public:
     QVector<QPair<IID, IUnknown*>> interfaces;
 
     // ---- helpers (command helpers, string maps, notification records)
+    HRESULT GetCommandTriggerProperty(IZCommandParams* params, const QString& key,
+                                      QString* out) override;
+    HRESULT Notify(tvoNotify* record) override;
+    // Answers scripted per notification code.
+    NotifyScript notify;
 
     // ---- commands and application sink
     IZApplication* GetApplication() override;
@@ -32,6 +38,8 @@ public:
     // ---- settings
 
     // ---- usage events, engine loader, filters, backup
+    int GetEraserSize() override;
+    int eraserSize = 0;
 
     // ---- view event sink
 

@@ -24,6 +24,9 @@ public:
     QHash<QString, QVariant> values;
     // Named values the command handed back.
     QHash<QString, QVariant> returned;
+    // Properties of the invoking control by name ("entrance"), as the main
+    // window's GetCommandTriggerProperty reads them.
+    QHash<QString, QVariant> triggerProperties;
 };
 
 // Variant <-> QVariant for the types the library passes.

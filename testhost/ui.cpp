@@ -18,6 +18,18 @@ HRESULT TestDialog::QueryInterface(REFIID iid, void** out)
 
 // ---- helpers (command helpers, string maps, notification records)
 
+bool TestUiService::CheckPlugin(const QString& pluginId)
+{
+    logCall(QStringLiteral("CheckPlugin"), pluginId);
+    return enabledPlugins.contains(pluginId);
+}
+
+bool TestUiService::CheckPluginEntry(const QString& pluginId)
+{
+    logCall(QStringLiteral("CheckPluginEntry"), pluginId);
+    return availablePlugins.contains(pluginId);
+}
+
 // ---- commands and application sink
 
 bool TestUiService::AllowNewFile(bool ask)
@@ -31,6 +43,25 @@ bool TestUiService::AllowNewFile(bool ask)
 // ---- settings
 
 // ---- usage events, engine loader, filters, backup
+
+PdfBackupService* TestUiService::GetBackupService()
+{
+    logCall(QStringLiteral("GetBackupService"));
+    return backupService;
+}
+
+QVariant TestUiService::GetValue(int id)
+{
+    logCall(QStringLiteral("GetValue"), QString::number(id));
+    return values.value(id);
+}
+
+void TestUiService::SetNamedValue(const QString& group, const QString& name, const QVariant& value)
+{
+    logCall(QStringLiteral("SetNamedValue"),
+        QStringLiteral("%1 %2 %3").arg(group, name, value.toString()));
+    namedValues.insert(group + QLatin1Char('/') + name, value);
+}
 
 // ---- view event sink
 

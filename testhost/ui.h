@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QSet>
+
+#include "framework/host/backup.h"
 #include "framework/host/ui.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
@@ -16,6 +19,11 @@ public:
     QVector<QPair<IID, IUnknown*>> interfaces;
 
     // ---- helpers (command helpers, string maps, notification records)
+    bool CheckPlugin(const QString& pluginId) override;
+    bool CheckPluginEntry(const QString& pluginId) override;
+    // Plugins that may run, and plugins whose entry is shown.
+    QSet<QString> enabledPlugins;
+    QSet<QString> availablePlugins;
 
     // ---- commands and application sink
     bool AllowNewFile(bool ask) override;
@@ -26,6 +34,15 @@ public:
     // ---- settings
 
     // ---- usage events, engine loader, filters, backup
+    PdfBackupService* GetBackupService() override;
+    QVariant GetValue(int id) override;
+    void SetNamedValue(const QString& group, const QString& name, const QVariant& value) override;
+    // The backup record GetBackupService hands out (borrowed), or null.
+    PdfBackupService* backupService = nullptr;
+    // Host values by id; an id not set answers an invalid QVariant.
+    QHash<int, QVariant> values;
+    // What SetNamedValue stored, by "group/name".
+    QHash<QString, QVariant> namedValues;
 
     // ---- view event sink
 

@@ -11,6 +11,14 @@ HRESULT TestView::QueryInterface(REFIID iid, void** out)
 
 // ---- helpers (command helpers, string maps, notification records)
 
+int TestView::IsReadingMode()
+{
+    logCall(QStringLiteral("IsReadingMode"));
+    return readingMode;
+}
+
+HRESULT TestView::Notify(tvoNotify* record) { return notify.deliver(*this, record); }
+
 // ---- commands and application sink
 
 IActionTarget* TestView::GetActionTarget()

@@ -3,6 +3,7 @@
 #include "framework/host/view.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
+#include "testhost/notify.h"
 
 namespace testhost {
 
@@ -16,6 +17,11 @@ public:
     QVector<QPair<IID, IUnknown*>> interfaces;
 
     // ---- helpers (command helpers, string maps, notification records)
+    int IsReadingMode() override;
+    HRESULT Notify(tvoNotify* record) override;
+    int readingMode = 0;
+    // Answers scripted per notification code.
+    NotifyScript notify;
 
     // ---- commands and application sink
     IActionTarget* GetActionTarget() override;

@@ -24,6 +24,7 @@ struct IZApplication : IUnknown {
     virtual IZWindow* GetActiveWindow() = 0;
 
     // ---- helpers (command helpers, string maps, notification records)
+    virtual HRESULT Notify(struct tvoNotify* record) = 0;
 
     // ---- commands and application sink
     virtual struct IZNewFileProvider* GetNewFileProvider() = 0;

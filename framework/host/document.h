@@ -5,10 +5,13 @@
 #include "framework/host/application.h"
 #include "platform/com/com.h"
 
+struct IZPdfDocumentInfo;
 struct tvoNotify;
 
 struct IZDocument : IUnknown {
     // ---- helpers (command helpers, string maps, notification records)
+    virtual int IsXfa() = 0;
+    virtual HRESULT Notify(tvoNotify* record) = 0;
 
     // ---- commands and application sink
     virtual HRESULT SetStartupSource(const WCHAR* source) = 0;
@@ -20,6 +23,12 @@ struct IZDocument : IUnknown {
     // ---- settings
 
     // ---- usage events, engine loader, filters, backup
+    // The document-information object, with a reference.
+    virtual HRESULT GetDocumentInfo(IZPdfDocumentInfo** out) = 0;
+    // Non-zero with the value in out (the caller frees it) when the property exists.
+    virtual int GetCustomProperty(const WCHAR* name, const WCHAR* type, BSTR* out) = 0;
+    // What the three numbers tune is the host's.
+    virtual bool DetectScannedFile(int, int, int) = 0;
 
     // ---- view event sink
 

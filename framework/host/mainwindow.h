@@ -23,6 +23,10 @@ struct IZWindow : IUnknown {
 
 struct IZMainWindow : IUnknown {
     // ---- helpers (command helpers, string maps, notification records)
+    // A property the host attached to the control that invoked the command; 0 when found.
+    virtual HRESULT GetCommandTriggerProperty(IZCommandParams* params, const QString& key,
+                                              QString* out) = 0;
+    virtual HRESULT Notify(tvoNotify* record) = 0;
 
     // ---- commands and application sink
     virtual IZApplication* GetApplication() = 0;
@@ -35,6 +39,7 @@ struct IZMainWindow : IUnknown {
     // ---- settings
 
     // ---- usage events, engine loader, filters, backup
+    virtual int GetEraserSize() = 0;
 
     // ---- view event sink
 

@@ -1,10 +1,13 @@
 // The host's UI service and the dialogs it creates.
 #pragma once
 
+#include <QVariant>
+
 #include "framework/host/application.h"
 #include "platform/com/com.h"
 
 struct IROStringsMap;
+struct PdfBackupService;
 
 struct IZDialog : IUnknown {
     // ---- helpers (command helpers, string maps, notification records)
@@ -23,6 +26,9 @@ struct IZDialog : IUnknown {
 
 struct IZUiService : IUnknown {
     // ---- helpers (command helpers, string maps, notification records)
+    // Whether a plugin of the suite may run, and whether its entry is shown.
+    virtual bool CheckPlugin(const QString& pluginId) = 0;
+    virtual bool CheckPluginEntry(const QString& pluginId) = 0;
 
     // ---- commands and application sink
     virtual bool AllowNewFile(bool ask) = 0;
@@ -32,6 +38,12 @@ struct IZUiService : IUnknown {
     // ---- settings
 
     // ---- usage events, engine loader, filters, backup
+    // The backup service record (borrowed), or null.
+    virtual PdfBackupService* GetBackupService() = 0;
+    // A host value by numeric id (41034: document-information events may go out).
+    virtual QVariant GetValue(int id) = 0;
+    virtual void SetNamedValue(const QString& group, const QString& name, const QVariant& value)
+        = 0;
 
     // ---- view event sink
 

@@ -8,6 +8,8 @@ struct tvoNotify;
 
 struct IZPdfView : IUnknown {
     // ---- helpers (command helpers, string maps, notification records)
+    virtual int IsReadingMode() = 0;
+    virtual HRESULT Notify(tvoNotify* record) = 0;
 
     // ---- commands and application sink
     // The view's own action target, borrowed; null when it has none.

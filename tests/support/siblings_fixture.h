@@ -1,0 +1,53 @@
+// Fixture of tests that load the real sibling libraries: each test gets empty
+// framework and plugin folders of its own, into which it installs copies of
+// the built libraries, so the folders hold exactly what the test says.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "entry/entry.h"
+#include "platform/suite/zsuite_config.h"
+#include "testhost/siblings.h"
+#include "tests/support/hosttest.h"
+
+class SiblingTest : public HostTest {
+protected:
+    SiblingTest()
+    {
+        // Before it is configured, the framework folder is the build's output.
+        builtFolder = zrt::dirs::frameworks(QString());
+        zsuite::config::setFolder(zsuite::config::Folder::Frameworks, frameworks.path());
+        zsuite::config::setPluginPath(QStringLiteral("zostrelplugin"), plugin.path());
+        zsuite::config::takeLogLines();
+    }
+
+    // Copies the built library of base into folder: readable and runnable by
+    // all, writable by the owner only. Returns the copy's path.
+    QString install(const char* base, const QString& folder)
+    {
+        const QString name = zrt::getLibFileName(QString::fromLatin1(base));
+        const QString target = QDir(folder).absoluteFilePath(name);
+        QFile::remove(target);
+        EXPECT_TRUE(QFile::copy(QDir(builtFolder).absoluteFilePath(name), target))
+            << name.toStdString() << " from " << builtFolder.toStdString();
+        QFile::setPermissions(target,
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        return target;
+    }
+
+    // The host's first call: hands the application to the library.
+    void initLibrary()
+    {
+        IZUilGlobal* global = nullptr;
+        ASSERT_EQ(morane::_PdInitUIL(host.app(), &global), S_OK);
+        global->Release();
+        testhost::CallLog::take();
+    }
+
+    QTemporaryDir frameworks;
+    QTemporaryDir plugin;
+    QString builtFolder;
+};

@@ -1,0 +1,33 @@
+// Steps that show what left the library for the suite: usage events and log lines.
+#include "platform/suite/zsuite_config.h"
+#include "testhost/siblings.h"
+#include "tools/morane-host/scenario.h"
+
+namespace mhost {
+namespace {
+
+void noArgs(const QStringList& args)
+{
+    if (!args.isEmpty())
+        throw StepError { QStringLiteral("wrong number of arguments") };
+}
+
+StepRegistrar events(QStringLiteral("events"), QStringLiteral("events"),
+    QStringLiteral("the usage events, menu reports and routes the transaction "
+                   "library received since the last 'events'"),
+    [](Runner& r, const QStringList& args) {
+        noArgs(args);
+        for (const QString& line : testhost::siblings::takeTesselLines())
+            r.print(line);
+    });
+
+StepRegistrar log(QStringLiteral("log"), QStringLiteral("log"),
+    QStringLiteral("the suite logger's lines since the last 'log'"),
+    [](Runner& r, const QStringList& args) {
+        noArgs(args);
+        for (const QString& line : zsuite::config::takeLogLines())
+            r.print(QStringLiteral("log ") + line);
+    });
+
+} // namespace
+} // namespace mhost

@@ -1,0 +1,52 @@
+// Steps that prepare the parameter object of the next execute.
+#include <limits>
+
+#include "tools/morane-host/scenario.h"
+
+namespace mhost {
+namespace {
+
+// Numbers become ints, any other text a string; the value may hold spaces.
+QVariant valueOf(const QStringList& words)
+{
+    const QString text = words.join(QLatin1Char(' '));
+    try {
+        const qint64 n = Runner::number(text);
+        if (n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<uint32_t>::max())
+            return int32_t(n);
+    } catch (const StepError&) {
+    }
+    return text;
+}
+
+void needNameAndValue(const QStringList& args)
+{
+    if (args.size() < 2)
+        throw StepError { QStringLiteral("wrong number of arguments") };
+}
+
+StepRegistrar setParam(QStringLiteral("set param"), QStringLiteral("set param NAME VALUE"),
+    QStringLiteral("a named value of the next execute's parameter object "
+                   "(GetValue); numbers become ints, other text strings"),
+    [](Runner& r, const QStringList& args) {
+        needNameAndValue(args);
+        r.pendingParams()->values.insert(args[0], valueOf(args.mid(1)));
+    });
+
+StepRegistrar setProp(QStringLiteral("set prop"), QStringLiteral("set prop KEY VALUE"),
+    QStringLiteral("a property of the control invoking the next execute: by "
+                   "name as the main window's trigger property, by number as "
+                   "the property id the parameter object's QueryProperty "
+                   "answers; numbers become ints, other text strings"),
+    [](Runner& r, const QStringList& args) {
+        needNameAndValue(args);
+        const QVariant value = valueOf(args.mid(1));
+        testhost::TestCommandParams* params = r.pendingParams();
+        if (args[0].at(0).isDigit())
+            params->properties.insert(uint32_t(Runner::number(args[0])), value);
+        else
+            params->triggerProperties.insert(args[0], value);
+    });
+
+} // namespace
+} // namespace mhost
