@@ -38,6 +38,13 @@ public:
     void setDispatcher(ICommandDispatcherEx* dispatcher) { m_dispatcher = dispatcher; }
 
 private:
+    HRESULT openStartupFiles(IROStringsMap* args, IROStringsMap* namedArgs);
+    HRESULT newFileRequest(IROStringsMap* args);
+    void createBlankFile(int number);
+    HRESULT openFileList(IROStringsMap* args);
+    HRESULT handFilesToMainWindow(IROStringsMap* args);
+    void showMainWindow();
+
     IZApplication* m_app; // borrowed from the main window
     IZMainWindow* m_mainWindow; // borrowed
     IZHostCommandTarget* m_hostTarget = nullptr; // the host keeps it alive

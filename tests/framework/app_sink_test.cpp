@@ -12,6 +12,7 @@
 #include "testhost/services.h"
 #include "tests/support/command_fixture.h"
 #include "tests/support/hosttest.h"
+#include "tests/support/recording_item.h"
 
 using testhost::CallLog;
 
@@ -294,25 +295,6 @@ TEST_F(AppSinkTest, ExecuteCascade)
     }
 }
 
-// A state object that records what a handler sets.
-struct RecordingItem : ICommandItem {
-    QHash<uint32_t, int> set;
-    void SetVisible(int v) override { set[PropVisible] = v; }
-    void SetEnabled(int v) override { set[PropEnabled] = v; }
-    void SetChecked(int v) override { set[PropChecked] = v; }
-    void SetValue(int v) override { set[PropValue] = v; }
-    void SetListIndex(int v) override { set[PropListIndex] = v; }
-    void SetListItems(IUnknown*) override { set[PropListItems] = 1; }
-    void SetText(const WCHAR*) override { set[PropText] = 1; }
-    void SetString104(const WCHAR*) override { }
-    void SetInterface402(IUnknown*) override { }
-    void SetProperty(uint32_t, uint64_t) override { }
-    void SetInteger201(int) override { }
-    void SetString102(const WCHAR*) override { }
-    void SetInterface501(IUnknown*) override { }
-    void SetArray601(SAFEARRAY*) override { }
-};
-
 // The behaviour built so far, by class; every other command is pending.
 // State: "app" Enabled = an application, "doc" Enabled = an active document,
 // "0"/"1" a fixed Enabled, "keep" the registered defaults (refresh 0),
@@ -445,8 +427,8 @@ TEST_F(AppSinkTest, SharedStateBodiesWithoutItemOrApplication)
         EXPECT_EQ(h->UpdateState(0, 0, host.app(), nullptr), c.withoutItem) << c.name;
         RecordingItem item;
         h->UpdateState(0, 0, nullptr, &item);
-        EXPECT_EQ(item.set.value(PropEnabled, -1), c.enabledWithoutApp) << c.name;
-        EXPECT_EQ(item.set.size(), c.enabledWithoutApp < 0 ? 0 : 1) << c.name;
+        EXPECT_EQ(item.enabled(), c.enabledWithoutApp) << c.name;
+        EXPECT_EQ(item.calls, c.enabledWithoutApp < 0 ? 0 : 1) << c.name;
     }
 }
 
