@@ -16,7 +16,10 @@ StepRegistrar::StepRegistrar(const QString& name, const QString& usage, const QS
     stepTable()[name] = StepInfo{usage, help, std::move(fn)};
 }
 
-Runner::Runner(QTextStream& out) : m_out(out), m_host(std::make_unique<testhost::TestHost>()) {}
+Runner::Runner(QTextStream& out)
+    : classLookup(lookupCommandClass), m_out(out), m_host(std::make_unique<testhost::TestHost>())
+{
+}
 
 Runner::~Runner()
 {

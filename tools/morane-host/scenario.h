@@ -81,6 +81,9 @@ private:
     bool m_failed = false;
 };
 
+// A command class of the library's table by name.
+bool lookupCommandClass(const QString& name, uint32_t* id);
+
 QString demoScenario();
 QString helpText();
 
