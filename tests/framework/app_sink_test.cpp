@@ -122,6 +122,14 @@ TEST_F(AppSinkTest, CreationRegistersTheTableAndASecondSinkChangesNothing)
     refresh(sink, 3163);
     EXPECT_EQ(read(sink, PropEnabled, 3163, &v), S_OK);
     EXPECT_EQ(v, 1);
+
+    // Releasing the sinks leaves the dispatcher and its commands in place.
+    for (IActionTarget* s : sinks)
+        EXPECT_EQ(s->Release(), 0u);
+    sinks.clear();
+    EXPECT_EQ(morane::moduleObjectCount(), live + 1);
+    EXPECT_EQ(
+        morane::_PdGetCmdDispatcher(host.app())->QueryCommandState(0, 3163, 0, nullptr), S_OK);
 }
 
 TEST_F(AppSinkTest, EachApplicationHasItsOwnFilledDispatcher)
