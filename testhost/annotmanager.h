@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "framework/host/annotmanager.h"
 #include "testhost/hostobject.h"
 
@@ -13,6 +15,15 @@ public:
     }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
+
+    // ---- permission checks and view/edit helpers
+    void ClearSelection() override;
+    const PdfAnnotationSet& GetSelectedAnnotation() override;
+    int GetAnnotationType(const PdfAnnotationHandle& handle, int flags) override;
+    // Selects a new annotation of the type; its handle's first word numbers it.
+    PdfAnnotationHandle select(int type);
+    PdfAnnotationSet selected;
+    std::map<PdfAnnotationHandle, int, PdfAnnotationHandleOrder> types;
 
     // ---- usage events, engine loader, filters, backup
     int GetUnderlineKind() override;

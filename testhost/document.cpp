@@ -37,13 +37,6 @@ HRESULT TestDocument::SetStartupSource(const WCHAR* source)
     return S_OK;
 }
 
-HRESULT TestDocument::SetContentChanged(int changed)
-{
-    logCall(QStringLiteral("SetContentChanged"), QString::number(changed));
-    contentChanged = changed;
-    return S_OK;
-}
-
 HRESULT TestDocument::SetModified(bool value)
 {
     logCall(QStringLiteral("SetModified"), value ? QStringLiteral("true") : QStringLiteral("false"));

@@ -26,13 +26,61 @@ public:
 
     // ---- commands and application sink
     HRESULT SetStartupSource(const WCHAR* source) override;
-    HRESULT SetContentChanged(int changed) override;
     HRESULT SetModified(bool modified) override;
     QString startupSource;
-    int contentChanged = 0;
     bool modified = false;
 
     // ---- permission checks and view/edit helpers
+    IZPdfOperationGuard* GetOperationGuard() override;
+    IZPdfEditLock* GetEditLock() override;
+    uint32_t GetPermissions() override;
+    int IsPermissionRestricted() override;
+    int GetSecurityType() override;
+    int CanModify() override;
+    int IsReadOnly() override;
+    void SetContentChanged(int changed) override;
+    void SetModifiedPage(int page) override;
+    bool AreAnnotationsHidden() override;
+    void SetAnnotationsHidden(bool hidden) override;
+    IZPdfAnnotationManager* GetAnnotationManager() override;
+    IZPdfView* GetView() override;
+    IZPdfEditor* GetEditor() override;
+    IZPdfPageSelection* GetPageSelection() override;
+    int GetEditKind() override;
+    void SetEditKind(int kind) override;
+    void SetEditState(int state) override;
+    void SetTextEditing(bool on) override;
+    void SetImageEditing(bool on) override;
+    void SetPathEditing(bool on) override;
+    void SetOtherEditing(bool on) override;
+    void SetFormEditMode(bool on) override;
+    void SetHandTool(bool on, bool refresh) override;
+
+    // Sub-objects the getters answer (borrowed, owned by the test host; null = none).
+    IZPdfOperationGuard* operationGuard = nullptr;
+    IZPdfEditLock* editLock = nullptr;
+    IZPdfAnnotationManager* annotationManager = nullptr;
+    IZPdfView* view = nullptr;
+    IZPdfEditor* editor = nullptr;
+    IZPdfPageSelection* pageSelection = nullptr;
+    // The standard bits, all granted, on an unsecured, unrestricted document.
+    uint32_t permissions = 0xF3C;
+    int permissionRestricted = 0;
+    int securityType = 0;
+    int canModify = 1;
+    int readOnly = 0;
+    int pageCount = 1;
+    int contentChanged = 0;
+    int modifiedPage = -1;
+    bool annotationsHidden = false;
+    int editKind = 0;
+    int editState = 0;
+    bool textEditing = false;
+    bool imageEditing = false;
+    bool pathEditing = false;
+    bool otherEditing = false;
+    bool formEditMode = false;
+    bool handTool = false;
 
     // ---- settings
 

@@ -34,6 +34,35 @@ public:
     QVector<QStringList> openedFiles;
 
     // ---- permission checks and view/edit helpers
+    int GetTool() override;
+    void SetTool(int tool) override;
+    void SetActiveAnnotationType(int type) override;
+    int GetInkPenType() override;
+    void SetInkPenType(int pen) override;
+    int GetSelectedPenType() override;
+    void SetSelectedPenType(int pen) override;
+    void SetGraffitiMode(bool on) override;
+    void UpdateContextualTab(const WCHAR* tab) override;
+    void SetImageEditMode(bool on) override;
+    void SetTextEditMode(bool on) override;
+    void SetPathEditMode(bool on) override;
+    void SetOtherEditMode(bool on) override;
+    int GetPointerMode() override;
+    HRESULT GetCurrentItem(IZCurrentItem** out) override;
+    void ResetCurrentItem(int kind, int flags) override;
+
+    int tool = 0;
+    int activeAnnotationType = 0;
+    int inkPenType = 0;
+    int selectedPenType = 0;
+    bool graffitiMode = false;
+    bool imageEditMode = false;
+    bool textEditMode = false;
+    bool pathEditMode = false;
+    bool otherEditMode = false;
+    int pointerMode = 0;
+    // The current ribbon item (borrowed; null = none).
+    IZCurrentItem* currentItem = nullptr;
 
     // ---- settings
 

@@ -38,6 +38,15 @@ TestHost::~TestHost()
 
 // ---- settings
 
+TestSettingsService* TestHost::installSettings(TestSettingsService::SchemaSource schema)
+{
+    if (!settings) {
+        settings = adopt(new TestSettingsService(std::move(schema)));
+        m_app->services.append({IID_IZSettingsService, static_cast<IZSettingsService*>(settings)});
+    }
+    return settings;
+}
+
 // ---- usage events, engine loader, filters, backup
 
 // ---- view event sink

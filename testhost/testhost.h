@@ -11,6 +11,7 @@
 #include "testhost/view.h"
 #include "testhost/hostobject.h"
 #include "testhost/params.h"
+#include "testhost/settings.h"
 
 namespace testhost {
 
@@ -43,8 +44,37 @@ public:
     // ---- commands and application sink
 
     // ---- permission checks and view/edit helpers
+    // A document and its view with their sub-objects, all owned by the host.
+    struct OpenDocument {
+        TestDocument* document = nullptr;
+        TestView* view = nullptr;
+        class TestEditor* editor = nullptr;
+        class TestOperationGuard* guard = nullptr;
+        class TestEditLock* lock = nullptr;
+        class TestPageSelection* pageSelection = nullptr;
+        class TestViewLayout* layout = nullptr;
+        class TestViewPanes* panes = nullptr;
+        class TestThumbnailPane* thumbnails = nullptr;
+        class TestViewTool* toolController = nullptr;
+        class TestAnnotationManager* annotations = nullptr;
+    };
+    // Opens a document of `pages` pages with its view and makes them the
+    // application's active document and view; the application gets a document
+    // manager if it has none. The guard does not restrict, the lock does not lock.
+    OpenDocument openDocument(const QString& name = QStringLiteral("Document"), int pages = 1);
+    // Leaves the application without an active document and view; the objects stay.
+    void closeDocument();
+    // The application's main window, made on first use.
+    TestMainWindow* mainWindow();
+    // The application's UI service, made on first use.
+    TestUiService* uiService();
 
     // ---- settings
+    // Installs the settings store once, answering the application's QueryService;
+    // its defaults come from the library's schema unless another source is given.
+    TestSettingsService* installSettings(
+        TestSettingsService::SchemaSource schema = librarySettingsSchema);
+    TestSettingsService* settings = nullptr;
 
     // ---- usage events, engine loader, filters, backup
 

@@ -1,5 +1,7 @@
 #include "testhost/ui.h"
 
+#include "framework/host/strings.h"
+
 namespace testhost {
 
 HRESULT TestUiService::QueryInterface(REFIID iid, void** out)

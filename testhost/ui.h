@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QSet>
+#include <memory>
+#include <vector>
 
 #include "framework/host/backup.h"
 #include "framework/host/ui.h"
@@ -30,6 +32,19 @@ public:
     bool allowNewFile = true;
 
     // ---- permission checks and view/edit helpers
+    HRESULT CreateDialog(uint32_t id, IUnknown* params, int32_t reserved1, int32_t reserved2,
+                         const void* data, IZDialog** out) override;
+    // What Exec of a dialog answers, by dialog id (1 = OK when unset).
+    QHash<uint32_t, int> dialogAnswers;
+    // Every CreateDialog call, in order, also those that fail: the id and the
+    // pairs of its parameter map.
+    struct DialogRequest {
+        uint32_t id;
+        QVector<QPair<QString, QString>> params;
+    };
+    QVector<DialogRequest> dialogRequests;
+    // The dialogs handed out, owned here.
+    std::vector<std::unique_ptr<HostObject>> ownedDialogs;
 
     // ---- settings
 
@@ -62,6 +77,8 @@ public:
     // ---- commands and application sink
 
     // ---- permission checks and view/edit helpers
+    int Exec() override;
+    int answer = 1;
 
     // ---- settings
 

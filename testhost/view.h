@@ -28,6 +28,30 @@ public:
     IActionTarget* actionTarget = nullptr;
 
     // ---- permission checks and view/edit helpers
+    IZApplication* GetApplication() override;
+    IZObjectEditor* GetObjectEditor() override;
+    IZViewTool* GetToolController() override;
+    IZPdfViewPanes* GetPanes() override;
+    IZPdfViewLayout* GetViewLayout() override;
+    int GetCurrentPage() override;
+    bool IsPaneShown(int pane) override;
+    void Refresh(int flags) override;
+    void* BeginObjectAtPoint(const QPointF* point) override;
+    void EndObjectAtPoint(const QPointF* point) override;
+
+    // What the getters answer (borrowed, owned by the test host; null = none).
+    IZApplication* application = nullptr;
+    IZObjectEditor* objectEditor = nullptr;
+    IZViewTool* toolController = nullptr;
+    IZPdfViewPanes* panes = nullptr;
+    IZPdfViewLayout* layout = nullptr;
+    int currentPage = 0;
+    // Ids of the panes shown.
+    QVector<int> shownPanes;
+    // The object BeginObjectAtPoint hands out; null = nothing under the point.
+    void* objectAtPoint = nullptr;
+    // Objects begun and not yet ended.
+    int objectsBegun = 0;
 
     // ---- settings
 

@@ -15,10 +15,35 @@ struct IZDocument : IUnknown {
 
     // ---- commands and application sink
     virtual HRESULT SetStartupSource(const WCHAR* source) = 0;
-    virtual HRESULT SetContentChanged(int changed) = 0;
     virtual HRESULT SetModified(bool modified) = 0;
 
     // ---- permission checks and view/edit helpers
+    virtual struct IZPdfOperationGuard* GetOperationGuard() = 0;
+    virtual struct IZPdfEditLock* GetEditLock() = 0;
+    virtual uint32_t GetPermissions() = 0;
+    // Non-zero when the permission bits are enforced.
+    virtual int IsPermissionRestricted() = 0;
+    // 2 = permission-password security.
+    virtual int GetSecurityType() = 0;
+    virtual int CanModify() = 0;
+    virtual int IsReadOnly() = 0;
+    virtual void SetContentChanged(int changed) = 0;
+    virtual void SetModifiedPage(int page) = 0;
+    virtual bool AreAnnotationsHidden() = 0;
+    virtual void SetAnnotationsHidden(bool hidden) = 0;
+    virtual struct IZPdfAnnotationManager* GetAnnotationManager() = 0;
+    virtual IZPdfView* GetView() = 0;
+    virtual struct IZPdfEditor* GetEditor() = 0;
+    virtual struct IZPdfPageSelection* GetPageSelection() = 0;
+    virtual int GetEditKind() = 0;
+    virtual void SetEditKind(int kind) = 0;
+    virtual void SetEditState(int state) = 0;
+    virtual void SetTextEditing(bool on) = 0;
+    virtual void SetImageEditing(bool on) = 0;
+    virtual void SetPathEditing(bool on) = 0;
+    virtual void SetOtherEditing(bool on) = 0;
+    virtual void SetFormEditMode(bool on) = 0;
+    virtual void SetHandTool(bool on, bool refresh) = 0;
 
     // ---- settings
 

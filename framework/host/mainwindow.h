@@ -35,6 +35,23 @@ struct IZMainWindow : IUnknown {
     virtual HRESULT OpenFiles(const WCHAR* const* files, int count) = 0;
 
     // ---- permission checks and view/edit helpers
+    virtual int GetTool() = 0;
+    virtual void SetTool(int tool) = 0;
+    virtual void SetActiveAnnotationType(int type) = 0;
+    virtual int GetInkPenType() = 0;
+    virtual void SetInkPenType(int pen) = 0;
+    virtual int GetSelectedPenType() = 0;
+    virtual void SetSelectedPenType(int pen) = 0;
+    virtual void SetGraffitiMode(bool on) = 0;
+    virtual void UpdateContextualTab(const WCHAR* tab) = 0;
+    virtual void SetImageEditMode(bool on) = 0;
+    virtual void SetTextEditMode(bool on) = 0;
+    virtual void SetPathEditMode(bool on) = 0;
+    virtual void SetOtherEditMode(bool on) = 0;
+    virtual int GetPointerMode() = 0;
+    // The current ribbon item, with a reference; null when there is none.
+    virtual HRESULT GetCurrentItem(struct IZCurrentItem** out) = 0;
+    virtual void ResetCurrentItem(int kind, int flags) = 0;
 
     // ---- settings
 

@@ -15,6 +15,8 @@ struct IZDialog : IUnknown {
     // ---- commands and application sink
 
     // ---- permission checks and view/edit helpers
+    // The user's answer: 1 OK, 2 Cancel, 6 Yes, 7 No.
+    virtual int Exec() = 0;
 
     // ---- settings
 
@@ -34,6 +36,10 @@ struct IZUiService : IUnknown {
     virtual bool AllowNewFile(bool ask) = 0;
 
     // ---- permission checks and view/edit helpers
+    // A host dialog by id; params is a parameter map or another object the
+    // dialog reads. The dialog arrives with a reference.
+    virtual HRESULT CreateDialog(uint32_t id, IUnknown* params, int32_t reserved1,
+                                 int32_t reserved2, const void* data, IZDialog** out) = 0;
 
     // ---- settings
 

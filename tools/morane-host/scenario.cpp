@@ -19,6 +19,8 @@ StepRegistrar::StepRegistrar(const QString& name, const QString& usage, const QS
 Runner::Runner(QTextStream& out)
     : classLookup(lookupCommandClass), m_out(out), m_host(std::make_unique<testhost::TestHost>())
 {
+    // The host has its settings store from the start, as a real host does.
+    m_host->installSettings();
 }
 
 Runner::~Runner()

@@ -1,0 +1,78 @@
+// The document's and the view's editing sub-objects: operation guard, edit
+// lock, content editor, object editor, page selection, panes and layout of a
+// view, its tool controller, and the main window's current item. Every getter
+// that hands one out returns a borrowed pointer.
+#pragma once
+
+#include <QPointF>
+
+#include "platform/com/com.h"
+#include "services/page_selection.h"
+
+// While it restricts, no operation may change the document.
+struct IZPdfOperationGuard : IUnknown {
+    virtual int IsRestricted() = 0;
+};
+constexpr IID IID_IZPdfOperationGuard = guidFromString("{A41C7E20-5B3F-4D61-8E92-1F0B6C3D7A54}");
+
+// Locks a document against edits; when asked interactively it tells the user.
+struct IZPdfEditLock : IUnknown {
+    virtual int IsLocked(bool interactive) = 0;
+};
+constexpr IID IID_IZPdfEditLock = guidFromString("{B52D8F31-6C40-4E72-9FA3-2A1C7D4E8B65}");
+
+// The document's content editor; its mode says which content is being edited
+// (0 none).
+struct IZPdfEditor : IUnknown {
+    virtual int GetEditMode() = 0;
+    virtual void SetEditMode(int mode) = 0;
+    virtual void SetPathShapeKind(int kind) = 0;
+    virtual void SetFormatBrush(bool on) = 0;
+    virtual bool IsContentEditing() = 0;
+    virtual void SetContentEditing(bool on) = 0;
+};
+constexpr IID IID_IZPdfEditor = guidFromString("{C63E9042-7D51-4F83-A0B4-3B2D8E5F9C76}");
+
+// The page object being edited in a view.
+struct IZObjectEditor : IUnknown {
+    // Changes not yet handed to the document.
+    virtual bool IsModified() = 0;
+    virtual int GetPageIndex(int kind) = 0;
+};
+constexpr IID IID_IZObjectEditor = guidFromString("{D74FA153-8E62-4094-B1C5-4C3E9F60AD87}");
+
+// The document's page selection.
+struct IZPdfPageSelection : IUnknown {
+    virtual PdfPageSelection GetSelection() = 0;
+};
+constexpr IID IID_IZPdfPageSelection = guidFromString("{E85AB264-9F73-41A5-82D6-5D4FA071BE98}");
+
+// The thumbnail pane of a view (pane 7).
+struct IZPdfThumbnailPane : IUnknown {
+    virtual PdfPageSelection GetSelectedPages(bool flag) = 0;
+};
+constexpr IID IID_IZPdfThumbnailPane = guidFromString("{F96BC375-A084-42B6-93E7-6E50B182CFA9}");
+
+// The panes of a view, by pane id; each pane is asked for its own interface.
+struct IZPdfViewPanes : IUnknown {
+    virtual IUnknown* GetPane(int id) = 0;
+};
+constexpr IID IID_IZPdfViewPanes = guidFromString("{07A7D486-B195-43C7-A4F8-7F61C293D0BA}");
+
+// The view's layout, its second interface; page layout 4 is the thumbnail layout.
+struct IZPdfViewLayout : IUnknown {
+    virtual int GetPageLayout() = 0;
+};
+constexpr IID IID_IZPdfViewLayout = guidFromString("{18B8E597-C2A6-44D8-B509-8072D3A4E1CB}");
+
+// The view's active tool controller.
+struct IZViewTool : IUnknown {
+    virtual void Clear() = 0;
+};
+constexpr IID IID_IZViewTool = guidFromString("{29C9F6A8-D3B7-45E9-861A-918304B5F2DC}");
+
+// The main window's current ribbon item.
+struct IZCurrentItem : IUnknown {
+    virtual int GetId() = 0;
+};
+constexpr IID IID_IZCurrentItem = guidFromString("{3ADA07B9-E4C8-46FA-972B-A29415C603ED}");

@@ -1,0 +1,66 @@
+#include "testhost/annotmanager.h"
+#include "testhost/editing.h"
+#include "testhost/testhost.h"
+
+namespace testhost {
+
+TestHost::OpenDocument TestHost::openDocument(const QString& name, int pages)
+{
+    OpenDocument d;
+    d.document = adopt(new TestDocument(name));
+    d.view = adopt(new TestView);
+    d.editor = adopt(new TestEditor);
+    d.guard = adopt(new TestOperationGuard);
+    d.lock = adopt(new TestEditLock);
+    d.pageSelection = adopt(new TestPageSelection);
+    d.layout = adopt(new TestViewLayout);
+    d.panes = adopt(new TestViewPanes);
+    d.thumbnails = adopt(new TestThumbnailPane);
+    d.toolController = adopt(new TestViewTool);
+    d.annotations = adopt(new TestAnnotationManager);
+
+    d.document->pageCount = pages;
+    d.document->view = d.view;
+    d.document->editor = d.editor;
+    d.document->operationGuard = d.guard;
+    d.document->editLock = d.lock;
+    d.document->pageSelection = d.pageSelection;
+    d.document->annotationManager = d.annotations;
+    d.view->application = m_app;
+    d.view->layout = d.layout;
+    d.view->panes = d.panes;
+    d.view->toolController = d.toolController;
+    d.panes->panes.insert(7, static_cast<IZPdfThumbnailPane*>(d.thumbnails));
+
+    if (!m_app->documents)
+        m_app->documents = static_cast<IZDocumentManager*>(adopt(new TestDocumentManager));
+    m_app->activeDocument = d.document;
+    m_app->activeView = d.view;
+    return d;
+}
+
+void TestHost::closeDocument()
+{
+    m_app->activeDocument = nullptr;
+    m_app->activeView = nullptr;
+}
+
+TestMainWindow* TestHost::mainWindow()
+{
+    if (auto* existing = dynamic_cast<TestMainWindow*>(m_app->mainWindow))
+        return existing;
+    auto* window = adopt(new TestMainWindow);
+    m_app->mainWindow = window;
+    return window;
+}
+
+TestUiService* TestHost::uiService()
+{
+    if (auto* existing = dynamic_cast<TestUiService*>(m_app->uiService))
+        return existing;
+    auto* service = adopt(new TestUiService);
+    m_app->uiService = service;
+    return service;
+}
+
+} // namespace testhost
