@@ -76,35 +76,9 @@ const char* propertyCode(uint32_t propId)
 QString readProperty(Runner& r, uint32_t propId, uint32_t id)
 {
     unsigned char raw[8];
-    std::memset(raw, 0xA5, sizeof raw);
+    std::memset(raw, UnwrittenByte, sizeof raw);
     queryState(r, commandKey(propId, id), raw);
-    const int size = propertyType(propId) == 2 ? 4 : 8;
-    bool unwritten = true;
-    for (int i = 0; i < size; ++i)
-        unwritten &= raw[i] == 0xA5;
-    if (unwritten)
-        return QStringLiteral("unwritten");
-    if (propertyType(propId) == 2) {
-        int32_t v;
-        std::memcpy(&v, raw, sizeof v);
-        return QString::number(v);
-    }
-    void* p;
-    std::memcpy(&p, raw, sizeof p);
-    if (!p)
-        return QStringLiteral("null");
-    if (propertyType(propId) == 1) {
-        const QString text = QLatin1Char('"') + fromBstr(static_cast<BSTR>(p)) + QLatin1Char('"');
-        SysFreeString(static_cast<BSTR>(p));
-        return text;
-    }
-    auto* object = static_cast<IUnknown*>(p);
-    ComPtr<IROStrings> list;
-    uint32_t count = 0;
-    if (SUCCEEDED(object->QueryInterface(IID_IROStrings, list.putVoid())) && list)
-        list->GetCount(&count);
-    object->Release();
-    return list ? QStringLiteral("items[%1]").arg(count) : QStringLiteral("object");
+    return describeValue(propId, raw);
 }
 
 // "refresh 0x........ E=1 V=1": a refresh, then every registered property in order.
