@@ -42,6 +42,14 @@ public:
     // Extra interfaces the application answers in QueryInterface.
     QVector<QPair<IID, IUnknown*>> interfaces;
 
+    // ---- commands and application sink
+    IZNewFileProvider* GetNewFileProvider() override;
+    HRESULT CreateBlankFile(const WCHAR* path) override;
+    HRESULT PrepareNewFile() override;
+    HRESULT FinishNewFile(int reserved1, int reserved2) override;
+    HRESULT BeginOpenFileList(bool begin) override;
+    IZNewFileProvider* newFileProvider = nullptr;
+
     // ---- view event sink
     IZTooltipWindow* GetTooltipWindow() override;
     IZTooltipWindow* tooltipWindow = nullptr;

@@ -1,6 +1,8 @@
 #include "testhost/document.h"
 #include "testhost/editing.h"
 
+#include "framework/host/mainwindow.h"
+
 namespace testhost {
 
 HRESULT TestDocument::QueryInterface(REFIID iid, void** out)
@@ -28,6 +30,45 @@ int TestDocument::IsXfa()
 HRESULT TestDocument::Notify(tvoNotify* record) { return notify.deliver(*this, record); }
 
 // ---- commands and application sink
+
+HRESULT TestDocument::SetStartupSource(const WCHAR* source)
+{
+    startupSource = fromWide(source);
+    logCall(QStringLiteral("SetStartupSource"), startupSource);
+    return S_OK;
+}
+
+HRESULT TestDocument::SetModified(bool value)
+{
+    logCall(QStringLiteral("SetModified"), value ? QStringLiteral("true") : QStringLiteral("false"));
+    modified = value;
+    return S_OK;
+}
+
+HRESULT TestDocumentManager::Open(const WCHAR* path, int a, int b, int c, int d, int e,
+                                  IZDocument** out, int number, IZMainWindow* mainWindow, int scan)
+{
+    const QString file = fromWide(path);
+    const auto* window = dynamic_cast<HostObject*>(mainWindow);
+    logCall(QStringLiteral("Open"),
+            QStringLiteral("%1 %2 %3 %4 %5 %6 number=%7 window=%8 scan=%9")
+                .arg(file).arg(a).arg(b).arg(c).arg(d).arg(e).arg(number)
+                .arg(window ? window->objectName() : QStringLiteral("null"))
+                .arg(scan));
+    if (out) {
+        *out = openedDocument;
+        if (openedDocument)
+            openedDocument->AddRef();
+    }
+    return openResults.value(file, S_OK);
+}
+
+HRESULT TestDocumentManager::OpenFile(const WCHAR* path, int a, int b, int c)
+{
+    const QString file = fromWide(path);
+    logCall(QStringLiteral("OpenFile"), QStringLiteral("%1 %2 %3 %4").arg(file).arg(a).arg(b).arg(c));
+    return openResults.value(file, S_OK);
+}
 
 // ---- permission checks and view/edit helpers
 

@@ -25,6 +25,10 @@ public:
     NotifyScript notify;
 
     // ---- commands and application sink
+    HRESULT SetStartupSource(const WCHAR* source) override;
+    HRESULT SetModified(bool modified) override;
+    QString startupSource;
+    bool modified = false;
 
     // ---- permission checks and view/edit helpers
     IZPdfOperationGuard* GetOperationGuard() override;
@@ -129,6 +133,13 @@ public:
     // ---- helpers (command helpers, string maps, notification records)
 
     // ---- commands and application sink
+    HRESULT Open(const WCHAR* path, int a, int b, int c, int d, int e, IZDocument** out, int number,
+                 IZMainWindow* mainWindow, int scan) override;
+    HRESULT OpenFile(const WCHAR* path, int a, int b, int c) override;
+    // Answers of Open and OpenFile by path (S_OK when not set).
+    QHash<QString, HRESULT> openResults;
+    // What Open hands back, with a reference (null: nothing).
+    IZDocument* openedDocument = nullptr;
 
     // ---- permission checks and view/edit helpers
 

@@ -44,6 +44,35 @@ HRESULT TestMainWindow::Notify(tvoNotify* record) { return notify.deliver(*this,
 
 // ---- commands and application sink
 
+IZApplication* TestMainWindow::GetApplication()
+{
+    logCall(QStringLiteral("GetApplication"));
+    return application;
+}
+
+int TestMainWindow::IsShown()
+{
+    logCall(QStringLiteral("IsShown"));
+    return shown;
+}
+
+HRESULT TestMainWindow::Show(int show)
+{
+    logCall(QStringLiteral("Show"), QString::number(show));
+    shown = show;
+    return S_OK;
+}
+
+HRESULT TestMainWindow::OpenFiles(const WCHAR* const* files, int count)
+{
+    QStringList list;
+    for (int i = 0; files && i < count; ++i)
+        list << fromWide(files[i]);
+    logCall(QStringLiteral("OpenFiles"), list.join(QLatin1Char('|')));
+    openedFiles << list;
+    return S_OK;
+}
+
 // ---- permission checks and view/edit helpers
 
 // ---- settings

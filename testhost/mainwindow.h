@@ -24,6 +24,14 @@ public:
     NotifyScript notify;
 
     // ---- commands and application sink
+    IZApplication* GetApplication() override;
+    int IsShown() override;
+    HRESULT Show(int show) override;
+    HRESULT OpenFiles(const WCHAR* const* files, int count) override;
+    IZApplication* application = nullptr;
+    int shown = 0;
+    // Every list OpenFiles received.
+    QVector<QStringList> openedFiles;
 
     // ---- permission checks and view/edit helpers
     int GetTool() override;

@@ -34,6 +34,12 @@ bool TestUiService::CheckPluginEntry(const QString& pluginId)
 
 // ---- commands and application sink
 
+bool TestUiService::AllowNewFile(bool ask)
+{
+    logCall(QStringLiteral("AllowNewFile"), ask ? QStringLiteral("true") : QStringLiteral("false"));
+    return allowNewFile;
+}
+
 // ---- permission checks and view/edit helpers
 
 // ---- settings

@@ -28,6 +28,8 @@ public:
     QSet<QString> availablePlugins;
 
     // ---- commands and application sink
+    bool AllowNewFile(bool ask) override;
+    bool allowNewFile = true;
 
     // ---- permission checks and view/edit helpers
     HRESULT CreateDialog(uint32_t id, IUnknown* params, int32_t reserved1, int32_t reserved2,

@@ -22,6 +22,12 @@ HRESULT TestView::Notify(tvoNotify* record) { return notify.deliver(*this, recor
 
 // ---- commands and application sink
 
+IActionTarget* TestView::GetActionTarget()
+{
+    logCall(QStringLiteral("GetActionTarget"));
+    return actionTarget;
+}
+
 // ---- permission checks and view/edit helpers
 
 // ---- settings

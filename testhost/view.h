@@ -24,6 +24,8 @@ public:
     NotifyScript notify;
 
     // ---- commands and application sink
+    IActionTarget* GetActionTarget() override;
+    IActionTarget* actionTarget = nullptr;
 
     // ---- permission checks and view/edit helpers
     IZApplication* GetApplication() override;

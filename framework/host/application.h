@@ -28,6 +28,11 @@ struct IZApplication : IUnknown {
     virtual HRESULT Notify(struct tvoNotify* record) = 0;
 
     // ---- commands and application sink
+    virtual struct IZNewFileProvider* GetNewFileProvider() = 0;
+    virtual HRESULT CreateBlankFile(const WCHAR* path) = 0;
+    virtual HRESULT PrepareNewFile() = 0;
+    virtual HRESULT FinishNewFile(int reserved1, int reserved2) = 0;
+    virtual HRESULT BeginOpenFileList(bool begin) = 0;
 
     // ---- permission checks and view/edit helpers
 

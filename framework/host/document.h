@@ -15,6 +15,8 @@ struct IZDocument : IUnknown {
     virtual HRESULT Notify(tvoNotify* record) = 0;
 
     // ---- commands and application sink
+    virtual HRESULT SetStartupSource(const WCHAR* source) = 0;
+    virtual HRESULT SetModified(bool modified) = 0;
 
     // ---- permission checks and view/edit helpers
     virtual struct IZPdfOperationGuard* GetOperationGuard() = 0;
@@ -78,6 +80,11 @@ struct IZDocumentManager : IUnknown {
     // ---- helpers (command helpers, string maps, notification records)
 
     // ---- commands and application sink
+    // The arguments after `out` are the requested number, the main window
+    // that shows the document and the scan flag; the others are the host's.
+    virtual HRESULT Open(const WCHAR* path, int a, int b, int c, int d, int e, IZDocument** out,
+                         int number, IZMainWindow* mainWindow, int scan) = 0;
+    virtual HRESULT OpenFile(const WCHAR* path, int a, int b, int c) = 0;
 
     // ---- permission checks and view/edit helpers
 

@@ -29,6 +29,10 @@ struct IZMainWindow : IUnknown {
     virtual HRESULT Notify(tvoNotify* record) = 0;
 
     // ---- commands and application sink
+    virtual IZApplication* GetApplication() = 0;
+    virtual int IsShown() = 0;
+    virtual HRESULT Show(int show) = 0;
+    virtual HRESULT OpenFiles(const WCHAR* const* files, int count) = 0;
 
     // ---- permission checks and view/edit helpers
     virtual int GetTool() = 0;

@@ -33,6 +33,7 @@ struct IZUiService : IUnknown {
     virtual bool CheckPluginEntry(const QString& pluginId) = 0;
 
     // ---- commands and application sink
+    virtual bool AllowNewFile(bool ask) = 0;
 
     // ---- permission checks and view/edit helpers
     // A host dialog by id; params is a parameter map or another object the

@@ -13,6 +13,8 @@ struct IZPdfView : IUnknown {
     virtual HRESULT Notify(tvoNotify* record) = 0;
 
     // ---- commands and application sink
+    // The view's own action target, borrowed; null when it has none.
+    virtual IActionTarget* GetActionTarget() = 0;
 
     // ---- permission checks and view/edit helpers
     virtual IZApplication* GetApplication() = 0;

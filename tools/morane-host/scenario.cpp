@@ -1,5 +1,8 @@
 #include "tools/morane-host/scenario.h"
 
+#include <cstring>
+
+#include "framework/host/strings.h"
 #include "testhost/hostobject.h"
 
 namespace mhost {
@@ -16,7 +19,8 @@ StepRegistrar::StepRegistrar(const QString& name, const QString& usage, const QS
     stepTable()[name] = StepInfo{usage, help, std::move(fn)};
 }
 
-Runner::Runner(QTextStream& out) : m_out(out), m_host(std::make_unique<testhost::TestHost>())
+Runner::Runner(QTextStream& out)
+    : classLookup(lookupCommandClass), m_out(out), m_host(std::make_unique<testhost::TestHost>())
 {
     // The host has its settings store from the start, as a real host does.
     m_host->installSettings();
@@ -98,6 +102,47 @@ testhost::TestCommandParams* Runner::pendingParams()
     if (!m_params)
         m_params = m_host->newParams();
     return m_params;
+}
+
+QString describeValue(uint32_t propId, const unsigned char* raw)
+{
+    const int size = propertyType(propId) == 2 ? 4 : 8;
+    bool unwritten = true;
+    for (int i = 0; i < size; ++i)
+        unwritten &= raw[i] == UnwrittenByte;
+    if (unwritten)
+        return QStringLiteral("unwritten");
+    if (propertyType(propId) == 2) {
+        int32_t v;
+        std::memcpy(&v, raw, sizeof v);
+        return QString::number(v);
+    }
+    void* p;
+    std::memcpy(&p, raw, sizeof p);
+    if (!p)
+        return QStringLiteral("null");
+    switch (propertyType(propId)) {
+    case 1: {
+        const QString text = QLatin1Char('"') + fromBstr(static_cast<BSTR>(p)) + QLatin1Char('"');
+        SysFreeString(static_cast<BSTR>(p));
+        return text;
+    }
+    case 4:
+    case 5: {
+        auto* object = static_cast<IUnknown*>(p);
+        ComPtr<IROStrings> list;
+        uint32_t count = 0;
+        if (SUCCEEDED(object->QueryInterface(IID_IROStrings, list.putVoid())) && list)
+            list->GetCount(&count);
+        object->Release();
+        return list ? QStringLiteral("items[%1]").arg(count) : QStringLiteral("object");
+    }
+    case 6:
+        SafeArrayDestroy(static_cast<SAFEARRAY*>(p));
+        return QStringLiteral("array");
+    default:
+        return QString::number(qulonglong(reinterpret_cast<uintptr_t>(p)));
+    }
 }
 
 QString helpText()

@@ -81,6 +81,15 @@ private:
     bool m_failed = false;
 };
 
+// A command class of the library's table by name.
+bool lookupCommandClass(const QString& name, uint32_t* id);
+
+// What the host pre-fills an out value with, so an unwritten one shows.
+constexpr unsigned char UnwrittenByte = 0xA5;
+// A property value as the host reads it: "unwritten", an int, "text", null,
+// items[N]. What it was handed is freed here.
+QString describeValue(uint32_t propId, const unsigned char* raw);
+
 QString demoScenario();
 QString helpText();
 

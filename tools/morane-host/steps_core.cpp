@@ -28,46 +28,6 @@ StepRegistrar init(QStringLiteral("init"), QStringLiteral("init"),
                        r.printResult(hr);
                    });
 
-QString describeValue(uint32_t propId, const unsigned char* raw)
-{
-    static const unsigned char fill = 0xA5;
-    const int size = propertyType(propId) == 2 ? 4 : 8;
-    bool unwritten = true;
-    for (int i = 0; i < size; ++i)
-        unwritten &= raw[i] == fill;
-    if (unwritten)
-        return QStringLiteral("unwritten");
-    if (propertyType(propId) == 2) {
-        int32_t v;
-        std::memcpy(&v, raw, 4);
-        return QString::number(v);
-    }
-    void* p;
-    std::memcpy(&p, raw, sizeof p);
-    switch (propertyType(propId)) {
-    case 1: {
-        if (!p)
-            return QStringLiteral("null");
-        const QString s = QLatin1Char('"') + fromBstr(static_cast<BSTR>(p)) + QLatin1Char('"');
-        SysFreeString(static_cast<BSTR>(p));
-        return s;
-    }
-    case 4:
-    case 5:
-        if (!p)
-            return QStringLiteral("null");
-        static_cast<IUnknown*>(p)->Release();
-        return QStringLiteral("object");
-    case 6:
-        if (!p)
-            return QStringLiteral("null");
-        SafeArrayDestroy(static_cast<SAFEARRAY*>(p));
-        return QStringLiteral("array");
-    default:
-        return QString::number(qulonglong(reinterpret_cast<uintptr_t>(p)));
-    }
-}
-
 StepRegistrar query(QStringLiteral("query"), QStringLiteral("query KEY"),
                     QStringLiteral("the dispatcher's QueryCommandState(0, KEY, 0, &out)"),
                     [](Runner& r, const QStringList& args) {
@@ -76,7 +36,7 @@ StepRegistrar query(QStringLiteral("query"), QStringLiteral("query KEY"),
                         if (!r.dispatcher())
                             throw StepError{QStringLiteral("no dispatcher: run init first")};
                         unsigned char raw[8];
-                        std::memset(raw, 0xA5, sizeof raw);
+                        std::memset(raw, UnwrittenByte, sizeof raw);
                         const HRESULT hr = r.dispatcher()->QueryCommandState(0, key, 0, raw);
                         const uint32_t propId = key >> 16;
                         const QString out = (propId == PropRefresh || propId == PropRelease)

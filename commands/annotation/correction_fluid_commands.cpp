@@ -1,0 +1,10 @@
+#include "commands/annotation/correction_fluid_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_CorrectionFluid)
+MORANE_COMMAND_INSTANCE(ZCommand_CorrectionFluidRoundCap)
+MORANE_COMMAND_INSTANCE(ZCommand_CorrectionFluidFlatCap)
+MORANE_COMMAND_INSTANCE(ZCommand_CorrectionFluidLineStyle)
+MORANE_COMMAND_INSTANCE(ZCommand_CorrectionFluidMarquee)
+MORANE_COMMAND_INSTANCE(ZCommand_CorrectionFluidPenChoice)
+MORANE_COMMAND_INSTANCE(ZCommand_CorrectionFluidAIErasePic)
+MORANE_COMMAND_INSTANCE(ZCommand_CorrectionFluidMenu)

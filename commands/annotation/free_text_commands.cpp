@@ -1,0 +1,16 @@
+#include "commands/annotation/free_text_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_FontColor)
+MORANE_COMMAND_INSTANCE(ZCommand_FreeText)
+MORANE_COMMAND_INSTANCE(ZCommand_FontItatic)
+MORANE_COMMAND_INSTANCE(ZCommand_FontBold)
+MORANE_COMMAND_INSTANCE(ZCommand_FontUnderLine)
+MORANE_COMMAND_INSTANCE(ZCommand_FontCenterLine)
+MORANE_COMMAND_INSTANCE(ZCommand_HighlightColor)
+MORANE_COMMAND_INSTANCE(ZCommand_TextCommentBox)
+MORANE_COMMAND_INSTANCE(ZCommand_TextBoxBkColor)
+MORANE_COMMAND_INSTANCE(ZCommand_TextBoxBorderColor)
+MORANE_COMMAND_INSTANCE(ZCommand_InstructBox)
+MORANE_COMMAND_INSTANCE(ZCommand_InstructBoxBkColor)
+MORANE_COMMAND_INSTANCE(ZCommand_InstructBoxBorderColor)
+MORANE_COMMAND_INSTANCE(ZCommand_FormBoxBorderColor)

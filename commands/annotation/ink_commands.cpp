@@ -1,0 +1,12 @@
+#include "commands/annotation/ink_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_GraffitiAnnot)
+MORANE_COMMAND_INSTANCE(ZCommand_GraffitiDraw)
+MORANE_COMMAND_INSTANCE(ZCommand_GraffitiSline)
+MORANE_COMMAND_INSTANCE(ZCommand_GraffitiExit)
+MORANE_COMMAND_INSTANCE(ZCommand_GraffitiLineColor)
+MORANE_COMMAND_INSTANCE(ZCommand_GraffitiLineOpacity)
+MORANE_COMMAND_INSTANCE(ZCommand_GraffitiLineWidth)
+MORANE_COMMAND_INSTANCE(ZCommand_GraffitiEraserPartType)
+MORANE_COMMAND_INSTANCE(ZCommand_GraffitiEraserWholeType)
+MORANE_COMMAND_INSTANCE(ZCommand_GraffitiDeleteAll)

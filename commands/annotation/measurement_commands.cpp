@@ -1,0 +1,13 @@
+#include "commands/annotation/measurement_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_MeasureTool)
+MORANE_COMMAND_INSTANCE(ZCommand_MeasureDistance)
+MORANE_COMMAND_INSTANCE(ZCommand_MeasurePerimeter)
+MORANE_COMMAND_INSTANCE(ZCommand_MeasureArea)
+MORANE_COMMAND_INSTANCE(ZCommand_MeasureScale)
+MORANE_COMMAND_INSTANCE(ZCommand_MeasureResultPanel)
+MORANE_COMMAND_INSTANCE(ZCommand_AdsorptionEndpoint)
+MORANE_COMMAND_INSTANCE(ZCommand_AdsorptionMidpoint)
+MORANE_COMMAND_INSTANCE(ZCommand_AdsorptionPath)
+MORANE_COMMAND_INSTANCE(ZCommand_AdsorptionIntersection)
+MORANE_COMMAND_INSTANCE(ZCommand_MeasureToolExit)

@@ -1,0 +1,11 @@
+#include "commands/annotation/media_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_Video)
+MORANE_COMMAND_INSTANCE(ZCommand_Audio)
+MORANE_COMMAND_INSTANCE(ZCommand_InsertVideo)
+MORANE_COMMAND_INSTANCE(ZCommand_InsertAudio)
+MORANE_COMMAND_INSTANCE(ZCommand_ClickPlay)
+MORANE_COMMAND_INSTANCE(ZCommand_AutoPlay)
+MORANE_COMMAND_INSTANCE(ZCommand_AddPoster)
+MORANE_COMMAND_INSTANCE(ZCommand_DeleteMedia)
+MORANE_COMMAND_INSTANCE(ZCommand_ExitMediaEdit)

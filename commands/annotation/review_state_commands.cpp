@@ -1,0 +1,11 @@
+#include "commands/annotation/review_state_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_SetStateNone)
+MORANE_COMMAND_INSTANCE(ZCommand_SetStateAccept)
+MORANE_COMMAND_INSTANCE(ZCommand_SetStateFinish)
+MORANE_COMMAND_INSTANCE(ZCommand_SetStateReject)
+MORANE_COMMAND_INSTANCE(ZCommand_SetStateCancel)
+MORANE_COMMAND_INSTANCE(ZCommand_SuperNoteMode)
+MORANE_COMMAND_INSTANCE(ZCommand_HideAnnotations)
+MORANE_COMMAND_INSTANCE(ZCommand_AddSignFiled)
+MORANE_COMMAND_INSTANCE(ZCommand_ExportHighlight)

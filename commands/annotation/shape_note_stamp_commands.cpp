@@ -1,0 +1,14 @@
+#include "commands/annotation/shape_note_stamp_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_Note)
+MORANE_COMMAND_INSTANCE(ZCommand_Line)
+MORANE_COMMAND_INSTANCE(ZCommand_Square)
+MORANE_COMMAND_INSTANCE(ZCommand_Circle)
+MORANE_COMMAND_INSTANCE(ZCommand_Polygon)
+MORANE_COMMAND_INSTANCE(ZCommand_PolyLine)
+MORANE_COMMAND_INSTANCE(ZCommand_Arrow)
+MORANE_COMMAND_INSTANCE(ZCommand_Cloudy)
+MORANE_COMMAND_INSTANCE(ZCommand_AnnotShape)
+MORANE_COMMAND_INSTANCE(ZCommand_ShapeFillColor)
+MORANE_COMMAND_INSTANCE(ZCommand_ShapeBorderColor)
+MORANE_COMMAND_INSTANCE(ZCommand_Stamp)

@@ -1,0 +1,11 @@
+#include "commands/annotation/text_markup_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_Highlight)
+MORANE_COMMAND_INSTANCE(ZCommand_SquigglyUnderline)
+MORANE_COMMAND_INSTANCE(ZCommand_Underline)
+MORANE_COMMAND_INSTANCE(ZCommand_Strikeout)
+MORANE_COMMAND_INSTANCE(ZCommand_ReplaceText)
+MORANE_COMMAND_INSTANCE(ZCommand_InsertText)
+MORANE_COMMAND_INSTANCE(ZCommand_UnderlineShape)
+MORANE_COMMAND_INSTANCE(ZCommand_HighlightAndAnnotation)
+MORANE_COMMAND_INSTANCE(ZCommand_UnderlineAndAnnotation)

@@ -1,0 +1,16 @@
+#include "commands/file_edit/application_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_About)
+MORANE_COMMAND_INSTANCE(ZCommand_SaveLastPosition)
+MORANE_COMMAND_INSTANCE(ZCommand_HidePageGap)
+MORANE_COMMAND_INSTANCE(ZCommand_PdfFeedback)
+MORANE_COMMAND_INSTANCE(ZCommand_WeChatCustomerService)
+MORANE_COMMAND_INSTANCE(ZCommand_RightMenu_AddPageNumberBridge)
+MORANE_COMMAND_INSTANCE(ZCommand_Print)
+MORANE_COMMAND_INSTANCE(ZCommand_SendMail)
+MORANE_COMMAND_INSTANCE(ZCommand_Properties)
+MORANE_COMMAND_INSTANCE(ZCommand_Exit)
+MORANE_COMMAND_INSTANCE(ZCommand_CloseWindow)
+MORANE_COMMAND_INSTANCE(ZCommand_TemplatesPrint)
+MORANE_COMMAND_INSTANCE(ZCommand_Help)
+MORANE_COMMAND_INSTANCE(ZCommand_OptionsDlgTab)

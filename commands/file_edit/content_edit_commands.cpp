@@ -1,0 +1,10 @@
+#include "commands/file_edit/content_edit_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_EditText)
+MORANE_COMMAND_INSTANCE(ZCommand_EditImage)
+MORANE_COMMAND_INSTANCE(ZCommand_EditExit)
+MORANE_COMMAND_INSTANCE(ZCommand_EditInsertText)
+MORANE_COMMAND_INSTANCE(ZCommand_EditContent)
+MORANE_COMMAND_INSTANCE(ZCommand_EditContentInsertText)
+MORANE_COMMAND_INSTANCE(ZCommand_ShowContentFrame)
+MORANE_COMMAND_INSTANCE(ZCommand_CopyAsImage)

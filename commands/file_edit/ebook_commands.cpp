@@ -1,0 +1,9 @@
+#include "commands/file_edit/ebook_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_EbookSelfAdaptionPage)
+MORANE_COMMAND_INSTANCE(ZCommand_EbookSinglePage)
+MORANE_COMMAND_INSTANCE(ZCommand_EbookDoublePage)
+MORANE_COMMAND_INSTANCE(ZCommand_EbookOpenFile)
+MORANE_COMMAND_INSTANCE(ZCommand_EbookSaveAs)
+MORANE_COMMAND_INSTANCE(ZCommand_EbookExit)
+MORANE_COMMAND_INSTANCE(ZCommand_EbookReserve)

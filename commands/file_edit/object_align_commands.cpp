@@ -1,0 +1,7 @@
+#include "commands/file_edit/object_align_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_ObjectAlignment)
+MORANE_COMMAND_INSTANCE(ZCommand_ObjectAlignToGroup)
+MORANE_COMMAND_INSTANCE(ZCommand_ObjectAlignToPage)
+MORANE_COMMAND_INSTANCE(ZCommand_ObjectAlignToLastObject)
+MORANE_COMMAND_INSTANCE(ZCommand_ObjectDistribute)

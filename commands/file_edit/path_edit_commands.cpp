@@ -1,0 +1,14 @@
+#include "commands/file_edit/path_edit_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_PathShape)
+MORANE_COMMAND_INSTANCE(ZCommand_PathLine)
+MORANE_COMMAND_INSTANCE(ZCommand_PathRectangle)
+MORANE_COMMAND_INSTANCE(ZCommand_PathRoundRect)
+MORANE_COMMAND_INSTANCE(ZCommand_PathEllipse)
+MORANE_COMMAND_INSTANCE(ZCommand_PathLeftRotate90)
+MORANE_COMMAND_INSTANCE(ZCommand_PathRightRotate90)
+MORANE_COMMAND_INSTANCE(ZCommand_PathHorizontalFlip)
+MORANE_COMMAND_INSTANCE(ZCommand_PathVerticalFlip)
+MORANE_COMMAND_INSTANCE(ZCommand_EditPathVertex)
+MORANE_COMMAND_INSTANCE(ZCommand_PathFillColor)
+MORANE_COMMAND_INSTANCE(ZCommand_EditPathMask)

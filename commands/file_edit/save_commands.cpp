@@ -1,0 +1,6 @@
+#include "commands/file_edit/save_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_SaveAs_CompressBridge)
+MORANE_COMMAND_INSTANCE(ZCommand_SaveFile)
+MORANE_COMMAND_INSTANCE(ZCommand_SaveAllFiles)
+MORANE_COMMAND_INSTANCE(ZCommand_SaveAs)

@@ -1,0 +1,11 @@
+#include "commands/file_edit/table_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_TableCellFillColor)
+MORANE_COMMAND_INSTANCE(ZCommand_InsertTable)
+MORANE_COMMAND_INSTANCE(ZCommand_InsertTablePalette)
+MORANE_COMMAND_INSTANCE(ZCommand_TableCellAlignmentPalette)
+MORANE_COMMAND_INSTANCE(ZCommand_TableCellHAlignPopup)
+MORANE_COMMAND_INSTANCE(ZCommand_TableCellVAlignPopup)
+MORANE_COMMAND_INSTANCE(ZCommand_TableBorderDisplay)
+MORANE_COMMAND_INSTANCE(ZCommand_EditRecognizeTable)
+MORANE_COMMAND_INSTANCE(ZCommand_PrevRecognizeText)

@@ -1,0 +1,7 @@
+#include "commands/pages/delete_replace_pages_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_DeletePages)
+MORANE_COMMAND_INSTANCE(ZCommand_DeleteCurPage)
+MORANE_COMMAND_INSTANCE(ZCommand_PdfReplacePages)
+MORANE_COMMAND_INSTANCE(ZCommand_PdfReplacePagesNoIcon)
+MORANE_COMMAND_INSTANCE(ZCommand_PdfReplacePages_page)

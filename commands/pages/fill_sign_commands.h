@@ -1,0 +1,40 @@
+// Fill-and-sign commands.
+#pragma once
+
+#include "framework/command_decl.h"
+
+// The five fill-sign marks share one implementation and differ in their kind,
+// which each object holds on the heap from its building to its destruction.
+class ZFillSignCommand : public ZCommandDocument {
+public:
+    ~ZFillSignCommand() override;
+    ZFillSignCommand(const ZFillSignCommand&) = delete;
+    ZFillSignCommand& operator=(const ZFillSignCommand&) = delete;
+    MORANE_PENDING_EXECUTE
+    MORANE_PENDING_UPDATESTATE
+
+    // The mark kind; 0 when it could not be allocated.
+    int kind() const { return m_kind ? *m_kind : 0; }
+
+protected:
+    explicit ZFillSignCommand(int kind);
+
+private:
+    int* m_kind;
+};
+
+#define MORANE_FILL_SIGN_COMMAND(Name, kind)                                                       \
+    class Name : public ZFillSignCommand {                                                         \
+    public:                                                                                        \
+        static ICommandHandle* Instance();                                                         \
+        Name()                                                                                     \
+            : ZFillSignCommand(kind)                                                               \
+        {                                                                                          \
+        }                                                                                          \
+    }
+
+MORANE_FILL_SIGN_COMMAND(ZCommand_FillSignCross, 1);
+MORANE_FILL_SIGN_COMMAND(ZCommand_FillSignCheck, 2);
+MORANE_FILL_SIGN_COMMAND(ZCommand_FillSignCircle, 3);
+MORANE_FILL_SIGN_COMMAND(ZCommand_FillSignLine, 4);
+MORANE_FILL_SIGN_COMMAND(ZCommand_FillSignDot, 5);

@@ -1,0 +1,13 @@
+#include "commands/pages/form_design_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_FormEditEnter)
+MORANE_COMMAND_INSTANCE(ZCommand_FormHighlight)
+MORANE_COMMAND_INSTANCE(ZCommand_FormEditExit)
+MORANE_COMMAND_INSTANCE(ZCommand_FormCheckBox)
+MORANE_COMMAND_INSTANCE(ZCommand_FormRadioButton)
+MORANE_COMMAND_INSTANCE(ZCommand_FormComboBox)
+MORANE_COMMAND_INSTANCE(ZCommand_FormListBox)
+MORANE_COMMAND_INSTANCE(ZCommand_FormButton)
+MORANE_COMMAND_INSTANCE(ZCommand_FormTextBox)
+MORANE_COMMAND_INSTANCE(ZCommand_FormFontColor)
+MORANE_COMMAND_INSTANCE(ZCommand_FormBoxBkColor)

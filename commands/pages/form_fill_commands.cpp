@@ -1,0 +1,17 @@
+#include "commands/pages/form_fill_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_FormFilling)
+MORANE_COMMAND_INSTANCE(ZCommand_FormCheck)
+MORANE_COMMAND_INSTANCE(ZCommand_FormTick)
+MORANE_COMMAND_INSTANCE(ZCommand_FormCross)
+MORANE_COMMAND_INSTANCE(ZCommand_FormCircle)
+MORANE_COMMAND_INSTANCE(ZCommand_FormRectangle)
+MORANE_COMMAND_INSTANCE(ZCommand_FormRhombus)
+MORANE_COMMAND_INSTANCE(ZCommand_FormStar)
+MORANE_COMMAND_INSTANCE(ZCommand_FormDate)
+MORANE_COMMAND_INSTANCE(ZCommand_FormDateCh)
+MORANE_COMMAND_INSTANCE(ZCommand_FormDateTransverse)
+MORANE_COMMAND_INSTANCE(ZCommand_FormDatePoint)
+MORANE_COMMAND_INSTANCE(ZCommand_FormDateBackslash)
+MORANE_COMMAND_INSTANCE(ZCommand_FormExit)
+MORANE_COMMAND_INSTANCE(ZCommand_FormDateBackslashMMDD)

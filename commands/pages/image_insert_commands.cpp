@@ -1,0 +1,4 @@
+#include "commands/pages/image_insert_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_EditContentInsertImage)
+MORANE_COMMAND_INSTANCE(ZCommand_AddImage)

@@ -1,0 +1,8 @@
+#include "commands/pages/insert_pages_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_InsertBlankPages)
+MORANE_COMMAND_INSTANCE(ZCommand_InsertPagesFromDoc)
+MORANE_COMMAND_INSTANCE(ZCommand_InsertPagesFromDragFile)
+MORANE_COMMAND_INSTANCE(ZCommand_InsertPagesFromPic)
+MORANE_COMMAND_INSTANCE(ZCommand_InsertPagesFromScan)
+MORANE_COMMAND_INSTANCE(ZCommand_InsertPagesFromClipboard)

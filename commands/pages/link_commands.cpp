@@ -1,0 +1,7 @@
+#include "commands/pages/link_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_LinkMode)
+MORANE_COMMAND_INSTANCE(ZCommand_EnterLinkMode)
+MORANE_COMMAND_INSTANCE(ZCommand_DeleteAllHyperLink)
+MORANE_COMMAND_INSTANCE(ZCommand_CreateLink)
+MORANE_COMMAND_INSTANCE(ZCommand_EditLink)

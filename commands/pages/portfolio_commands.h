@@ -1,0 +1,17 @@
+// Portfolio panel, thumbnail zoom and small commands.
+#pragma once
+
+#include "framework/command_decl.h"
+
+MORANE_PENDING_COMMAND(ZCommand_PdfCollectionPanSaveAs, ZCommandDocument);
+MORANE_PENDING_COMMAND(ZCommand_PdfCollectionPanSortName, ZCommandDocument);
+MORANE_PENDING_COMMAND(ZCommand_PdfCollectionPanSortModifyTime, ZCommandDocument);
+MORANE_PENDING_COMMAND(ZCommand_PdfCollectionPanSortCreateTime, ZCommandDocument);
+MORANE_PENDING_COMMAND(ZCommand_PdfCollectionPanSortSize, ZCommandDocument);
+MORANE_PENDING_COMMAND(ZCommand_PdfCollectionPanPrint, ZCommandDocument);
+MORANE_PENDING_COMMAND(ZCommand_PdfCollectionSelectAll, ZCommandDocument);
+MORANE_PENDING_COMMAND(ZCommand_PdfCollectionFileAttribute, ZCommandDocument);
+MORANE_PENDING_COMMAND(ZCommand_ThumbnailsZoomIn, ZCommandDocument);
+MORANE_PENDING_COMMAND(ZCommand_ThumbnailsZoomOut, ZCommandDocument);
+MORANE_COMMAND(ZCommand_FindDlg, ZCommandDocument, MORANE_PENDING_EXECUTE);
+MORANE_PENDING_COMMAND(ZCommand_AutoTextEditKeyPress, ZCommandSystem);

@@ -1,0 +1,6 @@
+#include "commands/pages/rotate_split_crop_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_RotatePages)
+MORANE_COMMAND_INSTANCE(ZCommand_RotateDoc)
+MORANE_COMMAND_INSTANCE(ZCommand_ClipPage)
+MORANE_COMMAND_INSTANCE(ZCommand_SplitPage)

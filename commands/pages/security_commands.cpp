@@ -1,0 +1,12 @@
+#include "commands/pages/security_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_EncryptDoc)
+MORANE_COMMAND_INSTANCE(ZCommand_RightMenu_CAVerification)
+MORANE_COMMAND_INSTANCE(ZCommand_RightMenu_CAProperty)
+MORANE_COMMAND_INSTANCE(ZCommand_VerificationSignature)
+MORANE_COMMAND_INSTANCE(ZCommand_CAEncrypt)
+MORANE_COMMAND_INSTANCE(ZCommand_CAManagement)
+MORANE_COMMAND_INSTANCE(ZCommand_DigitalSignDoc)
+MORANE_COMMAND_INSTANCE(ZCommand_ManageCert)
+MORANE_COMMAND_INSTANCE(ZCommand_TSSManage)
+MORANE_COMMAND_INSTANCE(ZCommand_RightsInfo)

@@ -1,0 +1,7 @@
+#include "commands/viewing/auto_scroll_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_AutoWheel)
+MORANE_COMMAND_INSTANCE(ZCommand_NegativeOneTimesSpeed)
+MORANE_COMMAND_INSTANCE(ZCommand_NegativeTwoTimesSpeed)
+MORANE_COMMAND_INSTANCE(ZCommand_OneTimesSpeed)
+MORANE_COMMAND_INSTANCE(ZCommand_TwoTimesSpeed)

@@ -1,0 +1,7 @@
+#include "commands/viewing/compression_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_CompressBridge)
+MORANE_COMMAND_INSTANCE(ZCommand_PDFExtractPage)
+MORANE_COMMAND_INSTANCE(ZCommand_DocExcerpt)
+MORANE_COMMAND_INSTANCE(ZCommand_Compress)
+MORANE_COMMAND_INSTANCE(ZCommand_SaveAsPDFCompressBridge)

@@ -1,0 +1,16 @@
+#include "commands/viewing/launch_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_Scan2PDF)
+MORANE_COMMAND_INSTANCE(ZCommand_NewBlankPage)
+MORANE_COMMAND_INSTANCE(ZCommand_File2Pdf)
+MORANE_COMMAND_INSTANCE(ZCommand_PdfElectronicInvoicePrint)
+MORANE_COMMAND_INSTANCE(ZCommand_NewHtml2PdfPage)
+MORANE_COMMAND_INSTANCE(ZCommand_NewClipboardFile)
+MORANE_COMMAND_INSTANCE(ZCommand_DocRepair)
+MORANE_COMMAND_INSTANCE(ZCommand_CustomSetting)
+MORANE_COMMAND_INSTANCE(ZCommand_PdfTestNewPage)
+MORANE_COMMAND_INSTANCE(ZCommand_PdfTestDelPage)
+MORANE_COMMAND_INSTANCE(ZCommand_PdfTestNewPageFile)
+MORANE_COMMAND_INSTANCE(ZCommand_RandomDraw)
+MORANE_COMMAND_INSTANCE(ZCommand_AssistReplaceText)
+MORANE_COMMAND_INSTANCE(ZCommand_AssistAutoAddLable)

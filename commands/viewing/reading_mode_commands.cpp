@@ -1,0 +1,11 @@
+#include "commands/viewing/reading_mode_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_ReadingMode)
+MORANE_COMMAND_INSTANCE(ZCommand_ExitReadingMode)
+MORANE_COMMAND_INSTANCE(ZCommand_ReadingModeBookMark)
+MORANE_COMMAND_INSTANCE(ZCommand_AnnoToolBox)
+MORANE_COMMAND_INSTANCE(ZCommand_NavigationBarVisible)
+MORANE_COMMAND_INSTANCE(ZCommand_FloatToolBarVisible)
+MORANE_COMMAND_INSTANCE(ZCommand_ChangeBackGround)
+MORANE_COMMAND_INSTANCE(ZCommand_BackGroundEyeShield)
+MORANE_COMMAND_INSTANCE(ZCommand_HideNavigationPanel)

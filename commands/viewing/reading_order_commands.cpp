@@ -1,0 +1,6 @@
+#include "commands/viewing/reading_order_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_ReadingOrder)
+MORANE_COMMAND_INSTANCE(ZCommand_NoneReadingOrder)
+MORANE_COMMAND_INSTANCE(ZCommand_StructReadingOrder)
+MORANE_COMMAND_INSTANCE(ZCommand_ContentReadingOrder)

@@ -1,0 +1,11 @@
+#include "commands/viewing/slide_pen_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_Arrowhead)
+MORANE_COMMAND_INSTANCE(ZCommand_LaserPen)
+MORANE_COMMAND_INSTANCE(ZCommand_PdfBallpointPen)
+MORANE_COMMAND_INSTANCE(ZCommand_PdfWatercolorPen)
+MORANE_COMMAND_INSTANCE(ZCommand_PdfHighlighter)
+MORANE_COMMAND_INSTANCE(ZCommand_InkColor)
+MORANE_COMMAND_INSTANCE(ZCommand_PdfEraserOne)
+MORANE_COMMAND_INSTANCE(ZCommand_PdfEraserAll)
+MORANE_COMMAND_INSTANCE(ZCommand_ArrowType)

@@ -1,0 +1,10 @@
+#include "commands/viewing/slide_show_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_LastViewed)
+MORANE_COMMAND_INSTANCE(ZCommand_Playback)
+MORANE_COMMAND_INSTANCE(ZCommand_EndPlaySlide)
+MORANE_COMMAND_INSTANCE(ZCommand_ShortcutToolbar)
+MORANE_COMMAND_INSTANCE(ZCommand_ViewShowHelp)
+MORANE_COMMAND_INSTANCE(ZCommand_SlidesList)
+MORANE_COMMAND_INSTANCE(ZCommand_FullScreen)
+MORANE_COMMAND_INSTANCE(ZCommand_PlaySlide)

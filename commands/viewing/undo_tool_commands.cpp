@@ -1,0 +1,13 @@
+#include "commands/viewing/undo_tool_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_Undo)
+MORANE_COMMAND_INSTANCE(ZCommand_Redo)
+MORANE_COMMAND_INSTANCE(ZCommand_TaskPane)
+MORANE_COMMAND_INSTANCE(ZCommand_HandTool)
+MORANE_COMMAND_INSTANCE(ZCommand_SelectionTool)
+MORANE_COMMAND_INSTANCE(ZCommand_TextQuery)
+MORANE_COMMAND_INSTANCE(ZCommand_ShortcutTextQuery)
+MORANE_COMMAND_INSTANCE(ZCommand_StartTranslation)
+MORANE_COMMAND_INSTANCE(ZCommand_ShortcutTextReplace)
+MORANE_COMMAND_INSTANCE(ZCommand_DRQEdocTvoCmd)
+MORANE_COMMAND_INSTANCE(ZCommand_DRQEAndEncryptdocTvoCmd)

@@ -1,0 +1,9 @@
+#include "commands/viewing/zoom_commands.h"
+
+MORANE_COMMAND_INSTANCE(ZCommand_UseMagnifier)
+MORANE_COMMAND_INSTANCE(ZCommand_ZoomIn)
+MORANE_COMMAND_INSTANCE(ZCommand_ZoomOut)
+MORANE_COMMAND_INSTANCE(ZCommand_ZoomCurrent100)
+MORANE_COMMAND_INSTANCE(ZCommand_FitWidth)
+MORANE_COMMAND_INSTANCE(ZCommand_FitPageSize)
+MORANE_COMMAND_INSTANCE(ZCommand_FitVisible)

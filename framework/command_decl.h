@@ -1,0 +1,61 @@
+// Declaring command classes. Each class has one object, reached through its
+// static Instance() and built on first use; the registry binds it to its id.
+#pragma once
+
+#include "framework/command_base.h"
+
+// A command class deriving from Base, with the members given after it.
+#define MORANE_COMMAND(Name, Base, ...)                                                            \
+    class Name : public Base {                                                                     \
+    public:                                                                                        \
+        static ICommandHandle* Instance();                                                         \
+        __VA_ARGS__                                                                                \
+    }
+
+// The same with a repeat guard as its second base.
+#define MORANE_GUARDED_COMMAND(Name, Base, ...)                                                    \
+    class Name : public Base, public ZPreventMultiExec {                                           \
+    public:                                                                                        \
+        static ICommandHandle* Instance();                                                         \
+        __VA_ARGS__                                                                                \
+    }
+
+// Instance(): a function-local static, so the objects are built on first use
+// and destroyed at unload in the reverse order of building.
+#define MORANE_COMMAND_INSTANCE(Name)                                                              \
+    ICommandHandle* Name::Instance()                                                               \
+    {                                                                                              \
+        static Name object;                                                                        \
+        return &object;                                                                            \
+    }
+
+// Behaviour not built yet. Every such body carries this marker, so the
+// remaining ones are found with one search for MORANE_PENDING.
+#define MORANE_PENDING_EXECUTE                                                                     \
+    int32_t Execute(int64_t, uint32_t, uint32_t, IZCommandParams*, IZApplication*) override        \
+    {                                                                                              \
+        return 1;                                                                                  \
+    }
+#define MORANE_PENDING_UPDATESTATE                                                                 \
+    int32_t UpdateState(uint16_t, int64_t, IZApplication*, ICommandItem*) override                 \
+    {                                                                                              \
+        return S_CMD_NOTHANDLED;                                                                   \
+    }
+
+// Commands that are registered but do nothing when executed.
+#define MORANE_EXECUTE_NOTHING(result)                                                             \
+    int32_t Execute(int64_t, uint32_t, uint32_t, IZCommandParams*, IZApplication*) override        \
+    {                                                                                              \
+        return result;                                                                             \
+    }
+
+// One of the shared UpdateState bodies of sharedstate::.
+#define MORANE_SHARED_STATE(body)                                                                  \
+    int32_t UpdateState(uint16_t, int64_t, IZApplication* app, ICommandItem* item) override        \
+    {                                                                                              \
+        return sharedstate::body(app, item);                                                       \
+    }
+
+// A command whose Execute and UpdateState are both still to be built.
+#define MORANE_PENDING_COMMAND(Name, Base)                                                         \
+    MORANE_COMMAND(Name, Base, MORANE_PENDING_EXECUTE MORANE_PENDING_UPDATESTATE)

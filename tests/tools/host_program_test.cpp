@@ -1,0 +1,73 @@
+// The host program, run as a host's developer runs it.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "tests/support/command_fixture.h"
+
+namespace {
+
+QString runHost(const QStringList& arguments, const QByteArray& input, int* exitCode)
+{
+    QString folder = qEnvironmentVariable("MORANE_OUT_DIR");
+    if (folder.isEmpty())
+        folder = QCoreApplication::applicationDirPath();
+    QProcess host;
+    host.start(folder + QStringLiteral("/morane-host"), arguments);
+    host.write(input);
+    host.closeWriteChannel();
+    host.waitForFinished(30000);
+    *exitCode = host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
+    return QString::fromUtf8(host.readAllStandardOutput());
+}
+
+TEST(HostProgram, DemoPrintsTheStateOfEveryCommandOfTheTable)
+{
+    int code = 0;
+    const QString out = runHost({ QStringLiteral("--demo") }, {}, &code);
+    EXPECT_EQ(code, 0) << out.toStdString();
+    const QVector<FixtureRow> rows = loadCommandFixture();
+    ASSERT_EQ(rows.size(), 376);
+    static const QRegularExpression stateLine(
+        QStringLiteral("^  (\\d+) (ZCommand_\\w+) refresh 0x[0-9a-f]{8}( \\w+=\\S+)+$"));
+    QStringList seen;
+    for (const QString& line : out.split(QLatin1Char('\n'))) {
+        const auto m = stateLine.match(line);
+        if (m.hasMatch())
+            seen << m.captured(1) + QLatin1Char(' ') + m.captured(2);
+    }
+    QStringList want;
+    for (const FixtureRow& row : rows)
+        want << QStringLiteral("%1 %2").arg(row.id).arg(row.className);
+    EXPECT_EQ(seen, want);
+    EXPECT_TRUE(out.contains(QStringLiteral("> exec ZCommand_SendMail\n  result 0x00000000")));
+}
+
+TEST(HostProgram, CommandStepsAndTheirErrors)
+{
+    int code = 0;
+    const QString out = runHost({ QStringLiteral("-") },
+        "state 42008\n"
+        "init\n"
+        "mainwindow\n"
+        "state ZCommand_FormListBox\n"
+        "set switch PdfNotifyNewFile on\n"
+        "set switch PdfNotifyNewFile maybe\n"
+        "event 848 a.pdf \"\" b.pdf@3\n"
+        "calls\n"
+        "subwindow\n",
+        &code);
+    EXPECT_EQ(code, 1) << "two steps failed";
+    EXPECT_TRUE(out.contains("> state 42008\n  error: no dispatcher")) << out.toStdString();
+    EXPECT_TRUE(out.contains("> state ZCommand_FormListBox\n  refresh 0x00000000 E=1 C=0\n"))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains("  error: expected on or off, not 'maybe'\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("  call MainWindow.OpenFiles a.pdf|b.pdf\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("> subwindow\n  result 0x00000000\n  event 784 0x00000001\n"
+                             "  event 785 0x00020001\n"))
+        << out.toStdString();
+}
+
+} // namespace
