@@ -2,7 +2,7 @@
 // previews of form filling are not built yet.
 #include "framework/host/editing.h"
 #include "framework/host/view.h"
-#include "platform/suite/zsuite.h"
+#include "services/app_settings.h"
 #include "view/view_event.h"
 
 namespace {
@@ -26,7 +26,7 @@ bool ZPdfViewEvent::signFieldRectAt(QPoint point, QRect* field, QRect* pageArea,
     *pageArea = pageRect.toRect();
 
     if (mode == 0) {
-        const float pixelsPerInch = float(zrt::dpiScaledValue(96.0));
+        const float pixelsPerInch = float(moranehelper::DpiScaledValue(96.0));
         const float zoom = float(layout->GetZoom());
         const float w = pixelsPerInch * kFieldWidthPt * zoom / kPointsPerInch;
         const float h = pixelsPerInch * kFieldHeightPt * zoom / kPointsPerInch;
