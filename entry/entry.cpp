@@ -49,11 +49,11 @@ int moduleObjectCount() { return g_moduleObjectCount.load(); }
 
 HRESULT _PdInitUIL(IZApplication* app, IZUilGlobal** out)
 {
-    // First, before anything can fail, so usage events can go out from now on.
-    if (ZTesselLibrary* tessel = ZTesselLibrary::instance())
-        tessel->setApplication(app);
     if (!out)
         return E_POINTER;
+    // Before anything else can fail, so usage events can go out from now on.
+    if (ZTesselLibrary* tessel = ZTesselLibrary::instance())
+        tessel->setApplication(app);
     const HRESULT hr = _tvo_CreateUilGlobal(app, out);
     if (FAILED(hr))
         return hr;
@@ -81,7 +81,9 @@ ICommandDispatcherEx* _PdGetCmdDispatcher(IZApplication* app)
     if (it != map.end())
         return it->second;
     ICommandDispatcherEx* d = ZCommandDispatcherEx::create(app);
-    map.emplace(app, d);
+    // A failed allocation is not remembered, so the next request tries again.
+    if (d)
+        map.emplace(app, d);
     return d;
 }
 
