@@ -70,4 +70,31 @@ TEST(HostProgram, CommandStepsAndTheirErrors)
         << out.toStdString();
 }
 
+// The store answers the schema default until written; an id the schema does not know reads
+// with status 1 and cannot be written.
+TEST(HostProgram, SettingSteps)
+{
+    int code = 0;
+    const QString out = runHost({ QStringLiteral("-") },
+        "setting 0xE00200F8\n"
+        "set setting 0xE00200F8 2\n"
+        "setting 0xE00200F8\n"
+        "setting 0xF0020004\n"
+        "setting 0xE00200DD\n"
+        "set setting 0xE00200DD 1\n"
+        "set setting -1 3\n"
+        "setting\n",
+        &code);
+    EXPECT_EQ(code, 1) << "two steps failed";
+    EXPECT_TRUE(out.startsWith("> setting 0xE00200F8\n  value -1 status 0\n"
+                               "> set setting 0xE00200F8 2\n  result 0x00000000\n"
+                               "> setting 0xE00200F8\n  value 2 status 0\n"
+                               "> setting 0xF0020004\n  value 0 status 0\n"
+                               "> setting 0xE00200DD\n  value 0 status 1\n"
+                               "> set setting 0xE00200DD 1\n  result 0x80070057\n"
+                               "> set setting -1 3\n  error: not a setting id: '-1'\n"
+                               "> setting\n  error: wrong number of arguments\n"))
+        << out.toStdString();
+}
+
 } // namespace
