@@ -49,6 +49,7 @@ TEST(DocumentSteps, MalformedStepsFailAndTheRunGoesOn)
         "doc open a pages=0",
         "doc open a pages=2 xfa=2",
         "doc open a pages=2 perm=0x100000000",
+        "doc open a pages=2 security=0x100000002",
         "doc open a pages=2 colour=1",
         "doc open a pages=2 pages=3",
         "doc close",

@@ -49,6 +49,9 @@ StepRegistrar docOpen(QStringLiteral("doc open"),
         const qint64 perm = opts.value(QStringLiteral("perm"), 0xF3C);
         if (perm < 0 || perm > 0xFFFFFFFFll)
             throw StepError { QStringLiteral("perm must fit in 32 bits") };
+        const qint64 security = opts.value(QStringLiteral("security"), 0);
+        if (security < INT32_MIN || security > INT32_MAX)
+            throw StepError { QStringLiteral("security out of range") };
         const int readOnly = flagOption(opts, QStringLiteral("readonly"));
         const int xfa = flagOption(opts, QStringLiteral("xfa"));
         const int modified = flagOption(opts, QStringLiteral("modified"));
@@ -58,7 +61,7 @@ StepRegistrar docOpen(QStringLiteral("doc open"),
 
         testhost::TestHost::OpenDocument d = r.host().openDocument(args.first(), int(pages));
         d.document->permissions = uint32_t(perm);
-        d.document->securityType = int(opts.value(QStringLiteral("security"), 0));
+        d.document->securityType = int(security);
         d.document->readOnly = readOnly;
         d.document->canModify = readOnly ? 0 : 1;
         d.document->xfa = xfa;
