@@ -27,12 +27,15 @@ constexpr GUID kGroupSeven = guidFromString("{00050008-0000-4583-A6CE-16D4FC87A9
 bool sameKey(const GUID& a, const GUID& b) { return std::memcmp(&a, &b, sizeof(GUID)) == 0; }
 
 // The number at the start of a text, as the host's own argument parsing
-// reads it: leading blanks and a sign allowed, clamped to 32 bits, 0 when
-// there is none.
+// reads it: leading white space (blank, tab, line and page breaks) and a sign
+// allowed, clamped to 32 bits, 0 when there is none.
 int leadingNumber(const QString& text)
 {
+    auto isWhite = [](QChar c) {
+        return c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r'));
+    };
     int i = 0;
-    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+    while (i < text.size() && isWhite(text[i]))
         ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))

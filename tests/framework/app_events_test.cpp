@@ -112,6 +112,21 @@ TEST_F(AppEventsTest, OnlyTheExactScanSourcePassesTheScanFlag)
     EXPECT_TRUE(CallLog::take().contains(open("a.pdf", 1, 0))) << "no named arguments";
 }
 
+TEST_F(AppEventsTest, AFileKeyIsReadAsTheNumberItStartsWith)
+{
+    const struct {
+        const char* key;
+        int number;
+    } cases[] = { { "12", 12 }, { " \t\n\v\f\r7", 7 }, { "-5x", -5 }, { "+8", 8 }, { "x9", 0 },
+        { "", 0 }, { "99999999999", 2147483647 }, { "-99999999999", -2147483647 - 1 } };
+    rig.window->shown = 1;
+    for (const auto& c : cases) {
+        CallLog::clear();
+        EXPECT_EQ(events->OnEvent(795, list({ { "a.pdf", c.key } }), nullptr), S_OK);
+        EXPECT_TRUE(CallLog::take().contains(open("a.pdf", c.number, 0))) << c.key;
+    }
+}
+
 TEST_F(AppEventsTest, AFailedStartupFileStopsTheListAndLeavesTheWindowAsItWas)
 {
     documents->openResults.insert(QStringLiteral("b.pdf"), E_ABORT);
