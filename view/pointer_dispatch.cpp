@@ -374,12 +374,15 @@ HRESULT ZPdfViewEvent::onResizeCursor(ZVIEW_POINTER_ARGS)
     const bool resizable = m_document->GetResizableSelection() >= 0;
 
     // The handle under the pointer is looked up again on every event without
-    // a drag, so it is still known when a press turns into a drag; during a
-    // drag it stays fixed.
-    if (resizable && (m_resizeEdge == -1 || !m_dragPending))
+    // a drag, so it is still known when a press turns into a drag; the drag
+    // keeps the handle it was pressed on (the pointer has moved off a small
+    // handle by the time the drag is detected), and during a drag it stays fixed.
+    const bool dragFromPress = code == CodeLeftDragDetect && m_lastCode == CodeLeftDown;
+    const bool keepEdge = m_resizeEdge != -1 && (m_dragPending || dragFromPress);
+    if (resizable && !keepEdge)
         m_resizeEdge = m_view->HitTestResizeHandle(x, y);
 
-    if (code == CodeLeftDragDetect && m_lastCode == CodeLeftDown && m_resizeEdge != -1) {
+    if (dragFromPress && m_resizeEdge != -1) {
         m_dragLastPoint = QPoint(x, y);
         m_dragHitKind = m_hit.kind;
         m_dragPending = 1;

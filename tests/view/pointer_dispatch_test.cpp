@@ -429,6 +429,19 @@ TEST_F(PointerDispatch, DragOverAResizeHandleResizesTheSelection)
     EXPECT_EQ(callsOf({ "View.ResizeSelection" }), QStringList());
 }
 
+TEST_F(PointerDispatch, ResizeDragKeepsTheHandleItWasPressedOn)
+{
+    doc.document->resizableSelection = 0;
+    doc.view->resizeHandle = 6;
+    leftPress(50, 60);
+    CallLog::take();
+    // By the time the drag is detected the pointer has left the small handle.
+    doc.view->resizeHandle = -1;
+    pointer(0x10A, 0, 0, 55, 66);
+    EXPECT_EQ(callsOf({ "View.ResizeSelection", "View.HitTestResizeHandle" }),
+        QStringList({ "View.ResizeSelection 55 66 6" }));
+}
+
 TEST_F(PointerDispatch, ResizeDragNeedsThePressRightBefore)
 {
     doc.document->resizableSelection = 0;

@@ -3,6 +3,7 @@
 // service's filter, the two entry points that are not input, and the
 // reference it holds while it calls back into the host.
 #include <QCoreApplication>
+#include <QMetaMethod>
 #include <QMetaType>
 #include <QTimer>
 
@@ -164,6 +165,17 @@ TEST_F(ViewSinkObject, ClassNameAndSignalAreKnownToQt)
     ASSERT_TRUE(
         QMetaObject::invokeMethod(sink, "signalClickSignField", Q_ARG(PdfAnnotationHandle*, copy)));
     QCoreApplication::processEvents();
+}
+
+TEST_F(ViewSinkObject, SignalAndSlotsComeInTheirFixedOrder)
+{
+    const QMetaObject* meta = dynamic_cast<ZPdfViewEvent*>(target)->metaObject();
+    QStringList methods;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        methods << QString::fromLatin1(meta->method(i).methodSignature());
+    EXPECT_EQ(methods,
+        QStringList({ "signalClickSignField(PdfAnnotationHandle*)", "onWheelStop()",
+            "onClickSignField(PdfAnnotationHandle*)", "SendAiReport(QString)" }));
 }
 
 TEST_F(ViewSinkObject, MeasureTimerRunsTheMeasureObjectsSlot)
