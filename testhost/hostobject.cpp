@@ -3,6 +3,13 @@
 #include <QMutex>
 #include <QSet>
 
+// Sanitizer builds: Qt and fontconfig keep a few allocations until exit, in
+// every program that hosts the library; those leaks are not ours.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libQt5Gui\nleak:libQt5Core\n";
+}
+
 namespace testhost {
 
 namespace {

@@ -12,6 +12,9 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     QGuiApplication app(argc, argv);
+    // The libraries the tests load at run time sit beside the test binary.
+    if (qEnvironmentVariableIsEmpty("MORANE_OUT_DIR"))
+        qputenv("MORANE_OUT_DIR", QCoreApplication::applicationDirPath().toLocal8Bit());
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }
