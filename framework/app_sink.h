@@ -3,6 +3,7 @@
 // and takes the application's events.
 #pragma once
 
+#include "framework/action_target_base.h"
 #include "framework/host/command.h"
 #include "framework/host/export.h"
 
@@ -10,19 +11,12 @@ struct IZApplication;
 struct IZMainWindow;
 struct IZHostCommandTarget;
 
-class ZPdfAppEvent : public IActionTarget, public IGeneralEvent, public ICommandDispatcher {
+class ZPdfAppEvent : public ZActionTargetBase, public IGeneralEvent, public ICommandDispatcher {
 public:
     ZPdfAppEvent(IZApplication* app, IZMainWindow* mainWindow);
 
     HRESULT QueryInterface(REFIID iid, void** out) override;
     HRESULT QueryCommandState(int64_t unused, uint32_t key, int64_t hostArg, void* out) override;
-    HRESULT Reserved4() override { return S_OK; }
-    HRESULT Reserved5() override { return E_NOTIMPL; }
-    HRESULT Reserved6() override { return S_OK; }
-    HRESULT Reserved7() override { return E_NOTIMPL; }
-    HRESULT Reserved8() override { return E_NOTIMPL; }
-    const WCHAR* GetText() override { return u""; }
-    HRESULT Reserved10() override { return S_OK; }
     HRESULT ExecuteCommand(
         int64_t hostArg, uint32_t cmdId, uint32_t flags, IZCommandParams* params) override;
     HRESULT QueryGroupState(const GUID* key, int* state) override;

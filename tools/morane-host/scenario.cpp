@@ -73,6 +73,12 @@ void Runner::runLine(const QString& raw)
     m_out.flush();
 }
 
+void Runner::needArgs(const QStringList& args, int min, int max)
+{
+    if (args.size() < min || args.size() > max)
+        throw StepError{QStringLiteral("wrong number of arguments")};
+}
+
 qint64 Runner::number(const QString& text)
 {
     bool ok = false;

@@ -48,6 +48,8 @@ public:
     void printResult(HRESULT r) { print(QStringLiteral("result %1").arg(hex(r))); }
     static QString hex(HRESULT r) { return QStringLiteral("0x%1").arg(uint32_t(r), 8, 16, QLatin1Char('0')); }
 
+    // A StepError unless there are min to max arguments.
+    static void needArgs(const QStringList& args, int min, int max);
     // Numbers: decimal or 0x hexadecimal; a StepError otherwise.
     static qint64 number(const QString& text);
     // A command by number or by class name.

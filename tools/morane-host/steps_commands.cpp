@@ -28,12 +28,6 @@ bool lookupCommandClass(const QString& name, uint32_t* id)
 
 namespace {
 
-void needArgs(const QStringList& args, int min, int max)
-{
-    if (args.size() < min || args.size() > max)
-        throw StepError { QStringLiteral("wrong number of arguments") };
-}
-
 IActionTarget* stateTarget(Runner& r)
 {
     if (r.mainSink())
@@ -102,7 +96,7 @@ StepRegistrar mainwindow(QStringLiteral("mainwindow"), QStringLiteral("mainwindo
     QStringLiteral("_PdCreateMainWindowEvent with the host's main window, which registers "
                    "every command; later execs go through this sink"),
     [](Runner& r, const QStringList& args) {
-        needArgs(args, 0, 0);
+        Runner::needArgs(args, 0, 0);
         testhost::TestApplication* app = r.host().app();
         if (!app->mainWindow) {
             testhost::setUpMainWindow(r.host());
@@ -136,14 +130,14 @@ StepRegistrar mainwindow(QStringLiteral("mainwindow"), QStringLiteral("mainwindo
 StepRegistrar state(QStringLiteral("state"), QStringLiteral("state CMD"),
     QStringLiteral("refresh the command, then read every property it registered, in order"),
     [](Runner& r, const QStringList& args) {
-        needArgs(args, 1, 1);
+        Runner::needArgs(args, 1, 1);
         r.print(stateLine(r, r.commandId(args[0])));
     });
 
 StepRegistrar states(QStringLiteral("states"), QStringLiteral("states"),
     QStringLiteral("the 'state' line of every command of the table, by id"),
     [](Runner& r, const QStringList& args) {
-        needArgs(args, 0, 0);
+        Runner::needArgs(args, 0, 0);
         stateTarget(r);
         for (const morane::CommandRow& row : morane::commandTable())
             r.print(QStringLiteral("%1 %2 %3")
@@ -157,7 +151,7 @@ StepRegistrar event(QStringLiteral("event"),
                    "with an optional key, as the argument list, the --NAME=VALUE pairs as the "
                    "named arguments; either list is null when none is given"),
     [](Runner& r, const QStringList& args) {
-        needArgs(args, 1, 1000);
+        Runner::needArgs(args, 1, 1000);
         if (!r.mainSink())
             throw StepError { QStringLiteral("no main-window sink: run mainwindow first") };
         const uint32_t id = uint32_t(Runner::number(args[0]));
@@ -195,7 +189,7 @@ StepRegistrar subwindow(QStringLiteral("subwindow"), QStringLiteral("subwindow")
     QStringLiteral("_PdCreateSubWindowEvent with a new sub-window; prints its answers to "
                    "events 784 and 785"),
     [](Runner& r, const QStringList& args) {
-        needArgs(args, 0, 0);
+        Runner::needArgs(args, 0, 0);
         auto* window = r.host().adopt(new testhost::TestWindow(QStringLiteral("SubWindow")));
         IActionTarget* sink = nullptr;
         const HRESULT hr = morane::_PdCreateSubWindowEvent(window, &sink);
@@ -214,7 +208,7 @@ StepRegistrar subwindow(QStringLiteral("subwindow"), QStringLiteral("subwindow")
 
 StepRegistrar setSwitch(QStringLiteral("set switch"), QStringLiteral("set switch NAME on|off"),
     QStringLiteral("a feature switch of the suite"), [](Runner&, const QStringList& args) {
-        needArgs(args, 2, 2);
+        Runner::needArgs(args, 2, 2);
         if (args[1] != QLatin1String("on") && args[1] != QLatin1String("off"))
             throw StepError { QStringLiteral("expected on or off, not '%1'").arg(args[1]) };
         zsuite::config::setSwitch(args[0], args[1] == QLatin1String("on"));

@@ -8,16 +8,10 @@
 namespace mhost {
 namespace {
 
-void needArgs(const QStringList& args, int min, int max)
-{
-    if (args.size() < min || args.size() > max)
-        throw StepError{QStringLiteral("wrong number of arguments")};
-}
-
 StepRegistrar init(QStringLiteral("init"), QStringLiteral("init"),
                    QStringLiteral("_PdInitUIL with the host's application"),
                    [](Runner& r, const QStringList& args) {
-                       needArgs(args, 0, 0);
+                       Runner::needArgs(args, 0, 0);
                        if (r.global())
                            throw StepError{QStringLiteral("already initialised")};
                        IZUilGlobal* global = nullptr;
@@ -31,7 +25,7 @@ StepRegistrar init(QStringLiteral("init"), QStringLiteral("init"),
 StepRegistrar query(QStringLiteral("query"), QStringLiteral("query KEY"),
                     QStringLiteral("the dispatcher's QueryCommandState(0, KEY, 0, &out)"),
                     [](Runner& r, const QStringList& args) {
-                        needArgs(args, 1, 1);
+                        Runner::needArgs(args, 1, 1);
                         const uint32_t key = uint32_t(Runner::number(args[0]));
                         if (!r.dispatcher())
                             throw StepError{QStringLiteral("no dispatcher: run init first")};
@@ -49,7 +43,7 @@ StepRegistrar exec(QStringLiteral("exec"), QStringLiteral("exec CMD [FLAGS]"),
                    QStringLiteral("ExecuteCommand(0, CMD, FLAGS, params) on the main-window sink, "
                                   "else on the dispatcher"),
                    [](Runner& r, const QStringList& args) {
-                       needArgs(args, 1, 2);
+                       Runner::needArgs(args, 1, 2);
                        const uint32_t id = r.commandId(args[0]);
                        const uint32_t flags = args.size() > 1 ? uint32_t(Runner::number(args[1])) : 0;
                        if (!r.mainSink() && !r.dispatcher())
@@ -65,7 +59,7 @@ StepRegistrar exec(QStringLiteral("exec"), QStringLiteral("exec CMD [FLAGS]"),
 StepRegistrar calls(QStringLiteral("calls"), QStringLiteral("calls"),
                     QStringLiteral("the host calls logged since the last 'calls'"),
                     [](Runner& r, const QStringList& args) {
-                        needArgs(args, 0, 0);
+                        Runner::needArgs(args, 0, 0);
                         for (const QString& line : testhost::CallLog::take())
                             r.print(QStringLiteral("call ") + line);
                     });
@@ -73,7 +67,7 @@ StepRegistrar calls(QStringLiteral("calls"), QStringLiteral("calls"),
 StepRegistrar objects(QStringLiteral("objects"), QStringLiteral("objects"),
                       QStringLiteral("the module's live objects and the host's outstanding references"),
                       [](Runner& r, const QStringList& args) {
-                          needArgs(args, 0, 0);
+                          Runner::needArgs(args, 0, 0);
                           r.print(QStringLiteral("live %1").arg(morane::moduleObjectCount()));
                           r.print(QStringLiteral("refs %1").arg(testhost::HostObject::outstandingReferences()));
                       });

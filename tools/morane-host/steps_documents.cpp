@@ -77,8 +77,7 @@ StepRegistrar docOpen(QStringLiteral("doc open"),
 
 StepRegistrar docClose(QStringLiteral("doc close"), QStringLiteral("doc close"),
     QStringLiteral("no active document or view any more"), [](Runner& r, const QStringList& args) {
-        if (!args.isEmpty())
-            throw StepError { QStringLiteral("wrong number of arguments") };
+        Runner::needArgs(args, 0, 0);
         if (!r.host().app()->activeDocument)
             throw StepError { QStringLiteral("no active document") };
         r.host().closeDocument();
@@ -88,8 +87,7 @@ StepRegistrar docClose(QStringLiteral("doc close"), QStringLiteral("doc close"),
 StepRegistrar setTool(QStringLiteral("set tool"), QStringLiteral("set tool N"),
     QStringLiteral("the main window's current tool (0 = none)"),
     [](Runner& r, const QStringList& args) {
-        if (args.size() != 1)
-            throw StepError { QStringLiteral("wrong number of arguments") };
+        Runner::needArgs(args, 1, 1);
         const qint64 tool = Runner::number(args.first());
         if (tool < INT32_MIN || tool > INT32_MAX)
             throw StepError { QStringLiteral("tool out of range") };

@@ -6,17 +6,11 @@
 namespace mhost {
 namespace {
 
-void noArgs(const QStringList& args)
-{
-    if (!args.isEmpty())
-        throw StepError { QStringLiteral("wrong number of arguments") };
-}
-
 StepRegistrar events(QStringLiteral("events"), QStringLiteral("events"),
     QStringLiteral("the usage events, menu reports and routes the transaction "
                    "library received since the last 'events'"),
     [](Runner& r, const QStringList& args) {
-        noArgs(args);
+        Runner::needArgs(args, 0, 0);
         for (const QString& line : testhost::siblings::takeTesselLines())
             r.print(line);
     });
@@ -24,7 +18,7 @@ StepRegistrar events(QStringLiteral("events"), QStringLiteral("events"),
 StepRegistrar log(QStringLiteral("log"), QStringLiteral("log"),
     QStringLiteral("the suite logger's lines since the last 'log'"),
     [](Runner& r, const QStringList& args) {
-        noArgs(args);
+        Runner::needArgs(args, 0, 0);
         for (const QString& line : zsuite::config::takeLogLines())
             r.print(QStringLiteral("log ") + line);
     });

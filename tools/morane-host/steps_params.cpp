@@ -1,4 +1,5 @@
 // Steps that prepare the parameter object of the next execute.
+#include <climits>
 #include <limits>
 
 #include "tools/morane-host/scenario.h"
@@ -19,17 +20,11 @@ QVariant valueOf(const QStringList& words)
     return text;
 }
 
-void needNameAndValue(const QStringList& args)
-{
-    if (args.size() < 2)
-        throw StepError { QStringLiteral("wrong number of arguments") };
-}
-
 StepRegistrar setParam(QStringLiteral("set param"), QStringLiteral("set param NAME VALUE"),
     QStringLiteral("a named value of the next execute's parameter object "
                    "(GetValue); numbers become ints, other text strings"),
     [](Runner& r, const QStringList& args) {
-        needNameAndValue(args);
+        Runner::needArgs(args, 2, INT_MAX);
         r.pendingParams()->values.insert(args[0], valueOf(args.mid(1)));
     });
 
@@ -39,7 +34,7 @@ StepRegistrar setProp(QStringLiteral("set prop"), QStringLiteral("set prop KEY V
                    "the property id the parameter object's QueryProperty "
                    "answers; numbers become ints, other text strings"),
     [](Runner& r, const QStringList& args) {
-        needNameAndValue(args);
+        Runner::needArgs(args, 2, INT_MAX);
         const QVariant value = valueOf(args.mid(1));
         testhost::TestCommandParams* params = r.pendingParams();
         if (args[0].at(0).isDigit())

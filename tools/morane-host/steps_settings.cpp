@@ -16,8 +16,7 @@ uint32_t settingId(const QString& text)
 StepRegistrar setSetting(QStringLiteral("set setting"), QStringLiteral("set setting ID VALUE"),
     QStringLiteral("stores VALUE for the setting ID in the host's settings store"),
     [](Runner& r, const QStringList& args) {
-        if (args.size() != 2)
-            throw StepError { QStringLiteral("wrong number of arguments") };
+        Runner::needArgs(args, 2, 2);
         const uint32_t id = settingId(args[0]);
         const qint64 value = Runner::number(args[1]);
         r.printResult(r.host().installSettings()->store(id, value));
@@ -27,8 +26,7 @@ StepRegistrar setting(QStringLiteral("setting"), QStringLiteral("setting ID"),
     QStringLiteral("the value the host's settings store holds for ID (its schema "
                    "default when never written) and the read status"),
     [](Runner& r, const QStringList& args) {
-        if (args.size() != 1)
-            throw StepError { QStringLiteral("wrong number of arguments") };
+        Runner::needArgs(args, 1, 1);
         int64_t value = 0;
         const bool known = r.host().installSettings()->lookup(settingId(args[0]), &value);
         r.print(QStringLiteral("value %1 status %2").arg(known ? value : 0).arg(known ? 0 : 1));

@@ -18,12 +18,6 @@ void releaseViewSink()
     g_viewSink = nullptr;
 }
 
-void needArgs(const QStringList& args, int min, int max)
-{
-    if (args.size() < min || args.size() > max)
-        throw StepError { QStringLiteral("wrong number of arguments") };
-}
-
 testhost::TestView* activeView(Runner& r)
 {
     auto* view = dynamic_cast<testhost::TestView*>(r.host().app()->activeView);
@@ -44,7 +38,7 @@ StepRegistrar view(QStringLiteral("view"), QStringLiteral("view"),
     QStringLiteral("_PdCreateViewEvent for the active document's view, set up with "
                    "its panes, services and tooltip window"),
     [](Runner& r, const QStringList& args) {
-        needArgs(args, 0, 0);
+        Runner::needArgs(args, 0, 0);
         testhost::TestView* v = activeView(r);
         // A view lives in the host's main window, beside its UI service.
         r.host().mainWindow();
@@ -62,7 +56,7 @@ StepRegistrar pointer(QStringLiteral("pointer"), QStringLiteral("pointer MSG BUT
     QStringLiteral("the view sink's OnPointer (MSG 0x101 press, 0x102 release, 0x103 move, 0x104 "
                    "click, 0x105 double click, ...; BUTTON 0 left, 1 right, 0xFFFF none)"),
     [](Runner& r, const QStringList& args) {
-        needArgs(args, 5, 5);
+        Runner::needArgs(args, 5, 5);
         const auto message = uint32_t(numberIn(args[0], 0, 0xFFFFFFFFll, "MSG"));
         const auto button = uint32_t(numberIn(args[1], 0, 0xFFFFFFFFll, "BUTTON"));
         const auto flags = uint32_t(numberIn(args[2], 0, 0xFFFFFFFFll, "FLAGS"));
@@ -81,7 +75,7 @@ StepRegistrar hit(QStringLiteral("hit"), QStringLiteral("hit KIND [CATEGORY]"),
     QStringLiteral("what the active view's hit test finds from now on: the hit kind "
                    "(0 to 80) and its category (1 on an object, 12 a form-fill mark)"),
     [](Runner& r, const QStringList& args) {
-        needArgs(args, 1, 2);
+        Runner::needArgs(args, 1, 2);
         const qint64 kind = numberIn(args[0], 0, 0xFFFF, "KIND");
         const qint64 category = args.size() > 1 ? numberIn(args[1], 0, 0xFFFF, "CATEGORY") : 0;
         testhost::TestView* v = activeView(r);
@@ -95,7 +89,7 @@ StepRegistrar setPointerMode(QStringLiteral("set pointermode"), QStringLiteral("
     QStringLiteral("the main window's pointer mode (0 select, 1 hand, 3 "
                    "page screenshot)"),
     [](Runner& r, const QStringList& args) {
-        needArgs(args, 1, 1);
+        Runner::needArgs(args, 1, 1);
         const qint64 mode = numberIn(args[0], INT32_MIN, INT32_MAX, "N");
         r.host().mainWindow()->pointerMode = int(mode);
         r.print(QStringLiteral("pointer mode %1").arg(mode));
