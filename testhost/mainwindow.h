@@ -9,7 +9,10 @@ namespace testhost {
 
 class TestMainWindow : public IZMainWindow, public HostObject {
 public:
-    explicit TestMainWindow(const QString& name = QStringLiteral("MainWindow")) : HostObject(name) {}
+    explicit TestMainWindow(const QString& name = QStringLiteral("MainWindow"))
+        : HostObject(name)
+    {
+    }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
 
@@ -17,8 +20,8 @@ public:
     QVector<QPair<IID, IUnknown*>> interfaces;
 
     // ---- helpers (command helpers, string maps, notification records)
-    HRESULT GetCommandTriggerProperty(IZCommandParams* params, const QString& key,
-                                      QString* out) override;
+    HRESULT GetCommandTriggerProperty(
+        IZCommandParams* params, const QString& key, QString* out) override;
     HRESULT Notify(tvoNotify* record) override;
     // Answers scripted per notification code.
     NotifyScript notify;
@@ -73,11 +76,25 @@ public:
     // ---- view event sink
     void SetPointerMode(int32_t mode) override;
 
+    // ---- saving before an operation
+    HRESULT SaveActiveDocument(bool interactive) override;
+    int SaveDocumentAs(
+        bool interactive, int format, const QMap<QString, QVariant>& options) override;
+    HRESULT StartCompress() override;
+    // Whether a save clears the active document's modified flag; what SaveDocumentAs answers.
+    bool saveSucceeds = true;
+    int saveAsResult = 1;
+    // The application whose active document a save acts on (not a host call).
+    class TestApplication* owner = nullptr;
 };
 
-class TestWindow : public IZWindow, public HostObject {
+// A document window; it is a PDF window (answers IZPdfWindow) when pdf is set.
+class TestWindow : public IZWindow, public IZPdfWindow, public HostObject {
 public:
-    explicit TestWindow(const QString& name = QStringLiteral("Window")) : HostObject(name) {}
+    explicit TestWindow(const QString& name = QStringLiteral("Window"))
+        : HostObject(name)
+    {
+    }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
 
@@ -96,6 +113,11 @@ public:
 
     // ---- view event sink
 
+    // ---- saving before an operation
+    IZDocument* GetDocument() override;
+    bool pdf = false;
+    // Borrowed; null = none.
+    IZDocument* document = nullptr;
 };
 
 } // namespace testhost

@@ -9,7 +9,10 @@ namespace testhost {
 
 class TestView : public IZPdfView, public HostObject {
 public:
-    explicit TestView(const QString& name = QStringLiteral("View")) : HostObject(name) {}
+    explicit TestView(const QString& name = QStringLiteral("View"))
+        : HostObject(name)
+    {
+    }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
 
@@ -119,6 +122,10 @@ public:
     int32_t clickValue = 0;
     // The page whose rectangle holds the point, -1 none (not a host call).
     int32_t pageIndexAt(const QPointF& point) const;
+
+    // ---- saving before an operation, page operations
+    IZPdfInteractionTool* GetInteractionTool() override;
+    IZPdfInteractionTool* interactionTool = nullptr;
 };
 
 } // namespace testhost
