@@ -124,9 +124,14 @@ public:
     int32_t resizableSelection = -1;
     bool isSigned = false;
 
+    // ---- annotation and viewing commands
+    int GetDocumentState() override;
+    HRESULT RotateViewPages(const PdfPageSelection* pages, int code, int flags) override;
+    // 2 = busy.
+    int documentState = 0;
+
     // ---- saving before an operation, page operations
     bool IsModified() override;
-    int GetDocumentState() override;
     int PromptSave(const WCHAR* message, bool flag1, bool withMessage, bool flag2, QString* text,
         int reserved) override;
     bool IsOutputRestricted() override;
@@ -140,8 +145,6 @@ public:
     bool HasUnsavedEditorChanges() override;
     int ApplyPageOperation(const PdfPageOperationRequest* request, int reserved) override;
 
-    // 2 = busy.
-    int documentState = 0;
     // What PromptSave answers; with promptSaves, an answer of 6 saves the document.
     int promptAnswer = 6;
     bool promptSaves = true;

@@ -17,17 +17,17 @@ namespace testhost {
 QString describeSelection(const PdfPageSelection& selection)
 {
     if (!selection.isList)
-        return QStringLiteral("range %1..%2").arg(selection.first).arg(selection.last);
+        return QStringLiteral("range=%1..%2").arg(selection.first).arg(selection.last);
     QStringList pages;
     for (int32_t page : selection.pages)
         pages << QString::number(page);
-    return QStringLiteral("list [%1]").arg(pages.join(QLatin1Char(',')));
+    return QStringLiteral("pages=[%1]").arg(pages.join(QLatin1Char(',')));
 }
 
 QString describeRequest(const PdfPageOperationRequest& request)
 {
     const auto* source = dynamic_cast<const HostObject*>(request.source());
-    return QStringLiteral("op=%1 path=%2 source=%3 pages=%4 size=%5x%6")
+    return QStringLiteral("op=%1 path=%2 source=%3 %4 size=%5x%6")
         .arg(request.op)
         .arg(request.path.isEmpty() ? QStringLiteral("\"\"") : request.path)
         .arg(source ? source->objectName() : QStringLiteral("null"))
@@ -42,12 +42,6 @@ bool TestDocument::IsModified()
 {
     logCall(QStringLiteral("IsModified"));
     return modified;
-}
-
-int TestDocument::GetDocumentState()
-{
-    logCall(QStringLiteral("GetDocumentState"));
-    return documentState;
 }
 
 int TestDocument::PromptSave(

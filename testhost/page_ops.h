@@ -9,9 +9,9 @@
 
 namespace testhost {
 
-// "list [1,2]", "range 0..3" for the call log.
+// "pages=[1,2]", "range=0..3" for the call log.
 QString describeSelection(const PdfPageSelection& selection);
-// "op=2 path=... source=Name pages=range 0..3 size=0x0".
+// "op=2 path=... source=Name range=0..3 size=0x0".
 QString describeRequest(const PdfPageOperationRequest& request);
 
 class TestRightsPolicy : public IZPdfRightsPolicy, public HostObject {

@@ -40,6 +40,9 @@ public:
         const void* data, IZDialog** out) override;
     // What Exec of a dialog answers, by dialog id (1 = OK when unset).
     QHash<uint32_t, int> dialogAnswers;
+    // Dialog ids whose CreateDialog fails (E_FAIL).
+    QSet<uint32_t> failingDialogs;
+
     // What SetPageSelection of a dialog answers, by dialog id (S_OK when unset).
     QHash<uint32_t, HRESULT> pageSelectionResults;
     // Every CreateDialog call, in order, also those that fail: the id and the

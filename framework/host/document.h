@@ -5,6 +5,7 @@
 #include "framework/host/application.h"
 #include "framework/host/view_services.h"
 #include "platform/com/com.h"
+#include "services/page_selection.h"
 
 struct IZPdfDocumentInfo;
 struct tvoNotify;
@@ -72,10 +73,14 @@ struct IZDocument : IUnknown {
     virtual bool IsSigned() = 0;
     virtual HRESULT PrepareInteraction() = 0;
 
+    // ---- annotation and viewing commands
+    // 2 while the document is busy.
+    virtual int GetDocumentState() = 0;
+    // Turns the pages of the selection by a quarter: code 1 clockwise, 3 the other way.
+    virtual HRESULT RotateViewPages(const PdfPageSelection* pages, int code, int flags) = 0;
+
     // ---- saving before an operation, page operations
     virtual bool IsModified() = 0;
-    // 2 = busy.
-    virtual int GetDocumentState() = 0;
     // The host's save prompt; answers 2 cancelled, 6 yes, 7 no.
     virtual int PromptSave(
         const WCHAR* message, bool flag1, bool withMessage, bool flag2, QString* text, int reserved)

@@ -79,6 +79,12 @@ struct IZPdfView : IUnknown {
     // Brings the cursor service's position up to date.
     virtual void SyncCursor() = 0;
 
+    // ---- annotation and viewing commands
+    // The sink the host received for this view from _PdCreateViewEvent
+    // (borrowed), or whatever else the host keeps there; null when none.
+    virtual IUnknown* GetViewEvent() = 0;
+    virtual void ShowTip(const WCHAR* text, int32_t milliseconds, int32_t flags) = 0;
+
     // ---- saving before an operation, page operations
     virtual struct IZPdfInteractionTool* GetInteractionTool() = 0;
 };

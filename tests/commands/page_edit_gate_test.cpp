@@ -69,12 +69,12 @@ TEST_F(PageRequestTest, CopiesEveryFieldAndSurvivesSelfAssignment)
     PdfPageOperationRequest copy;
     copy = request;
     EXPECT_EQ(testhost::describeRequest(copy),
-        "op=1 path=/tmp/in.pdf source=A pages=list [3,1] size=5x7");
+        "op=1 path=/tmp/in.pdf source=A pages=[3,1] size=5x7");
 
     PdfPageOperationRequest& self = request;
     request = self;
     EXPECT_EQ(testhost::describeRequest(request),
-        "op=1 path=/tmp/in.pdf source=A pages=list [3,1] size=5x7");
+        "op=1 path=/tmp/in.pdf source=A pages=[3,1] size=5x7");
     EXPECT_EQ(a->refCount(), 3);
 }
 

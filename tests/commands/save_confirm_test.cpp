@@ -325,7 +325,7 @@ TEST_F(ExtractPageTest, EntranceChoosesRoutePositionAndSource)
         EXPECT_EQ(sent(), row.sent) << row.entrance;
         EXPECT_EQ(dialogCalls(),
             (QStringList { "UiService.CreateDialog id=16432 [Position=" + row.position + "]",
-                "Dialog16432.SetPageSelection range 1..2", "Dialog16432.Exec 1" }))
+                "Dialog16432.SetPageSelection range=1..2", "Dialog16432.Exec 1" }))
             << row.entrance;
     }
     EXPECT_EQ(run(extract, 3079), 0);
@@ -368,7 +368,7 @@ TEST_F(ExtractPageTest, PagesFromTheThumbnailViewOrTheDocument)
     EXPECT_EQ(run(extract, 3079), 0);
     EXPECT_EQ(calls({ "Dialog16432.SetPageSelection", "ThumbnailPane.GetSelectedPages" }),
         (QStringList {
-            "ThumbnailPane.GetSelectedPages false", "Dialog16432.SetPageSelection list [4,0]" }));
+            "ThumbnailPane.GetSelectedPages false", "Dialog16432.SetPageSelection pages=[4,0]" }));
 
     // The thumbnail view without a pane object: no selection handed over.
     d.panes->panes.clear();
