@@ -111,6 +111,9 @@ public:
     int32_t GetResizableSelection() override;
     bool IsSigned() override;
     HRESULT PrepareInteraction() override;
+    IZPdfRightsPolicy* GetRightsPolicy() override;
+    // Borrowed; null = not rights-managed.
+    IZPdfRightsPolicy* rightsPolicy = nullptr;
 
     // Sub-objects the getters answer (borrowed, owned by the test host; null = none).
     IZPdfTextSelection* textSelection = nullptr;
@@ -135,7 +138,6 @@ public:
     int PromptSave(const WCHAR* message, bool flag1, bool withMessage, bool flag2, QString* text,
         int reserved) override;
     bool IsOutputRestricted() override;
-    IZPdfRightsPolicy* GetRightsPolicy() override;
     IZPdfDocumentHost* GetHost() override;
     void SetFormFillMode(bool on) override;
     bool RequiresSaveBeforeErase() override;
@@ -150,7 +152,6 @@ public:
     bool promptSaves = true;
     bool outputRestricted = false;
     // Borrowed; null = none.
-    IZPdfRightsPolicy* rightsPolicy = nullptr;
     IZPdfDocumentHost* documentHost = nullptr;
     bool formFillMode = true;
     bool requiresSaveBeforeErase = false;

@@ -9,6 +9,7 @@
 #include "testhost/document.h"
 #include "testhost/editing.h"
 #include "testhost/mainwindow.h"
+#include "testhost/menus.h"
 #include "testhost/ui.h"
 #include "testhost/view.h"
 
@@ -61,12 +62,6 @@ bool TestDocument::IsOutputRestricted()
 {
     logCall(QStringLiteral("IsOutputRestricted"));
     return outputRestricted;
-}
-
-IZPdfRightsPolicy* TestDocument::GetRightsPolicy()
-{
-    logCall(QStringLiteral("GetRightsPolicy"));
-    return rightsPolicy;
 }
 
 IZPdfDocumentHost* TestDocument::GetHost()
@@ -199,23 +194,16 @@ void TestEditor::DiscardEdits() { logCall(QStringLiteral("DiscardEdits")); }
 
 // ---- the objects of page_ops.h
 
-HRESULT TestRightsPolicy::QueryInterface(REFIID iid, void** out)
-{
-    return answerInterface({ { IID_IUnknown, static_cast<IZPdfRightsPolicy*>(this) },
-                               { IID_IZPdfRightsPolicy, static_cast<IZPdfRightsPolicy*>(this) } },
-        iid, out);
-}
-
 bool TestRightsPolicy::IsActive()
 {
     logCall(QStringLiteral("IsActive"));
-    return active;
+    return answerOr(QStringLiteral("IsActive"), active);
 }
 
 bool TestRightsPolicy::CanSaveAs()
 {
     logCall(QStringLiteral("CanSaveAs"));
-    return canSaveAs;
+    return answerOr(QStringLiteral("CanSaveAs"), canSaveAs);
 }
 
 HRESULT TestDocumentHost::QueryInterface(REFIID iid, void** out)

@@ -14,20 +14,6 @@ QString describeSelection(const PdfPageSelection& selection);
 // "op=2 path=... source=Name range=0..3 size=0x0".
 QString describeRequest(const PdfPageOperationRequest& request);
 
-class TestRightsPolicy : public IZPdfRightsPolicy, public HostObject {
-public:
-    explicit TestRightsPolicy(const QString& name = QStringLiteral("RightsPolicy"))
-        : HostObject(name)
-    {
-    }
-    TESTHOST_REFCOUNT
-    HRESULT QueryInterface(REFIID iid, void** out) override;
-    bool IsActive() override;
-    bool CanSaveAs() override;
-    bool active = true;
-    bool canSaveAs = true;
-};
-
 class TestDocumentHost : public IZPdfDocumentHost, public HostObject {
 public:
     explicit TestDocumentHost(const QString& name = QStringLiteral("DocumentHost"))

@@ -3,6 +3,7 @@
 #include "commands/viewing/plugin_ids.h"
 #include "commands/viewing/save_confirm.h"
 #include "framework/host/annotmanager.h"
+#include "framework/host/command_bars.h"
 #include "framework/host/document.h"
 #include "framework/host/editing.h"
 #include "framework/host/ui.h"

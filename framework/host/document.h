@@ -72,6 +72,8 @@ struct IZDocument : IUnknown {
     virtual int32_t GetResizableSelection() = 0;
     virtual bool IsSigned() = 0;
     virtual HRESULT PrepareInteraction() = 0;
+    // Null unless the document is rights-managed.
+    virtual struct IZPdfRightsPolicy* GetRightsPolicy() = 0;
 
     // ---- annotation and viewing commands
     // 2 while the document is busy.
@@ -86,8 +88,6 @@ struct IZDocument : IUnknown {
         const WCHAR* message, bool flag1, bool withMessage, bool flag2, QString* text, int reserved)
         = 0;
     virtual bool IsOutputRestricted() = 0;
-    // Borrowed; null when the document has none.
-    virtual struct IZPdfRightsPolicy* GetRightsPolicy() = 0;
     virtual struct IZPdfDocumentHost* GetHost() = 0;
     virtual void SetFormFillMode(bool on) = 0;
     virtual bool RequiresSaveBeforeErase() = 0;
@@ -121,13 +121,6 @@ struct IZDocumentManager : IUnknown {
 
     // ---- view event sink
 };
-// The rights policy of a document under rights management.
-struct IZPdfRightsPolicy : IUnknown {
-    virtual bool IsActive() = 0;
-    virtual bool CanSaveAs() = 0;
-};
-constexpr IID IID_IZPdfRightsPolicy = guidFromString("{5B0E7C3A-91D2-4F64-8A1B-2C7D9E3F4A60}");
-
 // What a document knows of the window that shows it.
 struct IZPdfDocumentHost : IUnknown {
     virtual IZMainWindow* GetMainWindow() = 0;

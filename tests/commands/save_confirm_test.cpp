@@ -7,6 +7,7 @@
 #include "platform/suite/zsuite_config.h"
 #include "testhost/annotmanager.h"
 #include "testhost/editing.h"
+#include "testhost/menus.h"
 #include "testhost/view_services.h"
 #include "tests/support/built_library.h"
 #include "tests/support/command_run.h"
