@@ -121,6 +121,12 @@ public:
     // Negative: nothing resizable is selected.
     int32_t resizableSelection = -1;
     bool isSigned = false;
+
+    // ---- annotation and viewing commands
+    int GetDocumentState() override;
+    HRESULT RotateViewPages(const PdfPageSelection* pages, int code, int flags) override;
+    // 2 = busy.
+    int documentState = 0;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

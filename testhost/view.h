@@ -119,6 +119,13 @@ public:
     int32_t clickValue = 0;
     // The page whose rectangle holds the point, -1 none (not a host call).
     int32_t pageIndexAt(const QPointF& point) const;
+
+    // ---- annotation and viewing commands
+    IUnknown* GetViewEvent() override;
+    void ShowTip(const WCHAR* text, int32_t milliseconds, int32_t flags) override;
+    // What the host keeps as the view's sink (borrowed); the host sets it to
+    // what _PdCreateViewEvent handed it.
+    IUnknown* viewEvent = nullptr;
 };
 
 } // namespace testhost

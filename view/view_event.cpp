@@ -3,6 +3,8 @@
 #include "view/view_event.h"
 
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "framework/host/application.h"
 #include "framework/host/document.h"
@@ -21,6 +23,14 @@ namespace {
 constexpr int kHoverDelayFeature = 0x100000b;
 // The view's own handler object.
 constexpr int32_t kActivePane = 15;
+
+// Every live sink, so a pointer the host hands back can be recognised
+// without calling into an object the library does not know.
+std::vector<ZPdfViewEvent*>& liveSinks()
+{
+    static std::vector<ZPdfViewEvent*> sinks;
+    return sinks;
+}
 
 QTimer* makeSingleShotTimer()
 {
@@ -50,6 +60,7 @@ ZPdfViewEvent::ZPdfViewEvent()
         m_measureFinishTimer = makeSingleShotTimer();
         connect(m_wheelStopTimer, &QTimer::timeout, this, &ZPdfViewEvent::onWheelStop);
         connect(m_keyScrollStopTimer, &QTimer::timeout, this, &ZPdfViewEvent::onWheelStop);
+        liveSinks().push_back(this);
     } catch (...) {
         // No destructor runs for an object whose constructor failed.
         destroyTimer(m_wheelStopTimer);
@@ -61,6 +72,8 @@ ZPdfViewEvent::ZPdfViewEvent()
 
 ZPdfViewEvent::~ZPdfViewEvent()
 {
+    auto& sinks = liveSinks();
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), this), sinks.end());
     destroyTimer(m_wheelStopTimer);
     destroyTimer(m_keyScrollStopTimer);
     destroyTimer(m_measureFinishTimer);
@@ -156,6 +169,28 @@ HRESULT ZPdfViewEvent::GetCaretPosition(float* x, float* y)
     *x = float(inView.x());
     *y = float(inView.y());
     return S_OK;
+}
+
+ZPdfViewEvent* ZPdfViewEvent::fromHost(IUnknown* hostPointer)
+{
+    if (!hostPointer)
+        return nullptr;
+    for (ZPdfViewEvent* sink : liveSinks()) {
+        // The host may keep any of the sink's interfaces.
+        const void* faces[] = { static_cast<IActionTarget*>(sink), static_cast<IViewEvent*>(sink),
+            static_cast<IShellViewEvent*>(sink) };
+        for (const void* face : faces) {
+            if (face == static_cast<const void*>(hostPointer))
+                return sink;
+        }
+    }
+    return nullptr;
+}
+
+ZPdfViewEvent* ZPdfViewEvent::ofActiveView(IZApplication* app)
+{
+    IZPdfView* view = app ? app->GetActiveView() : nullptr;
+    return view ? fromHost(view->GetViewEvent()) : nullptr;
 }
 
 ComPtr<IZMainWindow> ZPdfViewEvent::queryPdfMainWindow() const
