@@ -182,4 +182,10 @@ HRESULT TestDocument::PrepareInteraction()
     return S_OK;
 }
 
+IZPdfRightsPolicy* TestDocument::GetRightsPolicy()
+{
+    logCall(QStringLiteral("GetRightsPolicy"));
+    return rightsPolicy;
+}
+
 } // namespace testhost

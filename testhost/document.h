@@ -109,6 +109,9 @@ public:
     int32_t GetResizableSelection() override;
     bool IsSigned() override;
     HRESULT PrepareInteraction() override;
+    IZPdfRightsPolicy* GetRightsPolicy() override;
+    // Borrowed; null = not rights-managed.
+    IZPdfRightsPolicy* rightsPolicy = nullptr;
 
     // Sub-objects the getters answer (borrowed, owned by the test host; null = none).
     IZPdfTextSelection* textSelection = nullptr;

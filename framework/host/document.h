@@ -72,6 +72,8 @@ struct IZDocument : IUnknown {
     virtual int32_t GetResizableSelection() = 0;
     virtual bool IsSigned() = 0;
     virtual HRESULT PrepareInteraction() = 0;
+    // Null unless the document is rights-managed.
+    virtual struct IZPdfRightsPolicy* GetRightsPolicy() = 0;
 
     // ---- annotation and viewing commands
     // 2 while the document is busy.

@@ -71,6 +71,10 @@ struct IZPdfView : IUnknown {
     virtual void SelectPages(const QVector<int32_t>& pages, bool select) = 0;
     // Brings the cursor service's position up to date.
     virtual void SyncCursor() = 0;
+    // The frame window holding the view, borrowed; null when it has none.
+    virtual struct IZPdfViewFrame* GetFrame() = 0;
+    // View to screen pixels, in place.
+    virtual void ClientToScreen(int32_t* x, int32_t* y) = 0;
 
     // ---- annotation and viewing commands
     // The sink the host received for this view from _PdCreateViewEvent

@@ -120,6 +120,7 @@ enum VARENUM : VARTYPE {
     VT_I4 = 3,
     VT_R8 = 5,
     VT_BSTR = 8,
+    VT_ERROR = 10,
     VT_BOOL = 11,
     VT_VARIANT = 12,
     VT_UNKNOWN = 13,
