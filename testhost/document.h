@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/host/docinfo.h"
 #include "framework/host/document.h"
 #include "services/page_operation.h"
@@ -183,6 +185,8 @@ public:
     QHash<QString, HRESULT> openResults;
     // What Open hands back, with a reference (null: nothing).
     IZDocument* openedDocument = nullptr;
+    // Runs inside Open, before it answers (a host that drops a sink there).
+    std::function<void()> whenOpened;
 
     // ---- permission checks and view/edit helpers
 
