@@ -338,6 +338,7 @@ const QHash<QString, QString>& builtStates()
         put("doc", "Clockwise Counterclockwise InterceptSelectedArea AiOcr");
         // Built and tested with their own families: skipped here. One line per family.
         put("tested", "CompressBridge PDFExtractPage");
+        put("tested", "AssociatePdf");
         return s;
     }();
     return states;
