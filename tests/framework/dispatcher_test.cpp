@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "entry/entry.h"
+#include "testhost/hostobject.h"
 #include "tests/support/hosttest.h"
 #include "tests/support/scripted_handler.h"
-#include "testhost/hostobject.h"
 
 namespace {
 
@@ -18,7 +20,10 @@ protected:
         HostTest::TearDown();
     }
     ICommandDispatcher* reg() { return d; }
-    HRESULT refresh(uint32_t cmd) { return d->QueryCommandState(0, commandKey(PropRefresh, cmd), 0, nullptr); }
+    HRESULT refresh(uint32_t cmd)
+    {
+        return d->QueryCommandState(0, commandKey(PropRefresh, cmd), 0, nullptr);
+    }
     // Reads an int property; `out` shows Unwritten when the dispatcher wrote nothing.
     HRESULT readInt(uint32_t prop, uint32_t cmd, int32_t* out)
     {
@@ -40,7 +45,10 @@ protected:
 
 // A test-host object counted by the audit, to stand for a list of items.
 struct CountedList : IUnknown, testhost::HostObject {
-    CountedList() : HostObject(QStringLiteral("List")) {}
+    CountedList()
+        : HostObject(QStringLiteral("List"))
+    {
+    }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID, void** out) override
     {
@@ -104,11 +112,12 @@ TEST_F(DispatcherTest, UnsupportedMarkHidesEveryPropertyUntilNextRefresh)
     };
     EXPECT_EQ(refresh(42000), S_CMD_NOTHANDLED);
     int32_t v;
-    for (uint32_t prop : {uint32_t(PropEnabled), uint32_t(PropVisible), uint32_t(PropChecked)}) {
+    for (uint32_t prop : { uint32_t(PropEnabled), uint32_t(PropVisible), uint32_t(PropChecked) }) {
         EXPECT_EQ(readInt(prop, 42000, &v), S_CMD_NOTHANDLED) << prop;
         EXPECT_EQ(v, Unwritten);
     }
-    EXPECT_EQ(d->QueryCommandState(0, commandKey(PropRelease, 42000), 0, nullptr), S_CMD_NOTHANDLED);
+    EXPECT_EQ(
+        d->QueryCommandState(0, commandKey(PropRelease, 42000), 0, nullptr), S_CMD_NOTHANDLED);
 
     handler.update = [](ICommandItem*) { return 0; };
     EXPECT_EQ(refresh(42000), S_OK);
@@ -183,7 +192,7 @@ TEST_F(DispatcherTest, SettersTakeWhatTheirTypeOwns)
     reg()->RegisterCommand(1070, PropEnabled, &handler, 0);
     handler.update = [&](ICommandItem* item) {
         item->SetEnabled(-1);
-        item->SetListItems(list);                              // not registered: released again
+        item->SetListItems(list); // not registered: released again
         item->SetArray601(SafeArrayCreateVector(VT_I4, 0, 3)); // not registered: destroyed
         return 0;
     };
@@ -204,15 +213,16 @@ TEST_F(DispatcherTest, RegistrationRules)
         int32_t def;
         HRESULT expected;
     } rows[] = {
-        {3163, PropEnabled, &handler, 1, S_OK},
-        {3163, PropEnabled, &handler, 0, S_OK}, // repeat: first default stays
-        {3163, PropChecked, &other, 0, S_OK},   // known id: handler argument ignored
-        {3164, PropEnabled, nullptr, 1, S_FALSE},
-        {3165, PropText, &handler, 5, S_FALSE},      // a pointer type cannot have a default
-        {3165, PropListItems, &handler, 1, S_FALSE},
+        { 3163, PropEnabled, &handler, 1, S_OK },
+        { 3163, PropEnabled, &handler, 0, S_OK }, // repeat: first default stays
+        { 3163, PropChecked, &other, 0, S_OK }, // known id: handler argument ignored
+        { 3164, PropEnabled, nullptr, 1, S_FALSE },
+        { 3165, PropText, &handler, 5, S_FALSE }, // a pointer type cannot have a default
+        { 3165, PropListItems, &handler, 1, S_FALSE },
     };
     for (const Row& r : rows)
-        EXPECT_EQ(reg()->RegisterCommand(r.cmd, r.prop, r.h, r.def), r.expected) << r.cmd << "/" << r.prop;
+        EXPECT_EQ(reg()->RegisterCommand(r.cmd, r.prop, r.h, r.def), r.expected)
+            << r.cmd << "/" << r.prop;
 
     refresh(3163);
     EXPECT_EQ(handler.updateCalls, 1);
@@ -224,7 +234,7 @@ TEST_F(DispatcherTest, RegistrationRules)
     EXPECT_EQ(d->ExecuteCommand(0, 3165, 0, nullptr), S_CMD_NOTHANDLED);
 
     // Eight properties at most; a repeat of one of the eight is still accepted.
-    const uint32_t props[] = {0x201, 0x202, 0x203, 0x204, 0x205, 0x206, 0x207, 0x208};
+    const uint32_t props[] = { 0x201, 0x202, 0x203, 0x204, 0x205, 0x206, 0x207, 0x208 };
     for (uint32_t p : props)
         EXPECT_EQ(reg()->RegisterCommand(42100, p, &handler, 0), S_OK);
     EXPECT_EQ(reg()->RegisterCommand(42100, 0x209, &handler, 0), S_FALSE);
@@ -246,7 +256,48 @@ TEST_F(DispatcherTest, ExecutePassesArgumentsThroughAndIdsAbove65535AreNeverQuer
     // 70000 & 0xFFFF = 4464: not registered.
     EXPECT_EQ(d->QueryCommandState(0, 70000, 0, nullptr), S_CMD_NOTHANDLED);
     EXPECT_EQ(d->ExecuteCommand(0, 4711, 0, nullptr), S_CMD_NOTHANDLED);
-    EXPECT_TRUE(testhost::CallLog::all().isEmpty()) << "the dispatcher never calls the params object";
+    EXPECT_TRUE(testhost::CallLog::all().isEmpty())
+        << "the dispatcher never calls the params object";
+}
+
+// A table far larger than the library's own: what an item holds survives the
+// table growing under it, and every id still finds its own item.
+TEST_F(DispatcherTest, GrowingTableKeepsHeldValuesAndFindsEveryId)
+{
+    reg()->RegisterCommand(5000, PropText, &handler, 0);
+    handler.update = [](ICommandItem* item) {
+        item->SetText(u"kept");
+        return 0;
+    };
+    ASSERT_EQ(refresh(5000), S_OK);
+
+    std::vector<uint32_t> ids;
+    for (uint32_t i = 0; i < 3000; ++i)
+        ids.push_back(6000 + i); // neighbours
+    for (uint32_t i = 1; i < 60; ++i)
+        ids.push_back(i * 1024); // same low bits
+    for (uint32_t i = 1; i < 40; ++i)
+        ids.push_back(0x10000u * i + 77); // above 65535, same low half
+    for (uint32_t id : ids)
+        ASSERT_EQ(reg()->RegisterCommand(id, PropEnabled, &handler, int32_t(id & 0x7FFF)), S_OK)
+            << id;
+
+    BSTR text = reinterpret_cast<BSTR>(readPtr(PropText, 5000));
+    EXPECT_EQ(fromBstr(text), QStringLiteral("kept"));
+    SysFreeString(text);
+
+    handler.update = [](ICommandItem*) { return 0; };
+    for (uint32_t id : ids) {
+        EXPECT_EQ(d->ExecuteCommand(0, id, 0, nullptr), S_OK) << id;
+        EXPECT_EQ(handler.lastExecute.cmdId, id);
+        if (id > 0xFFFF)
+            continue;
+        ASSERT_EQ(refresh(id), S_OK) << id;
+        int32_t v;
+        readInt(PropEnabled, id, &v);
+        EXPECT_EQ(v, int32_t(id & 0x7FFF)) << id;
+    }
+    EXPECT_EQ(d->ExecuteCommand(0, 77, 0, nullptr), S_CMD_NOTHANDLED);
 }
 
 } // namespace
