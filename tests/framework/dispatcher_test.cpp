@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "entry/entry.h"
-#include "testhost/hostobject.h"
 #include "tests/support/hosttest.h"
 #include "tests/support/scripted_handler.h"
+#include "testhost/hostobject.h"
 
 namespace {
 
@@ -20,10 +20,7 @@ protected:
         HostTest::TearDown();
     }
     ICommandDispatcher* reg() { return d; }
-    HRESULT refresh(uint32_t cmd)
-    {
-        return d->QueryCommandState(0, commandKey(PropRefresh, cmd), 0, nullptr);
-    }
+    HRESULT refresh(uint32_t cmd) { return d->QueryCommandState(0, commandKey(PropRefresh, cmd), 0, nullptr); }
     // Reads an int property; `out` shows Unwritten when the dispatcher wrote nothing.
     HRESULT readInt(uint32_t prop, uint32_t cmd, int32_t* out)
     {
@@ -45,10 +42,7 @@ protected:
 
 // A test-host object counted by the audit, to stand for a list of items.
 struct CountedList : IUnknown, testhost::HostObject {
-    CountedList()
-        : HostObject(QStringLiteral("List"))
-    {
-    }
+    CountedList() : HostObject(QStringLiteral("List")) {}
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID, void** out) override
     {
@@ -112,12 +106,11 @@ TEST_F(DispatcherTest, UnsupportedMarkHidesEveryPropertyUntilNextRefresh)
     };
     EXPECT_EQ(refresh(42000), S_CMD_NOTHANDLED);
     int32_t v;
-    for (uint32_t prop : { uint32_t(PropEnabled), uint32_t(PropVisible), uint32_t(PropChecked) }) {
+    for (uint32_t prop : {uint32_t(PropEnabled), uint32_t(PropVisible), uint32_t(PropChecked)}) {
         EXPECT_EQ(readInt(prop, 42000, &v), S_CMD_NOTHANDLED) << prop;
         EXPECT_EQ(v, Unwritten);
     }
-    EXPECT_EQ(
-        d->QueryCommandState(0, commandKey(PropRelease, 42000), 0, nullptr), S_CMD_NOTHANDLED);
+    EXPECT_EQ(d->QueryCommandState(0, commandKey(PropRelease, 42000), 0, nullptr), S_CMD_NOTHANDLED);
 
     handler.update = [](ICommandItem*) { return 0; };
     EXPECT_EQ(refresh(42000), S_OK);
@@ -192,7 +185,7 @@ TEST_F(DispatcherTest, SettersTakeWhatTheirTypeOwns)
     reg()->RegisterCommand(1070, PropEnabled, &handler, 0);
     handler.update = [&](ICommandItem* item) {
         item->SetEnabled(-1);
-        item->SetListItems(list); // not registered: released again
+        item->SetListItems(list);                              // not registered: released again
         item->SetArray601(SafeArrayCreateVector(VT_I4, 0, 3)); // not registered: destroyed
         return 0;
     };
@@ -213,16 +206,15 @@ TEST_F(DispatcherTest, RegistrationRules)
         int32_t def;
         HRESULT expected;
     } rows[] = {
-        { 3163, PropEnabled, &handler, 1, S_OK },
-        { 3163, PropEnabled, &handler, 0, S_OK }, // repeat: first default stays
-        { 3163, PropChecked, &other, 0, S_OK }, // known id: handler argument ignored
-        { 3164, PropEnabled, nullptr, 1, S_FALSE },
-        { 3165, PropText, &handler, 5, S_FALSE }, // a pointer type cannot have a default
-        { 3165, PropListItems, &handler, 1, S_FALSE },
+        {3163, PropEnabled, &handler, 1, S_OK},
+        {3163, PropEnabled, &handler, 0, S_OK}, // repeat: first default stays
+        {3163, PropChecked, &other, 0, S_OK},   // known id: handler argument ignored
+        {3164, PropEnabled, nullptr, 1, S_FALSE},
+        {3165, PropText, &handler, 5, S_FALSE},      // a pointer type cannot have a default
+        {3165, PropListItems, &handler, 1, S_FALSE},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(reg()->RegisterCommand(r.cmd, r.prop, r.h, r.def), r.expected)
-            << r.cmd << "/" << r.prop;
+        EXPECT_EQ(reg()->RegisterCommand(r.cmd, r.prop, r.h, r.def), r.expected) << r.cmd << "/" << r.prop;
 
     refresh(3163);
     EXPECT_EQ(handler.updateCalls, 1);
@@ -234,7 +226,7 @@ TEST_F(DispatcherTest, RegistrationRules)
     EXPECT_EQ(d->ExecuteCommand(0, 3165, 0, nullptr), S_CMD_NOTHANDLED);
 
     // Eight properties at most; a repeat of one of the eight is still accepted.
-    const uint32_t props[] = { 0x201, 0x202, 0x203, 0x204, 0x205, 0x206, 0x207, 0x208 };
+    const uint32_t props[] = {0x201, 0x202, 0x203, 0x204, 0x205, 0x206, 0x207, 0x208};
     for (uint32_t p : props)
         EXPECT_EQ(reg()->RegisterCommand(42100, p, &handler, 0), S_OK);
     EXPECT_EQ(reg()->RegisterCommand(42100, 0x209, &handler, 0), S_FALSE);
@@ -256,8 +248,7 @@ TEST_F(DispatcherTest, ExecutePassesArgumentsThroughAndIdsAbove65535AreNeverQuer
     // 70000 & 0xFFFF = 4464: not registered.
     EXPECT_EQ(d->QueryCommandState(0, 70000, 0, nullptr), S_CMD_NOTHANDLED);
     EXPECT_EQ(d->ExecuteCommand(0, 4711, 0, nullptr), S_CMD_NOTHANDLED);
-    EXPECT_TRUE(testhost::CallLog::all().isEmpty())
-        << "the dispatcher never calls the params object";
+    EXPECT_TRUE(testhost::CallLog::all().isEmpty()) << "the dispatcher never calls the params object";
 }
 
 // A table far larger than the library's own: what an item holds survives the
