@@ -3,18 +3,19 @@
 #include <new>
 
 namespace {
-// Room for 128 commands before the index first grows.
-constexpr uint32_t kFirstBits = 8;
+// Room for the library's own table before the index first grows.
+constexpr uint32_t kFirstBits = 10;
 } // namespace
 
 ZCommandIndex::~ZCommandIndex()
 {
     for (uint32_t n = 0; n < m_count; ++n)
         itemAt(n)->~ZCmdItem();
-    for (ZCmdItem*& block : m_blocks) {
-        ::operator delete(block);
-        block = nullptr;
-    }
+    for (uint32_t b = 0; b < m_blockCapacity; ++b)
+        ::operator delete(m_blocks[b]);
+    ::operator delete(m_blocks);
+    m_blocks = nullptr;
+    m_blockCapacity = 0;
     ::operator delete(m_cells);
     m_cells = nullptr;
     m_last = nullptr;
@@ -36,7 +37,7 @@ bool ZCommandIndex::growIndex()
             const Cell& c = m_cells[i];
             if (!c.itemPlusOne)
                 continue;
-            uint32_t j = (c.id ^ (c.id >> bits)) & mask;
+            uint32_t j = hashOf(c.id, bits);
             while (cells[j].itemPlusOne)
                 j = (j + 1) & mask;
             cells[j] = c;
@@ -49,6 +50,21 @@ bool ZCommandIndex::growIndex()
     return true;
 }
 
+bool ZCommandIndex::growBlockList()
+{
+    const uint32_t capacity = m_blockCapacity ? m_blockCapacity * 2 : 8;
+    auto* blocks
+        = static_cast<ZCmdItem**>(::operator new(sizeof(ZCmdItem*) * capacity, std::nothrow));
+    if (!blocks)
+        return false;
+    for (uint32_t b = 0; b < capacity; ++b)
+        blocks[b] = b < m_blockCapacity ? m_blocks[b] : nullptr;
+    ::operator delete(m_blocks);
+    m_blocks = blocks;
+    m_blockCapacity = capacity;
+    return true;
+}
+
 ZCmdItem* ZCommandIndex::findOrAdd(uint32_t id, bool* added)
 {
     *added = false;
@@ -58,16 +74,18 @@ ZCmdItem* ZCommandIndex::findOrAdd(uint32_t id, bool* added)
     if ((!m_cells || (m_count + 1) * 2 > m_mask + 1) && !growIndex())
         return nullptr;
     const uint32_t n = m_count;
-    const int b = blockOf(n);
-    if (b >= kMaxBlocks)
+    if (n == UINT32_MAX - 1)
+        return nullptr;
+    const uint32_t b = n >> kBlockShift;
+    if (b == m_blockCapacity && !growBlockList())
         return nullptr;
     if (!m_blocks[b]) {
-        const size_t size = size_t(1) << (b + kBaseShift);
-        m_blocks[b] = static_cast<ZCmdItem*>(::operator new(sizeof(ZCmdItem) * size, std::nothrow));
+        m_blocks[b]
+            = static_cast<ZCmdItem*>(::operator new(sizeof(ZCmdItem) * kBlockSize, std::nothrow));
         if (!m_blocks[b])
             return nullptr;
     }
-    ZCmdItem* item = new (&m_blocks[b][n - blockStart(b)]) ZCmdItem();
+    ZCmdItem* item = new (itemAt(n)) ZCmdItem();
     uint32_t i = slotOf(id);
     while (m_cells[i].itemPlusOne)
         i = (i + 1) & m_mask;

@@ -45,23 +45,21 @@ private:
         uint32_t id;
         uint32_t itemPlusOne; // 0: empty
     };
-    // Block b holds 16 << b items, so a table of any size needs few blocks.
-    static constexpr int kBaseShift = 4;
-    static constexpr int kMaxBlocks = 27;
+    // 128 items a block: the library's own table fits in three.
+    static constexpr uint32_t kBlockShift = 7;
+    static constexpr uint32_t kBlockSize = 1u << kBlockShift;
 
-    uint32_t slotOf(uint32_t id) const
+    uint32_t slotOf(uint32_t id) const { return hashOf(id, m_bits); }
+    // Runs of four neighbouring ids share four neighbouring cells, and the runs
+    // are spread by Fibonacci hashing: the table's ids come in runs, and a
+    // host walks them in order.
+    static uint32_t hashOf(uint32_t id, uint32_t bits)
     {
-        // Neighbouring ids land in neighbouring cells; the high bits are folded in.
-        return (id ^ (id >> m_bits)) & m_mask;
+        return ((id >> 2) * 2654435769u) >> (34 - bits) << 2 | (id & 3);
     }
-    static int blockOf(uint32_t n) { return 31 - __builtin_clz((n >> kBaseShift) + 1); }
-    static uint32_t blockStart(int b) { return ((1u << b) - 1) << kBaseShift; }
-    ZCmdItem* itemAt(uint32_t n) const
-    {
-        const int b = blockOf(n);
-        return &m_blocks[b][n - blockStart(b)];
-    }
+    ZCmdItem* itemAt(uint32_t n) const { return &m_blocks[n >> kBlockShift][n & (kBlockSize - 1)]; }
     bool growIndex();
+    bool growBlockList();
 
     Cell* m_cells = nullptr;
     uint32_t m_mask = 0;
@@ -69,5 +67,6 @@ private:
     uint32_t m_count = 0;
     uint32_t m_lastId = 0;
     ZCmdItem* m_last = nullptr;
-    ZCmdItem* m_blocks[kMaxBlocks] = {};
+    ZCmdItem** m_blocks = nullptr;
+    uint32_t m_blockCapacity = 0;
 };
