@@ -1,5 +1,7 @@
 #include "framework/dispatcher.h"
 
+#include "framework/guarded.h"
+
 template <typename Base>
 HRESULT ZCommandDispatcherImpl<Base>::RegisterCommand(
     uint32_t cmdId, uint32_t propId, ICommandHandle* handler, int32_t defaultValue)

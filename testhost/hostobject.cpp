@@ -19,6 +19,7 @@ struct Registry {
     int taken = 0;
     QSet<HostObject*> live;
     std::vector<CallLog::TracedCall>* trace = nullptr;
+    quint64 serial = 0;
 };
 Registry& registry()
 {
@@ -73,6 +74,7 @@ HostObject::HostObject(QString name)
     Registry& r = registry();
     QMutexLocker lock(&r.mutex);
     r.live.insert(this);
+    m_serial = ++r.serial;
 }
 
 HostObject::~HostObject()
@@ -127,6 +129,34 @@ int HostObject::outstandingReferences()
     for (HostObject* o : r.live)
         n += o->m_refs.load() - 1;
     return n;
+}
+
+} // namespace testhost
+
+namespace testhost {
+
+HostObject* HostObject::findByName(const QString& name)
+{
+    Registry& r = registry();
+    QMutexLocker lock(&r.mutex);
+    HostObject* found = nullptr;
+    for (HostObject* o : r.live) {
+        if (o->m_name == name && (!found || o->m_serial > found->m_serial))
+            found = o;
+    }
+    return found;
+}
+
+QPoint HostObject::answerPair(const QString& operation, QPoint fallback) const
+{
+    auto it = m_answers.constFind(operation);
+    if (it == m_answers.constEnd())
+        return fallback;
+    const QVariantList list = it->toList();
+    if (list.size() >= 2)
+        return QPoint(list[0].toInt(), list[1].toInt());
+    const int v = list.isEmpty() ? it->toInt() : list[0].toInt();
+    return QPoint(v, v);
 }
 
 } // namespace testhost
