@@ -119,6 +119,26 @@ public:
     // Negative: nothing resizable is selected.
     int32_t resizableSelection = -1;
     bool isSigned = false;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    IZPdfFillSignManager* GetFillSignManager() override;
+    IZPdfMeasureController* GetMeasureController() override;
+    IZPdfCatalog* GetCatalog() override;
+    IZPdfReadingOrder* GetReadingOrder() override;
+    bool IsFormFillMode() override;
+    bool IsTextEditing() override;
+    int GetEditState() override;
+    int32_t GetPageRotation(int32_t page) override;
+
+    // Sub-objects the getters answer (borrowed, owned by the test host; null = none).
+    IZPdfFillSignManager* fillSignManager = nullptr;
+    IZPdfMeasureController* measureController = nullptr;
+    IZPdfCatalog* catalog = nullptr;
+    IZPdfReadingOrder* readingOrder = nullptr;
+    bool formFillMode = false;
+    bool textEditingNow = false;
+    // Quarter turns by page; 0 when not set.
+    QHash<int32_t, int32_t> pageRotations;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

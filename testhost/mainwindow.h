@@ -72,6 +72,7 @@ public:
 
     // ---- view event sink
     void SetPointerMode(int32_t mode) override;
+    bool IsGraffitiMode() override;
 
 };
 

@@ -62,6 +62,8 @@ public:
     QHash<QString, QVariant> namedValues;
 
     // ---- view event sink
+    int32_t GetDisplayState() override;
+    int32_t displayState = 0;
 
 };
 

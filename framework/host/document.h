@@ -71,6 +71,19 @@ struct IZDocument : IUnknown {
     virtual int32_t GetResizableSelection() = 0;
     virtual bool IsSigned() = 0;
     virtual HRESULT PrepareInteraction() = 0;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    // Borrowed; null when the document has none.
+    virtual IZPdfFillSignManager* GetFillSignManager() = 0;
+    virtual IZPdfMeasureController* GetMeasureController() = 0;
+    virtual IZPdfCatalog* GetCatalog() = 0;
+    virtual IZPdfReadingOrder* GetReadingOrder() = 0;
+    virtual bool IsFormFillMode() = 0;
+    // Text of a page object is being edited.
+    virtual bool IsTextEditing() = 0;
+    virtual int GetEditState() = 0;
+    // 0 to 3 quarter turns.
+    virtual int32_t GetPageRotation(int32_t page) = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");

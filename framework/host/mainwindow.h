@@ -61,6 +61,7 @@ struct IZMainWindow : IUnknown {
     // ---- view event sink
     // 1 hand, 3 page screenshot.
     virtual void SetPointerMode(int32_t mode) = 0;
+    virtual bool IsGraffitiMode() = 0;
 
 };
 using IZPdfMainWindow = IZMainWindow;
