@@ -222,6 +222,11 @@ public:
     QPointF scrolled;
     bool continuous = true;
     double pageMargin = 10.0;
+
+    // ---- annotation and viewing commands
+    // Logged; the zoom becomes zoomX.
+    void SetZoom(double zoomX, double zoomY, double centreX, double centreY, bool a, bool b,
+        bool c) override;
 };
 
 class TestViewTool : public IZViewTool, public HostObject {

@@ -5,13 +5,18 @@
 #include "framework/host/view.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
+#include "testhost/menus.h"
 #include "testhost/notify.h"
 
 namespace testhost {
 
 class TestView : public IZPdfView, public HostObject {
 public:
-    explicit TestView(const QString& name = QStringLiteral("View")) : HostObject(name) {}
+    explicit TestView(const QString& name = QStringLiteral("View"))
+        : HostObject(name)
+    {
+        viewFrame = &frame;
+    }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
 
@@ -89,6 +94,12 @@ public:
     int32_t GetClickValue() override;
     void SelectPages(const QVector<int32_t>& pages, bool select) override;
     void SyncCursor() override;
+    IZPdfViewFrame* GetFrame() override;
+    // Adds the view's screen origin (set host View.ClientToScreen X,Y).
+    void ClientToScreen(int32_t* x, int32_t* y) override;
+    IZPdfViewFrame* viewFrame = nullptr;
+    TestViewFrame frame;
+    QPoint screenOrigin { 0, 0 };
 
     // What the getters answer (borrowed, owned by the test host; null = none).
     IZDocument* document = nullptr;
@@ -131,7 +142,6 @@ public:
     QRect GetVisibleRect() override;
     void GetDocumentRect(QRectF* out, int32_t flags) override;
     void GotoPage(int32_t page, bool a, bool b) override;
-    void ShowTip(const WCHAR* text, int32_t ms, int32_t flags) override;
     void PushHistory(PdfViewState from, PdfViewState to) override;
     void ClearTransientState(int32_t flags) override;
     void FinishWheelStep() override;
@@ -143,7 +153,6 @@ public:
     bool GetBackgroundMode(int32_t which) override;
     int32_t GetTooltipText(int32_t x, int32_t y, QString* out) override;
     int32_t GetTooltipTextFallback(int32_t x, int32_t y, QString* out) override;
-    void ClientToScreen(int32_t* x, int32_t* y) override;
     void SetContextPoint(const QPoint& point) override;
     uint32_t GetContextValue(int32_t which) override;
     void ForwardPress(void* object, int32_t flags) override;
@@ -167,10 +176,15 @@ public:
     // Texts the tooltip look-ups find at every point; empty = none.
     QString tooltipText;
     QString tooltipFallbackText;
-    // What ClientToScreen adds.
-    QPoint screenOffset;
     uint32_t contextValue = 0;
     bool fullScreen = false;
+
+    // ---- annotation and viewing commands
+    IUnknown* GetViewEvent() override;
+    void ShowTip(const WCHAR* text, int32_t milliseconds, int32_t flags) override;
+    // What the host keeps as the view's sink (borrowed); the host sets it to
+    // what _PdCreateViewEvent handed it.
+    IUnknown* viewEvent = nullptr;
 };
 
 } // namespace testhost

@@ -1,5 +1,7 @@
 // What the test host answers to the view sink's keys, scrolling, host
 // events, paint hook and menus. Defaults: nothing there, nothing taken.
+#include <type_traits>
+
 #include "framework/host/strings.h"
 #include "testhost/annotmanager.h"
 #include "testhost/document.h"
@@ -18,12 +20,15 @@ HRESULT answerOne(Interface* self, const IID& iid, REFIID asked, void** out)
     return answerInterface({ { IID_IUnknown, self }, { iid, self } }, asked, out);
 }
 
-// Logs the operation and answers value.
+// Logs the operation and answers value, or what a scenario set for it (set host).
 template <typename T>
 T logged(const HostObject& o, const char* op, T value, const QString& args = {})
 {
     o.logCall(QLatin1String(op), args);
-    return value;
+    if constexpr (std::is_arithmetic_v<T>)
+        return o.answerOr(QLatin1String(op), value);
+    else
+        return value;
 }
 
 QString rectArg(const QRect* r)
@@ -71,10 +76,12 @@ void TestView::GetWheelDelta(double (*out)[2])
 void TestView::GetViewportSize(int32_t* width, int32_t* height)
 {
     logCall(QStringLiteral("GetViewportSize"));
+    const QPoint size = answerPair(
+        QStringLiteral("GetViewportSize"), QPoint(viewportSize.width(), viewportSize.height()));
     if (width)
-        *width = viewportSize.width();
+        *width = size.x();
     if (height)
-        *height = viewportSize.height();
+        *height = size.y();
 }
 
 QRect TestView::GetVisibleRect() { return logged(*this, "GetVisibleRect", visibleRect); }
@@ -91,15 +98,6 @@ void TestView::GotoPage(int32_t page, bool a, bool b)
     logCall(QStringLiteral("GotoPage"),
         QStringLiteral("%1 %2 %3").arg(page).arg(boolArg(a)).arg(boolArg(b)));
     currentPage = page;
-}
-
-void TestView::ShowTip(const WCHAR* text, int32_t ms, int32_t flags)
-{
-    logCall(QStringLiteral("ShowTip"),
-        QStringLiteral("\"%1\" %2 %3")
-            .arg(text ? QString::fromUtf16(text) : QString())
-            .arg(ms)
-            .arg(flags));
 }
 
 void TestView::PushHistory(PdfViewState from, PdfViewState to)
@@ -156,15 +154,6 @@ int32_t TestView::GetTooltipTextFallback(int32_t x, int32_t y, QString* out)
     if (out)
         *out = tooltipFallbackText;
     return 1;
-}
-
-void TestView::ClientToScreen(int32_t* x, int32_t* y)
-{
-    logCall(QStringLiteral("ClientToScreen"), pointArg(x ? *x : 0, y ? *y : 0));
-    if (x)
-        *x += screenOffset.x();
-    if (y)
-        *y += screenOffset.y();
 }
 
 void TestView::SetContextPoint(const QPoint& point)

@@ -1,6 +1,7 @@
 // Keyboard input: the key entry, the key pre-dispatch, the page object being
 // edited, and the space, arrow and Esc steps of the tools.
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "framework/host/annotmanager.h"
 #include "framework/host/application.h"
@@ -23,6 +24,7 @@ constexpr int32_t kCursorSelect = 201;
 constexpr int32_t kCursorHand = 206;
 // The content editing kind, where Esc also reaches the sink past the object.
 constexpr int kEditKindContent = 7;
+constexpr int kThumbnailLayout = 4;
 // The object kind of a form field.
 constexpr int kObjectFormField = 5;
 
@@ -45,6 +47,11 @@ uint32_t objectEditMask(int kind)
 bool isFormFieldMoveKey(uint32_t key) { return key == KeyTab || key == KeyLeft || key == KeyRight; }
 
 void processPendingEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+bool isZoomKey(uint32_t key)
+{
+    return key == KeyPadPlus || key == KeyPadMinus || key == KeyPlus || key == KeyMinus;
+}
 } // namespace
 
 bool ZPdfViewEvent::mayEditObject(IZObjectEditor* editor, bool showRefusal)
@@ -102,11 +109,32 @@ HRESULT ZPdfViewEvent::OnKey(ZVIEW_KEY_ARGS)
         onSpaceKey(message, key, modifiers);
     else if (key >= KeyLeft && key <= KeyDown)
         onArrowKey(message, key, modifiers);
+    else if (isZoomKey(key) && message == KeyPress && modifiers == ModCtrl)
+        zoomByKey(key == KeyPadMinus || key == KeyMinus);
 
     m_tooltip.hide();
     if (key != KeyShift && key != KeyCtrl && key != KeyCapsLock && key != KeyNumLock)
         m_tooltip.killTimer();
     return result;
+}
+
+void ZPdfViewEvent::zoomByKey(bool zoomOut)
+{
+    moranehelper::SendReadRatioEvent(
+        QStringLiteral("shortcut"), zoomOut ? QStringLiteral("ZoomOut") : QStringLiteral("ZoomIn"));
+    IZPdfViewLayout* layout = m_view->GetViewLayout();
+    if (!layout || layout->GetPageLayout() != kThumbnailLayout) {
+        zoomStep(zoomOut);
+        return;
+    }
+    // The thumbnails zoom about the pointer.
+    int32_t x = 0;
+    int32_t y = 0;
+    if (IZCursorService* cursor = m_view->GetCursorService()) {
+        x = cursor->GetCursorPosX();
+        y = cursor->GetCursorPosY();
+    }
+    layout->ZoomStepAt(zoomOut, std::max(x, 0), std::max(y, 0));
 }
 
 HRESULT ZPdfViewEvent::preDispatchKey(ZVIEW_KEY_ARGS)

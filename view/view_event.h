@@ -212,7 +212,6 @@ public:
     // One line or page step (zview::ScrollStepFlag).
     void scrollStep(uint32_t flags);
     bool isPageTurnEdge(uint32_t flags);
-    void showViewTip(const WCHAR* text);
     void onScrollAreaEvent(uint32_t id, int32_t param, int32_t extra);
     // Whether the host's hit test at the view point finds an object with a tooltip.
     bool tooltipHitAt(int32_t x, int32_t y);
@@ -222,6 +221,27 @@ public:
     // Whether the document lets the page object being edited change; a
     // refusal is shown to the user when asked to.
     bool mayEditObject(IZObjectEditor* editor, bool showRefusal);
+
+    // ---- menus and forms
+    // Opens the host command bar of that name at the view point; E_FAIL when
+    // the host has no such bar. The menu report follows from the event loop.
+    HRESULT showNamedMenu(const WCHAR* name, int32_t x, int32_t y, bool noPosition);
+    // False in read-only mode or when the document's rights forbid form editing.
+    bool canEditForms() const;
+    // ---- steps the commands call on the active view's sink
+    // One step over the zoom table: zoomOut to the next smaller value.
+    // False only without a view.
+    bool zoomStep(bool zoomOut);
+    // A quarter turn of the selected pages; false without a view, without an
+    // active document or while it is busy.
+    bool rotatePages(bool clockwise);
+    // Shows the text in the view for a second.
+    void showViewTip(const WCHAR* text);
+    // The library's live sink that a host pointer stands for, else null. The
+    // pointer is only compared, never called, so any object may come in.
+    static ZPdfViewEvent* fromHost(IUnknown* hostPointer);
+    // The sink of the application's active view, found through the view.
+    static ZPdfViewEvent* ofActiveView(IZApplication* app);
 
     // The sink's timers, for the host's diagnostics and the tests.
     QTimer* wheelStopTimer() const { return m_wheelStopTimer; }
@@ -240,6 +260,8 @@ private:
     ComPtr<IZMainWindow> queryPdfMainWindow() const;
     // The release step on the page object under the pointer.
     void releaseOverPageObject(int32_t x, int32_t y, IZPdfEditor* editor);
+    // Ctrl with plus or minus.
+    void zoomByKey(bool zoomOut);
     // The fill-and-sign report of host event 802.
     void reportFillSignState();
     // The cursor of the main window's pointer mode after leaving a tool.

@@ -228,12 +228,6 @@ bool ZPdfViewEvent::isPageTurnEdge(uint32_t flags)
     return hasAxis && !movable && (flags & ScrollTurnPage);
 }
 
-void ZPdfViewEvent::showViewTip(const WCHAR* text)
-{
-    if (text && m_view)
-        m_view->ShowTip(text, kViewTipMs, 0);
-}
-
 void ZPdfViewEvent::saveViewSnapshot()
 {
     IZPdfViewLayout* layout = m_view ? m_view->GetViewLayout() : nullptr;

@@ -142,6 +142,12 @@ struct IZPdfViewLayout : IUnknown {
     // Puts the page point (x, y), y from the page's top, at the view's top-left.
     virtual void ScrollToPagePoint(int32_t page, double x, double y, bool flag) = 0;
     virtual void GetViewState(struct PdfViewState* out) = 0;
+
+    // ---- annotation and viewing commands
+    // 1.0 is 100 %; what the centre and the three flags tune is the host's.
+    virtual void SetZoom(double zoomX, double zoomY, double centreX, double centreY, bool a,
+        bool b, bool c)
+        = 0;
 };
 constexpr IID IID_IZPdfViewLayout = guidFromString("{18B8E597-C2A6-44D8-B509-8072D3A4E1CB}");
 

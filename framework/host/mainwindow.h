@@ -63,6 +63,9 @@ struct IZMainWindow : IUnknown {
     virtual void SetPointerMode(int32_t mode) = 0;
     virtual bool IsGraffitiMode() = 0;
 
+    // The command bars, with a reference.
+    virtual HRESULT GetCommandBars(struct IZCommandBars** out, int32_t flags) = 0;
+
 };
 using IZPdfMainWindow = IZMainWindow;
 constexpr IID IID_IZMainWindow = guidFromString("{6A0E2F3B-1C4D-4E5F-8A9B-0C1D2E3F4A5B}");

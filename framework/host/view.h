@@ -87,7 +87,6 @@ struct IZPdfView : IUnknown {
     virtual QRect GetVisibleRect() = 0;
     virtual void GetDocumentRect(QRectF* out, int32_t flags) = 0;
     virtual void GotoPage(int32_t page, bool a, bool b) = 0;
-    virtual void ShowTip(const WCHAR* text, int32_t ms, int32_t flags) = 0;
     // One history entry from the earlier to the current position.
     virtual void PushHistory(PdfViewState from, PdfViewState to) = 0;
     virtual void ClearTransientState(int32_t flags) = 0;
@@ -102,8 +101,6 @@ struct IZPdfView : IUnknown {
     // Non-zero when a tooltip text was found for the view point.
     virtual int32_t GetTooltipText(int32_t x, int32_t y, QString* out) = 0;
     virtual int32_t GetTooltipTextFallback(int32_t x, int32_t y, QString* out) = 0;
-    // View to screen pixels, in place.
-    virtual void ClientToScreen(int32_t* x, int32_t* y) = 0;
     virtual void SetContextPoint(const QPoint& point) = 0;
     virtual uint32_t GetContextValue(int32_t which) = 0;
     // Lets the page object under the pointer see the press of a context menu.
@@ -112,5 +109,16 @@ struct IZPdfView : IUnknown {
     virtual void ExitReadingMode() = 0;
     virtual bool IsFullScreen() = 0;
     virtual void SetFullScreen(bool on) = 0;
+
+    // The frame window holding the view, borrowed; null when it has none.
+    virtual struct IZPdfViewFrame* GetFrame() = 0;
+    // View to screen pixels, in place.
+    virtual void ClientToScreen(int32_t* x, int32_t* y) = 0;
+
+    // ---- annotation and viewing commands
+    // The sink the host received for this view from _PdCreateViewEvent
+    // (borrowed), or whatever else the host keeps there; null when none.
+    virtual IUnknown* GetViewEvent() = 0;
+    virtual void ShowTip(const WCHAR* text, int32_t milliseconds, int32_t flags) = 0;
 };
 constexpr IID IID_IZPdfView = guidFromString("{2FF02E81-3A8B-4732-9DA5-128504E59C47}");
