@@ -104,6 +104,12 @@ public:
     std::set<quint64> signedFields;
     std::set<quint64> signableFields;
     PdfAnnotationHandle current;
+
+    // ---- saving before an operation, page operations
+    bool FinishPendingEdits(int a, int b, int c) override;
+    void ResetAfterFinish(bool flag) override;
+    void ResetBeforeCompress(int flags) override;
+    bool finishPendingEdits = true;
 };
 
 } // namespace testhost

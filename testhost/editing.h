@@ -84,6 +84,9 @@ public:
 
     bool typewriterMode = false;
     int32_t selectionKind = -1;
+
+    // ---- saving before an operation, page operations
+    void DiscardEdits() override;
 };
 
 class TestObjectEditor : public IZObjectEditor, public HostObject {

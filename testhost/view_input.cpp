@@ -209,7 +209,6 @@ IZPdfReadingOrder* TestDocument::GetReadingOrder()
     return logged(*this, "GetReadingOrder", readingOrder);
 }
 bool TestDocument::IsFormFillMode() { return logged(*this, "IsFormFillMode", formFillMode); }
-bool TestDocument::IsTextEditing() { return logged(*this, "IsTextEditing", textEditingNow); }
 int TestDocument::GetEditState() { return logged(*this, "GetEditState", editState); }
 int32_t TestDocument::GetPageRotation(int32_t page)
 {
