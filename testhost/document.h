@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/host/docinfo.h"
 #include "framework/host/document.h"
 #include "testhost/application.h"
@@ -107,6 +109,9 @@ public:
     int32_t GetResizableSelection() override;
     bool IsSigned() override;
     HRESULT PrepareInteraction() override;
+    IZPdfRightsPolicy* GetRightsPolicy() override;
+    // Borrowed; null = not rights-managed.
+    IZPdfRightsPolicy* rightsPolicy = nullptr;
 
     // Sub-objects the getters answer (borrowed, owned by the test host; null = none).
     IZPdfTextSelection* textSelection = nullptr;
@@ -119,6 +124,12 @@ public:
     // Negative: nothing resizable is selected.
     int32_t resizableSelection = -1;
     bool isSigned = false;
+
+    // ---- annotation and viewing commands
+    int GetDocumentState() override;
+    HRESULT RotateViewPages(const PdfPageSelection* pages, int code, int flags) override;
+    // 2 = busy.
+    int documentState = 0;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {
@@ -140,6 +151,8 @@ public:
     QHash<QString, HRESULT> openResults;
     // What Open hands back, with a reference (null: nothing).
     IZDocument* openedDocument = nullptr;
+    // Runs inside Open, before it answers (a host that drops a sink there).
+    std::function<void()> whenOpened;
 
     // ---- permission checks and view/edit helpers
 

@@ -177,6 +177,11 @@ public:
     double zoom = 1.0;
     // The view whose pages it lays out (its pageRects), or null.
     class TestView* view = nullptr;
+
+    // ---- annotation and viewing commands
+    // Logged; the zoom becomes zoomX.
+    void SetZoom(double zoomX, double zoomY, double centreX, double centreY, bool a, bool b,
+        bool c) override;
 };
 
 class TestViewTool : public IZViewTool, public HostObject {

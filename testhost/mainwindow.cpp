@@ -92,4 +92,16 @@ void TestMainWindow::SetPointerMode(int32_t mode)
     pointerMode = mode;
 }
 
+HRESULT TestMainWindow::GetCommandBars(IZCommandBars** out, int32_t flags)
+{
+    logCall(QStringLiteral("GetCommandBars"), QString::number(flags));
+    if (!out)
+        return E_POINTER;
+    *out = commandBars;
+    if (!commandBars)
+        return E_FAIL;
+    commandBars->AddRef();
+    return S_OK;
+}
+
 } // namespace testhost

@@ -3,13 +3,18 @@
 #include "framework/host/mainwindow.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
+#include "testhost/menus.h"
 #include "testhost/notify.h"
 
 namespace testhost {
 
 class TestMainWindow : public IZMainWindow, public HostObject {
 public:
-    explicit TestMainWindow(const QString& name = QStringLiteral("MainWindow")) : HostObject(name) {}
+    explicit TestMainWindow(const QString& name = QStringLiteral("MainWindow"))
+        : HostObject(name)
+    {
+        commandBars = &bars;
+    }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
 
@@ -72,6 +77,11 @@ public:
 
     // ---- view event sink
     void SetPointerMode(int32_t mode) override;
+    HRESULT GetCommandBars(IZCommandBars** out, int32_t flags) override;
+    // Handed out with a reference; null = none. Every name is found unless
+    // listed in bars.unknown.
+    IZCommandBars* commandBars = nullptr;
+    TestCommandBars bars;
 
 };
 

@@ -36,6 +36,8 @@ public:
                          const void* data, IZDialog** out) override;
     // What Exec of a dialog answers, by dialog id (1 = OK when unset).
     QHash<uint32_t, int> dialogAnswers;
+    // Dialog ids whose CreateDialog fails (E_FAIL).
+    QSet<uint32_t> failingDialogs;
     // Every CreateDialog call, in order, also those that fail: the id and the
     // pairs of its parameter map.
     struct DialogRequest {

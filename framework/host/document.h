@@ -5,6 +5,7 @@
 #include "framework/host/application.h"
 #include "framework/host/view_services.h"
 #include "platform/com/com.h"
+#include "services/page_selection.h"
 
 struct IZPdfDocumentInfo;
 struct tvoNotify;
@@ -71,6 +72,14 @@ struct IZDocument : IUnknown {
     virtual int32_t GetResizableSelection() = 0;
     virtual bool IsSigned() = 0;
     virtual HRESULT PrepareInteraction() = 0;
+    // Null unless the document is rights-managed.
+    virtual struct IZPdfRightsPolicy* GetRightsPolicy() = 0;
+
+    // ---- annotation and viewing commands
+    // 2 while the document is busy.
+    virtual int GetDocumentState() = 0;
+    // Turns the pages of the selection by a quarter: code 1 clockwise, 3 the other way.
+    virtual HRESULT RotateViewPages(const PdfPageSelection* pages, int code, int flags) = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");

@@ -102,6 +102,12 @@ struct IZPdfViewLayout : IUnknown {
     virtual double GetZoom() = 0;
     // Non-zero when a page lies under the view point.
     virtual int PagePointAt(const QPoint& point, int* page, QPointF* pagePoint) = 0;
+
+    // ---- annotation and viewing commands
+    // 1.0 is 100 %; what the centre and the three flags tune is the host's.
+    virtual void SetZoom(double zoomX, double zoomY, double centreX, double centreY, bool a,
+        bool b, bool c)
+        = 0;
 };
 constexpr IID IID_IZPdfViewLayout = guidFromString("{18B8E597-C2A6-44D8-B509-8072D3A4E1CB}");
 
