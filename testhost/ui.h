@@ -81,6 +81,9 @@ public:
     QHash<QString, QString> fileDialogResult;
 
     // ---- view event sink
+    int32_t GetDisplayState() override;
+    int32_t displayState = 0;
+
 };
 
 class TestDialog : public IZDialog, public HostObject {

@@ -62,5 +62,8 @@ ZSUITE_API QStringList takeLogLines();
 
 // Bytes handed out by _XFastAllocate and not yet freed.
 ZSUITE_API long long liveAllocatedBytes();
+// Blocks handed out by _XFastAllocate and not yet freed: the library's live
+// reference-counted objects, which are all allocated there.
+ZSUITE_API long long liveAllocations();
 } // namespace config
 } // namespace zsuite
