@@ -77,6 +77,7 @@ TEST(Exports, TheTableHoldsTheEntryPointsAndTheTwoHelpersOnly)
         "morane::SaveFileConfirm(IZApplication*, PdfSaveFileSourceType)",
         "moranehelper::HasActiveDocument(IZApplication*)",
         "moranehelper::isCurrentDocumentEnable(IZApplication*)",
+        "morane::SaveFileConfirm(IZApplication*, PdfSaveFileSourceType)",
     };
     const QSet<QString> found = dynamicExports(folder + "/libmorane.so");
     ASSERT_FALSE(found.isEmpty()) << "no dynamic symbols in " << folder.toStdString();
