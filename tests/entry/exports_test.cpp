@@ -73,8 +73,6 @@ TEST(Exports, TheTableHoldsTheEntryPointsAndTheTwoHelpersOnly)
         "morane::_PdRegisterViewCommand(ICommandDispatcherEx*)",
         "morane::_PdRegisterCreateShapeCommand(ICommandDispatcherEx*)",
         "morane::_PdRegisterTarvoDrawingCommand(ICommandDispatcherEx*)",
-        // The command helper a host calls by name.
-        "morane::SaveFileConfirm(IZApplication*, PdfSaveFileSourceType)",
         "moranehelper::HasActiveDocument(IZApplication*)",
         "moranehelper::isCurrentDocumentEnable(IZApplication*)",
         "morane::SaveFileConfirm(IZApplication*, PdfSaveFileSourceType)",
