@@ -67,6 +67,18 @@ public:
     std::set<int32_t> resizableTypes;
     // Second words of the media annotations.
     std::set<quint64> media;
+
+    // ---- annotation and viewing commands
+    bool IsAnnotationEditing() override;
+    void EndAnnotationEditing() override;
+    HRESULT MarkSelection(const PdfTextSegments& segments, int type) override;
+    void BeginBatchEdit(int a, int b) override;
+    HRESULT ChangeAnnotationType(const PdfAnnotationHandle& handle, int type, bool notify) override;
+    void EndBatchEdit() override;
+    void SetUnderlineKind(int kind) override;
+    void SelectAnnotation(const PdfAnnotationHandle& handle) override;
+    // An annotation's text is being edited; EndAnnotationEditing ends it.
+    bool annotationEditing = false;
 };
 
 } // namespace testhost

@@ -125,6 +125,7 @@ public:
     HRESULT RotateViewPages(const PdfPageSelection* pages, int code, int flags) override;
     // 2 = busy.
     int documentState = 0;
+    bool IsScanned(int flags) override;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

@@ -208,6 +208,11 @@ public:
 
     // The rubber band GetRect answers.
     QRect rect;
+
+    // ---- annotation and viewing commands
+    PdfTextSegments GetSegments() override;
+    // What GetSegments answers; Clear empties it.
+    PdfTextSegments segments;
 };
 
 class TestFormManager : public IZPdfFormManager, public HostObject {

@@ -14,6 +14,7 @@
 
 #include "platform/com/com.h"
 #include "services/annotation_handle.h"
+#include "services/text_segment.h"
 
 struct tvoNotify;
 
@@ -171,6 +172,9 @@ struct IZPdfTextSelection : IUnknown {
     // The rubber-band rectangle, view coordinates.
     virtual QRect GetRect() = 0;
     virtual void BeginAt(int32_t x, int32_t y, bool rubberBand) = 0;
+
+    // ---- annotation and viewing commands
+    virtual PdfTextSegments GetSegments() = 0;
 };
 constexpr IID IID_IZPdfTextSelection = guidFromString("{2561E6D3-30D1-4B00-ABBE-20800CD98542}");
 
