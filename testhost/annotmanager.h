@@ -79,6 +79,11 @@ public:
     void SelectAnnotation(const PdfAnnotationHandle& handle) override;
     // An annotation's text is being edited; EndAnnotationEditing ends it.
     bool annotationEditing = false;
+    // ---- saving before an operation, page operations
+    bool FinishPendingEdits(int a, int b, int c) override;
+    void ResetAfterFinish(bool flag) override;
+    void ResetBeforeCompress(int flags) override;
+    bool finishPendingEdits = true;
 };
 
 } // namespace testhost

@@ -3,13 +3,18 @@
 #include "framework/host/view.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
+#include "testhost/menus.h"
 #include "testhost/notify.h"
 
 namespace testhost {
 
 class TestView : public IZPdfView, public HostObject {
 public:
-    explicit TestView(const QString& name = QStringLiteral("View")) : HostObject(name) {}
+    explicit TestView(const QString& name = QStringLiteral("View"))
+        : HostObject(name)
+    {
+        viewFrame = &frame;
+    }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
 
@@ -87,6 +92,12 @@ public:
     int32_t GetClickValue() override;
     void SelectPages(const QVector<int32_t>& pages, bool select) override;
     void SyncCursor() override;
+    IZPdfViewFrame* GetFrame() override;
+    // Adds the view's screen origin (set host View.ClientToScreen X,Y).
+    void ClientToScreen(int32_t* x, int32_t* y) override;
+    IZPdfViewFrame* viewFrame = nullptr;
+    TestViewFrame frame;
+    QPoint screenOrigin { 0, 0 };
 
     // What the getters answer (borrowed, owned by the test host; null = none).
     IZDocument* document = nullptr;
@@ -126,6 +137,10 @@ public:
     // What the host keeps as the view's sink (borrowed); the host sets it to
     // what _PdCreateViewEvent handed it.
     IUnknown* viewEvent = nullptr;
+
+    // ---- saving before an operation, page operations
+    IZPdfInteractionTool* GetInteractionTool() override;
+    IZPdfInteractionTool* interactionTool = nullptr;
 };
 
 } // namespace testhost

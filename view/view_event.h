@@ -202,6 +202,12 @@ public:
     int32_t mayAnnotate(int32_t type);
     bool signFieldRectAt(QPoint point, QRect* field, QRect* pageArea, int mode);
 
+    // ---- menus and forms
+    // Opens the host command bar of that name at the view point; E_FAIL when
+    // the host has no such bar. The menu report follows from the event loop.
+    HRESULT showNamedMenu(const WCHAR* name, int32_t x, int32_t y, bool noPosition);
+    // False in read-only mode or when the document's rights forbid form editing.
+    bool canEditForms() const;
     // ---- steps the commands call on the active view's sink
     // One step over the zoom table: zoomOut to the next smaller value.
     // False only without a view.

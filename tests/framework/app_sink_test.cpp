@@ -342,6 +342,7 @@ const QHash<QString, QString>& builtStates()
             "UnderlineShape HighlightAndAnnotation UnderlineAndAnnotation");
         put("tested",
             "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
+        put("tested", "CompressBridge PDFExtractPage");
         return s;
     }();
     return states;

@@ -6,21 +6,13 @@
 #include <QRegularExpression>
 
 #include "tests/support/command_fixture.h"
+#include "tests/support/host_program.h"
 
 namespace {
 
 QString runHost(const QStringList& arguments, const QByteArray& input, int* exitCode)
 {
-    QString folder = qEnvironmentVariable("MORANE_OUT_DIR");
-    if (folder.isEmpty())
-        folder = QCoreApplication::applicationDirPath();
-    QProcess host;
-    host.start(folder + QStringLiteral("/morane-host"), arguments);
-    host.write(input);
-    host.closeWriteChannel();
-    host.waitForFinished(30000);
-    *exitCode = host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
-    return QString::fromUtf8(host.readAllStandardOutput());
+    return runHostProgram(arguments, input, exitCode);
 }
 
 TEST(HostProgram, DemoPrintsTheStateOfEveryCommandOfTheTable)
