@@ -71,18 +71,6 @@ PdfTextSegments TestTextSelection::GetSegments()
     return segments;
 }
 
-bool TestAnnotationManager::IsAnnotationEditing()
-{
-    logCall(QStringLiteral("IsAnnotationEditing"));
-    return annotationEditing;
-}
-
-void TestAnnotationManager::EndAnnotationEditing()
-{
-    logCall(QStringLiteral("EndAnnotationEditing"));
-    annotationEditing = false;
-}
-
 HRESULT TestAnnotationManager::MarkSelection(const PdfTextSegments& segments, int type)
 {
     QStringList pieces;
