@@ -343,6 +343,7 @@ const QHash<QString, QString>& builtStates()
         put("tested",
             "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         put("tested", "CompressBridge PDFExtractPage");
+        put("tested", "AssociatePdf");
         return s;
     }();
     return states;
@@ -385,11 +386,11 @@ TEST_F(AppSinkTest, EveryCommandAnswersItsBuiltBodyOrThePendingOne)
                              .arg(row.id)
                              .arg(withDocument)
                              .toStdString());
-            if (builtStates().value(row.className) == QLatin1String("tested"))
+            const QString state = builtStates().value(row.className);
+            if (state == QLatin1String("tested"))
                 continue;
             EXPECT_EQ(sink->ExecuteCommand(0, row.id, 0, nullptr),
                 doNothingCommands().contains(row.className) ? 0 : 1);
-            const QString state = builtStates().value(row.className);
             const HRESULT r = refresh(sink, row.id);
             int64_t v;
             if (state.isEmpty()) {
