@@ -178,6 +178,10 @@ public:
     bool unsavedEditorChanges = false;
     // What ApplyPageOperation answers (0 = carried out).
     int applyResult = 0;
+
+    // ---- open, save and print
+    int GetDocumentType() override;
+    int documentType = 0;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

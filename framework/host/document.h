@@ -109,6 +109,10 @@ struct IZDocument : IUnknown {
     virtual bool HasUnsavedEditorChanges() = 0;
     // 0 when the operation was carried out.
     virtual int ApplyPageOperation(const struct PdfPageOperationRequest* request, int reserved) = 0;
+
+    // ---- open, save and print
+    // 0 PDF, 1 and 2 the e-book kinds.
+    virtual int GetDocumentType() = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");
