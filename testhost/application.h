@@ -55,6 +55,9 @@ public:
     // ---- view event sink
     IZTooltipWindow* GetTooltipWindow() override;
     IZTooltipWindow* tooltipWindow = nullptr;
+
+    // ---- tables, object alignment, paths and e-books
+    void Quit() override;
 };
 
 class TestUilGlobal : public IZUilGlobal, public HostObject {

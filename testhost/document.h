@@ -183,6 +183,15 @@ public:
     // ---- open, save and print
     int GetDocumentType() override;
     int documentType = 0;
+
+    // ---- tables, object alignment, paths and e-books
+    bool IsPathEditing() override;
+    void SetMode10Editing(bool on) override;
+    IZPdfAttachmentPanel* GetAttachmentPanel() override;
+    HRESULT Save(bool ask) override;
+    bool mode10Editing = false;
+    // Borrowed; null = none.
+    IZPdfAttachmentPanel* attachmentPanel = nullptr;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

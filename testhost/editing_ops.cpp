@@ -391,6 +391,11 @@ HRESULT TestUiService::CreateDialog(uint32_t id, IUnknown* params, int32_t reser
     auto* dialog = new TestDialog(QStringLiteral("Dialog%1").arg(id));
     dialog->answer = dialogAnswers.value(id, 1);
     dialog->pageSelectionResult = pageSelectionResults.value(id, S_OK);
+    if (data && dialogData.contains(id)) {
+        dialog->data = const_cast<void*>(data);
+        for (const QString& field : dialogDataFields(id))
+            dialog->dataValues.append(dialogData.value(id).value(field, 0));
+    }
     ownedDialogs.emplace_back(dialog);
     dialog->AddRef();
     *out = dialog;
@@ -400,6 +405,11 @@ HRESULT TestUiService::CreateDialog(uint32_t id, IUnknown* params, int32_t reser
 int TestDialog::Exec()
 {
     logCall(QStringLiteral("Exec"), QString::number(answer));
+    if (answer == 1 && data) {
+        auto* fields = static_cast<int32_t*>(data);
+        for (int i = 0; i < dataValues.size(); ++i)
+            fields[i] = dataValues[i];
+    }
     return answer;
 }
 

@@ -189,6 +189,11 @@ public:
     // ---- saving before an operation, page operations
     IZPdfInteractionTool* GetInteractionTool() override;
     IZPdfInteractionTool* interactionTool = nullptr;
+
+    // ---- tables, object alignment, paths and e-books
+    IZPdfImageTool* GetImageTool() override;
+    // Borrowed; null = none.
+    IZPdfImageTool* imageTool = nullptr;
 };
 
 } // namespace testhost

@@ -96,6 +96,9 @@ public:
 class TestPathMaskTool : public TestInputTool<IZPdfPathMaskTool> {
 public:
     TestPathMaskTool();
+    // Set active and inactive.
+    void Activate() override;
+    void Deactivate() override;
 };
 class TestLinkTool : public TestInputTool<IZPdfLinkTool> {
 public:

@@ -115,6 +115,13 @@ struct IZDocument : IUnknown {
     // ---- open, save and print
     // 0 PDF, 1 and 2 the e-book kinds.
     virtual int GetDocumentType() = 0;
+
+    // ---- tables, object alignment, paths and e-books
+    virtual bool IsPathEditing() = 0;
+    virtual void SetMode10Editing(bool on) = 0;
+    // Borrowed; null when the document has none.
+    virtual struct IZPdfAttachmentPanel* GetAttachmentPanel() = 0;
+    virtual HRESULT Save(bool ask) = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");

@@ -59,6 +59,33 @@ struct IZPdfEditor : IUnknown {
     // ---- saving before an operation, page operations
     // Drops the changes not yet saved.
     virtual void DiscardEdits() = 0;
+
+    // ---- tables, object alignment and paths
+    virtual void SetPendingTable(const struct PdfTableInsertRecord* record) = 0;
+    virtual void BeginTableInsert(bool start) = 0;
+    // A horizontal part 8, 16 or 32 plus a vertical part 1, 2 or 4.
+    virtual void GetCellAlignment(int* code, int reserved) = 0;
+    virtual void SetCellAlignment(int code, int reserved) = 0;
+    virtual void SetTableBorders(uint32_t mask) = 0;
+    virtual int IsTableFeatureAvailable() = 0;
+    virtual bool IsTableRecognitionOn() = 0;
+    virtual void SwitchTableRecognition() = 0;
+    virtual bool IsPreRecognitionAvailable() = 0;
+    virtual bool IsPreRecognitionOn() = 0;
+    virtual void SwitchPreRecognition() = 0;
+    // 0 the selected objects, 1 the page, 2 the last selected object.
+    virtual void SetAlignReference(int reference) = 0;
+    virtual int GetAlignReference() = 0;
+    virtual void AlignObjects(int code) = 0;
+    virtual int GetSelectedObjectCount() = 0;
+    // What the selected path allows: 3 every path command, 12 rotations and flips.
+    virtual int GetPathState(int which) = 0;
+    // Borrowed; null when no path can be transformed.
+    virtual struct IZPdfPathTransform* GetPathTransform() = 0;
+    virtual bool IsVertexEditing() = 0;
+    virtual void SetVertexEditing(bool on) = 0;
+    virtual void SetHandMode(bool on) = 0;
+    virtual void ResetObjectSelection(int which, bool refresh) = 0;
 };
 constexpr IID IID_IZPdfEditor = guidFromString("{C63E9042-7D51-4F83-A0B4-3B2D8E5F9C76}");
 
@@ -120,6 +147,8 @@ constexpr IID IID_IZPdfViewPanes = guidFromString("{07A7D486-B195-43C7-A4F8-7F61
 // The view's layout, its second interface; page layout 4 is the thumbnail layout.
 struct IZPdfViewLayout : IUnknown {
     virtual int GetPageLayout() = 0;
+    // The e-book reader's values: 2 single page, 3 double page, 5 self-adapting.
+    virtual void SetPageLayout(int layout) = 0;
 
     // ---- view event sink
     virtual int GetRotation() = 0;
@@ -155,6 +184,35 @@ struct IZPdfViewLayout : IUnknown {
         = 0;
 };
 constexpr IID IID_IZPdfViewLayout = guidFromString("{18B8E597-C2A6-44D8-B509-8072D3A4E1CB}");
+
+// What a table insert hands to the editor.
+struct PdfTableInsertRecord {
+    int32_t pointerY;
+    int32_t pointerX;
+    int32_t columns;
+    int32_t rows;
+};
+
+// Quarter turns and flips of the selected path.
+struct IZPdfPathTransform : IUnknown {
+    // -90 left, 90 right.
+    virtual void Rotate(int degrees) = 0;
+    // 1 horizontal, 2 vertical.
+    virtual void Flip(int direction) = 0;
+};
+constexpr IID IID_IZPdfPathTransform = guidFromString("{5C0B7E21-9A44-4F3D-8E6B-2D71C4A9F013}");
+
+// The document's attachment panel.
+struct IZPdfAttachmentPanel : IUnknown {
+    virtual void ClearSelection() = 0;
+};
+constexpr IID IID_IZPdfAttachmentPanel = guidFromString("{A81E4C6D-3F52-47B9-9D20-6B8E15F7C342}");
+
+// The view's image tool.
+struct IZPdfImageTool : IUnknown {
+    virtual void Deactivate() = 0;
+};
+constexpr IID IID_IZPdfImageTool = guidFromString("{E4D6F7A8-21B3-4C95-8A0E-7F3C9D51B26A}");
 
 // The view's active tool controller.
 struct IZViewTool : IUnknown {

@@ -130,5 +130,9 @@ struct IZPdfView : IUnknown {
 
     // ---- saving before an operation, page operations
     virtual struct IZPdfInteractionTool* GetInteractionTool() = 0;
+
+    // ---- tables, object alignment, paths and e-books
+    // Borrowed; null when the view has none.
+    virtual struct IZPdfImageTool* GetImageTool() = 0;
 };
 constexpr IID IID_IZPdfView = guidFromString("{2FF02E81-3A8B-4732-9DA5-128504E59C47}");

@@ -73,6 +73,8 @@ struct IZPdfPathMaskTool : IUnknown {
     virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
     ZVIEW_HOST_KEY_OP
     ZVIEW_HOST_PAINT_OP
+    virtual void Activate() = 0;
+    virtual void Deactivate() = 0;
 };
 constexpr IID IID_IZPdfPathMaskTool = guidFromString("{E237784E-1E07-4521-9F0F-63AC313B1BBA}");
 
