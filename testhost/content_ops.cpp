@@ -9,7 +9,7 @@
 namespace testhost {
 
 namespace {
-QString flag(bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); }
+QString flag(bool on) { return boolArg(on); }
 } // namespace
 
 QStringList TestUiService::dialogDataFields(uint32_t id)
@@ -151,7 +151,8 @@ void TestEditor::SetHandMode(bool on)
 
 void TestEditor::ResetObjectSelection(int which, bool refresh)
 {
-    logCall(QStringLiteral("ResetObjectSelection"), QStringLiteral("%1 %2").arg(which).arg(flag(refresh)));
+    logCall(QStringLiteral("ResetObjectSelection"),
+        QStringLiteral("%1 %2").arg(which).arg(flag(refresh)));
 }
 
 HRESULT TestPathTransform::QueryInterface(REFIID iid, void** out)
@@ -161,13 +162,20 @@ HRESULT TestPathTransform::QueryInterface(REFIID iid, void** out)
         iid, out);
 }
 
-void TestPathTransform::Rotate(int degrees) { logCall(QStringLiteral("Rotate"), QString::number(degrees)); }
-void TestPathTransform::Flip(int direction) { logCall(QStringLiteral("Flip"), QString::number(direction)); }
+void TestPathTransform::Rotate(int degrees)
+{
+    logCall(QStringLiteral("Rotate"), QString::number(degrees));
+}
+void TestPathTransform::Flip(int direction)
+{
+    logCall(QStringLiteral("Flip"), QString::number(direction));
+}
 
 HRESULT TestAttachmentPanel::QueryInterface(REFIID iid, void** out)
 {
-    return answerInterface({ { IID_IUnknown, static_cast<IZPdfAttachmentPanel*>(this) },
-                               { IID_IZPdfAttachmentPanel, static_cast<IZPdfAttachmentPanel*>(this) } },
+    return answerInterface(
+        { { IID_IUnknown, static_cast<IZPdfAttachmentPanel*>(this) },
+            { IID_IZPdfAttachmentPanel, static_cast<IZPdfAttachmentPanel*>(this) } },
         iid, out);
 }
 

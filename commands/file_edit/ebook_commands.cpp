@@ -40,8 +40,8 @@ const PageModeRow& pageModeRow(uint32_t id)
     return kPageModes[0];
 }
 
-void sendEbookEvent(IZCommandParams* params, const QString& event, const QString& key,
-    const QString& value)
+void sendEbookEvent(
+    IZCommandParams* params, const QString& event, const QString& key, const QString& value)
 {
     QString source;
     GetShellEntryType(source, params);

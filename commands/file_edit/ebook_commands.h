@@ -22,9 +22,9 @@ public:
     uint32_t openChosenEbooks(int64_t hostArg, uint32_t cmdId, uint32_t flags,
         IZCommandParams* params, IZApplication* app);
 };
-MORANE_COMMAND(ZCommand_EbookSaveAs, ZCommandDocument,
-    MORANE_EXECUTE_BODY MORANE_SHARED_STATE(alwaysEnabled));
-MORANE_COMMAND(ZCommand_EbookExit, ZCommandDocument,
-    MORANE_EXECUTE_BODY MORANE_SHARED_STATE(alwaysEnabled));
+MORANE_COMMAND(
+    ZCommand_EbookSaveAs, ZCommandDocument, MORANE_EXECUTE_BODY MORANE_SHARED_STATE(alwaysEnabled));
+MORANE_COMMAND(
+    ZCommand_EbookExit, ZCommandDocument, MORANE_EXECUTE_BODY MORANE_SHARED_STATE(alwaysEnabled));
 MORANE_COMMAND(ZCommand_EbookReserve, ZCommandDocument,
     MORANE_EXECUTE_NOTHING(0) MORANE_SHARED_STATE(alwaysDisabled));

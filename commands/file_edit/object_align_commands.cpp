@@ -44,7 +44,10 @@ const ReferenceRow& referenceRow(uint32_t id)
 const char* const kPanelNames[] = { "top", "vertical", "bottom", "left", "horizontal", "right",
     "center", "horizontal_dist", "vertical_dist" };
 
-IZPdfEditor* editorOf(IZPdfDocument* document) { return document ? document->GetEditor() : nullptr; }
+IZPdfEditor* editorOf(IZPdfDocument* document)
+{
+    return document ? document->GetEditor() : nullptr;
+}
 
 void sendPanelClick(const char* key, const char* value)
 {
@@ -135,8 +138,8 @@ int32_t ZAlignPanelCommand::UpdateState(uint16_t, int64_t, IZApplication* app, I
     if (editor) {
         const int threshold = rowId() == kAlignmentId ? 2 : 3;
         const int count = editor->GetSelectedObjectCount();
-        enabled = count >= threshold
-            || (count >= 1 && editor->GetAlignReference() == kPageReference);
+        enabled
+            = count >= threshold || (count >= 1 && editor->GetAlignReference() == kPageReference);
     }
     item->SetEnabled(enabled ? 1 : 0);
     return 0;

@@ -40,7 +40,10 @@ int toolKind(uint32_t id) { return id == 3133 ? -1 : int(id - 3133); }
 // Usage letters of the kinds 1 to 4.
 const char* const kKindLetters[] = { "l", "r", "u", "o" };
 
-IZPdfEditor* editorOf(IZPdfDocument* document) { return document ? document->GetEditor() : nullptr; }
+IZPdfEditor* editorOf(IZPdfDocument* document)
+{
+    return document ? document->GetEditor() : nullptr;
+}
 
 bool fromInsertTab(IZMainWindow* mainWindow, IZCommandParams* params)
 {

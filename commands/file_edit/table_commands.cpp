@@ -133,7 +133,10 @@ bool ownValue(IZCommandParams* params, int64_t hostArg, uint32_t cmdId, int32_t*
     return SUCCEEDED(params->QueryProperty(hostArg, commandKey(PropValue, cmdId), 0, value));
 }
 
-IZPdfEditor* editorOf(IZPdfDocument* document) { return document ? document->GetEditor() : nullptr; }
+IZPdfEditor* editorOf(IZPdfDocument* document)
+{
+    return document ? document->GetEditor() : nullptr;
+}
 
 } // namespace
 

@@ -6,8 +6,8 @@
 
 MORANE_COMMAND(ZCommand_TableCellFillColor, ZCommandDocument,
     MORANE_EXECUTE_NOTHING(0) MORANE_SHARED_STATE(alwaysEnabled));
-MORANE_COMMAND(ZCommand_InsertTable, ZCommandDocument,
-    MORANE_EXECUTE_BODY MORANE_SHARED_STATE(alwaysEnabled));
+MORANE_COMMAND(
+    ZCommand_InsertTable, ZCommandDocument, MORANE_EXECUTE_BODY MORANE_SHARED_STATE(alwaysEnabled));
 MORANE_COMMAND(ZCommand_InsertTablePalette, ZCommandDocument, MORANE_BODIES);
 
 // The palette and the two popups: one body; each row names its entries.
