@@ -52,6 +52,8 @@ public:
     static void needArgs(const QStringList& args, int min, int max);
     // Numbers: decimal or 0x hexadecimal; a StepError otherwise.
     static qint64 number(const QString& text);
+    // A number for an unsigned 32-bit argument; a StepError when it does not fit.
+    static uint32_t u32(const QString& text);
     // A command by number or by class name.
     uint32_t commandId(const QString& text) const;
 
