@@ -67,6 +67,12 @@ public:
     std::set<int32_t> resizableTypes;
     // Second words of the media annotations.
     std::set<quint64> media;
+
+    // ---- saving before an operation, page operations
+    bool FinishPendingEdits(int a, int b, int c) override;
+    void ResetAfterFinish(bool flag) override;
+    void ResetBeforeCompress(int flags) override;
+    bool finishPendingEdits = true;
 };
 
 } // namespace testhost

@@ -47,5 +47,11 @@ struct IZPdfAnnotationManager : IUnknown {
         = 0;
     virtual void ResetFieldHover() = 0;
     virtual void SetFieldHover(const PdfAnnotationHandle& handle) = 0;
+
+    // ---- saving before an operation, page operations
+    // True when the pending edits could be finished.
+    virtual bool FinishPendingEdits(int a, int b, int c) = 0;
+    virtual void ResetAfterFinish(bool flag) = 0;
+    virtual void ResetBeforeCompress(int flags) = 0;
 };
 constexpr IID IID_IZPdfAnnotationManager = guidFromString("{A4C71E2D-5B93-4F08-9E6A-1C3D5B7F9021}");
