@@ -22,12 +22,18 @@ StepRegistrar::StepRegistrar(const QString& name, const QString& usage, const QS
 }
 
 Runner::Runner(QTextStream& out)
-    : classLookup(lookupCommandClass), m_out(out), m_host(std::make_unique<testhost::TestHost>())
+    : Runner(out, *new testhost::TestHost)
+{
+    m_ownHost.reset(m_host);
+}
+
+Runner::Runner(QTextStream& out, testhost::TestHost& host)
+    : classLookup(lookupCommandClass)
+    , m_out(out)
+    , m_host(&host)
 {
     // The host has its settings store from the start, as a real host does.
     m_host->installSettings();
-    // Time stands still unless a scenario moves it, so every run prints the same.
-    zos::setTestClock([this] { return clockMs; });
 }
 
 Runner::~Runner()

@@ -38,6 +38,9 @@ struct StepRegistrar {
 class Runner {
 public:
     explicit Runner(QTextStream& out);
+    // Runs on a host that outlives the runner; the runner releases what its
+    // steps took from the library, the host keeps its objects.
+    Runner(QTextStream& out, testhost::TestHost& host);
     ~Runner();
 
     // Runs every line of a scenario; returns the exit code.
@@ -79,7 +82,8 @@ public:
 
 private:
     QTextStream& m_out;
-    std::unique_ptr<testhost::TestHost> m_host;
+    std::unique_ptr<testhost::TestHost> m_ownHost;
+    testhost::TestHost* m_host;
     IZUilGlobal* m_global = nullptr;
     ICommandDispatcherEx* m_dispatcher = nullptr;
     IActionTarget* m_mainSink = nullptr;
