@@ -339,6 +339,12 @@ const QHash<QString, QString>& builtStates()
         // Built and tested with their own families: skipped here. One line per family.
         put("tested", "CompressBridge PDFExtractPage");
         put("tested", "AssociatePdf");
+        put("tested",
+            "ZoomIn ZoomOut ZoomCurrent100 FitWidth FitPageSize FitVisible UseMagnifier "
+            "SinglePageContinuous TwoPagesContinuous SeparateCover ContinuousRead FirstPage "
+            "Previous NextPage LastPage NavigateBack NavigateForward TurnOrTransPageLeft "
+            "TurnOrTransPageRight TurnOrTransPageTop TurnOrTransPageBottom Clockwise "
+            "Counterclockwise PageProperty CurPageProperty");
         return s;
     }();
     return states;
