@@ -1,5 +1,6 @@
 #include "commands/viewing/page_layout_commands.h"
 
+#include "commands/pages/page_edit_gate.h"
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -81,30 +82,6 @@ void viewModeEvent(const QString& source, const char* mode)
 }
 
 IZPdfViewLayout* layoutOf(IZPdfView* view) { return view ? view->GetViewLayout() : nullptr; }
-
-// The selection of the thumbnail pane in the thumbnail layout, else the
-// document's; fallBack uses the document's also when the pane is missing.
-PdfPageSelection selectedPages(IZPdfView* view, IZDocument* document, bool fallBack)
-{
-    PdfPageSelection selection;
-    IZPdfViewLayout* layout = layoutOf(view);
-    if (layout && layout->GetPageLayout() == ThumbnailPageLayout
-        && view->IsPaneShown(ThumbnailPane)) {
-        IZPdfViewPanes* panes = view->GetPanes();
-        const ComPtr<IZPdfThumbnailPane> thumbnails = panes
-            ? queryHost<IZPdfThumbnailPane>(panes->GetPane(ThumbnailPane), IID_IZPdfThumbnailPane)
-            : ComPtr<IZPdfThumbnailPane>();
-        if (thumbnails) {
-            selection = thumbnails->GetSelectedPages(false);
-            return selection;
-        }
-        if (!fallBack)
-            return selection;
-    }
-    if (IZPdfPageSelection* pages = document->GetPageSelection())
-        selection = pages->GetSelection();
-    return selection;
-}
 
 void showPageProperties(IZApplication* app, const PdfPageSelection& selection)
 {
@@ -540,7 +517,7 @@ int32_t ZCommand_PageProperty::Execute(
     // The Value of the page command family's leader, 3071.
     SendUsageEventEntrance(QStringLiteral("pdf_basicfunc_pageproperty_enter"),
         QStringLiteral("source"), CommandEntrance(params, 3071) == 2 ? 12 : 13);
-    showPageProperties(app, selectedPages(view, document, false));
+    showPageProperties(app, SelectedPagesOfView(view, document, false));
     return 0;
 }
 
@@ -555,7 +532,7 @@ int32_t ZCommand_PageProperty::UpdateState(
         return 0;
     }
     // The reset range -1..-1 is no page.
-    const PdfPageSelection selection = selectedPages(app->GetActiveView(), document, true);
+    const PdfPageSelection selection = SelectedPagesOfView(app->GetActiveView(), document, true);
     item->SetEnabled(selection.pageCount() == 1);
     return 0;
 }
