@@ -21,7 +21,7 @@ const QString g_compressionPluginId = QStringLiteral("pdfcompress");
 const QString g_pageNumberPluginId = QStringLiteral("pdfpagenumber");
 
 namespace {
-std::atomic<int> g_moduleObjectCount{0};
+std::atomic<int> g_moduleObjectCount { 0 };
 
 // Each entry holds the only reference to its dispatcher. Command objects are
 // function-local statics built after this map, so they are gone before it
@@ -37,7 +37,7 @@ public:
             }
         }
     }
-    std::map<IZApplication*, ICommandDispatcherEx*> m_map;
+    std::map<IZApplication*, ZCommandDispatcherEx*> m_map;
 };
 AppDispatcherMap g_appDispatcherMap;
 } // namespace
@@ -45,7 +45,7 @@ AppDispatcherMap g_appDispatcherMap;
 int IncrementModuleObjectCount() { return ++g_moduleObjectCount; }
 int DecrementModuleObjectCount() { return --g_moduleObjectCount; }
 int ComObjectCreatedHook(void*) { return 0; }
-void ComObjectDestroyedHook(void*) {}
+void ComObjectDestroyedHook(void*) { }
 int moduleObjectCount() { return g_moduleObjectCount.load(); }
 
 HRESULT _PdInitUIL(IZApplication* app, IZUilGlobal** out)
@@ -80,16 +80,18 @@ HRESULT _PdInitializeUilGbl(IZUilGlobal* global)
 
 HRESULT _PdTerminateUilGbl(IZUilGlobal*) { return S_OK; }
 
-ICommandDispatcherEx* _PdGetCmdDispatcher(IZApplication* app)
+ICommandDispatcherEx* _PdGetCmdDispatcher(IZApplication* app) { return applicationDispatcher(app); }
+
+ZCommandDispatcherEx* applicationDispatcher(IZApplication* app)
 {
-    return guardedValue<ICommandDispatcherEx*>(nullptr, [&]() -> ICommandDispatcherEx* {
+    return guardedValue<ZCommandDispatcherEx*>(nullptr, [&]() -> ZCommandDispatcherEx* {
         auto& map = g_appDispatcherMap.m_map;
         auto it = map.find(app);
         if (it != map.end())
             return it->second;
         // A failed allocation is not remembered, so the next request tries again.
-        ComPtr<ICommandDispatcherEx> d
-            = ComPtr<ICommandDispatcherEx>::adopt(ZCommandDispatcherEx::create(app));
+        ComPtr<ZCommandDispatcherEx> d
+            = ComPtr<ZCommandDispatcherEx>::adopt(ZCommandDispatcherEx::create(app));
         if (!d)
             return nullptr;
         map.emplace(app, d.get());

@@ -9,6 +9,12 @@
 #include "framework/host/export.h"
 
 namespace moranehelper {
+
+// The zoom steps in percent, ascending; the view's zoom step and the zoom
+// commands share them.
+constexpr int kZoomStepCount = 21;
+constexpr double kZoomSteps[kZoomStepCount] = { 1, 6.25, 12.5, 25, 36.6, 50, 66.7, 75, 100, 125,
+    150, 200, 300, 400, 600, 800, 1200, 1600, 2400, 3200, 6400 };
 // A property the host attached to the control that invoked the command
 // ("entrance", "insert_tab"...); true when found and written to out.
 bool GetTriggerProperty(
@@ -27,6 +33,12 @@ MORANE_API int HasActiveDocument(IZApplication* app);
 // 1 when the application has an active document that is not an XFA form.
 MORANE_API int isCurrentDocumentEnable(IZApplication* app);
 int IsReadingMode(IZApplication* app);
+
+// The integer the host handed over for property propId of command cmdId
+// (first: 0 or the host argument of Execute); 0 when it gave none or params is null.
+int32_t QueryCommandInt(IZCommandParams* params, uint32_t propId, uint32_t cmdId, int64_t first = 0);
+// The entrance: the Value (518) of the command.
+int32_t GetEntrance(IZCommandParams* params, uint32_t cmdId, int64_t first = 0);
 
 // True unless the suite's "install.ini" carries an "update/lowerversion" marker.
 bool IsLowerVersionUnset();

@@ -6,6 +6,7 @@
 #include <QPointF>
 
 #include "framework/host/editing.h"
+#include "framework/host/view_services.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
 
@@ -75,6 +76,15 @@ public:
     int64_t currentObjectId = 0;
     bool drawingShape = false;
 
+    // ---- view keys, scrolling, host events, paint and menus
+    void SetTypewriterMode(bool on) override;
+    int32_t GetSelectionKind(int32_t which) override;
+    void EnterVideoEditing() override;
+    void EnterAudioEditing() override;
+
+    bool typewriterMode = false;
+    int32_t selectionKind = -1;
+
     // ---- saving before an operation, page operations
     void DiscardEdits() override;
 };
@@ -111,6 +121,16 @@ public:
     QRectF caret;
     int64_t objectId = 0;
     int objectKind = 0;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    bool KeyDown(uint32_t key, uint32_t modifiers) override;
+    bool KeyUp(uint32_t key, uint32_t modifiers) override;
+    bool ContainsPoint(float x, float y) override;
+
+    // What KeyDown and KeyUp answer: the object used the key.
+    bool usesKeys = false;
+    // Object coordinates the object covers.
+    QRectF area;
 };
 
 class TestPageSelection : public IZPdfPageSelection, public HostObject {
@@ -157,6 +177,11 @@ public:
     HRESULT OnPointer(
         uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y) override;
     HRESULT OnCommand(uint32_t command) override;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    HRESULT OnKey(uint32_t message, uint32_t key, uint32_t modifiers) override;
+    HRESULT OnEvent(uint32_t id, int32_t param, int32_t extra) override;
+    HRESULT OnPaint(zpt::PainterExt* painter) override;
 };
 
 class TestViewLayout : public IZPdfViewLayout, public HostObject {
@@ -181,10 +206,48 @@ public:
     // The view whose pages it lays out (its pageRects), or null.
     class TestView* view = nullptr;
 
+    // ---- view keys, scrolling, host events, paint and menus
+    void ZoomStepAt(bool zoomOut, double x, double y) override;
+    void HandleEvent776() override;
+    IZPdfPageDisplay* GetPageDisplay() override;
+    void SyncToScrollOffset(bool vertical, double offset) override;
+    void SetDisplayState(int32_t state) override;
+    void GetAdjacentPage(bool backward, int32_t* page) override;
+    void GetPageMargins(double* vertical, double* other) override;
+    bool ScrollBy(double dx, double dy, bool a, bool b, bool c) override;
+    bool IsContinuous() override;
+    void ScrollToPagePoint(int32_t page, double x, double y, bool flag) override;
+    void GetViewState(PdfViewState* out) override;
+
+    IZPdfPageDisplay* pageDisplay = nullptr;
+    // Whether ScrollBy moves the view; what it moved so far.
+    bool scrolls = true;
+    QPointF scrolled;
+    bool continuous = true;
+    double pageMargin = 10.0;
+
     // ---- annotation and viewing commands
     // Logged; the zoom becomes zoomX.
     void SetZoom(double zoomX, double zoomY, double centreX, double centreY, bool a, bool b,
         bool c) override;
+
+    // ---- zoom, layout and navigation commands
+    int GetFitMode() override;
+    void SetFitMode(int mode, bool refresh) override;
+    void SetPageLayout(int layout) override;
+    bool IsContinuousRead() override;
+    void SetContinuousRead(bool on) override;
+    bool IsSeparateCover() override;
+    void SetSeparateCover(bool on) override;
+    IZPdfScrollMarginProvider* GetScrollMarginProvider() override;
+    void GetScrollOffsets(double* first, double* second) override;
+    void ScrollToPagePosition(int32_t page, double x, double y, bool flag) override;
+    int fitMode = 0;
+    bool continuousRead = true;
+    bool separateCover = false;
+    // Borrowed; null = none.
+    IZPdfScrollMarginProvider* marginProvider = nullptr;
+    double scrollOffsets[2] = { 0, 0 };
 };
 
 class TestViewTool : public IZViewTool, public HostObject {
@@ -205,6 +268,11 @@ public:
 
     bool active = false;
     bool selecting = false;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    HRESULT OnKey(uint32_t message, uint32_t key, uint32_t modifiers) override;
+    HRESULT Paint(zpt::PainterExt* painter, const QRect* clip) override;
+    void OnAnnotationClick() override;
 };
 
 class TestCurrentItem : public IZCurrentItem, public HostObject {

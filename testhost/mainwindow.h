@@ -77,6 +77,8 @@ public:
 
     // ---- view event sink
     void SetPointerMode(int32_t mode) override;
+    bool IsGraffitiMode() override;
+
     HRESULT GetCommandBars(IZCommandBars** out, int32_t flags) override;
     // Handed out with a reference; null = none. Every name is found unless
     // listed in bars.unknown.
@@ -88,9 +90,13 @@ public:
     int SaveDocumentAs(
         bool interactive, int format, const QMap<QString, QVariant>& options) override;
     HRESULT StartCompress() override;
+
+    // ---- zoom, layout and navigation commands
     // Whether a save clears the active document's modified flag; what SaveDocumentAs answers.
     bool saveSucceeds = true;
     int saveAsResult = 1;
+    bool ShouldHideViewCommands() override;
+    bool hideViewCommands = false;
     // The application whose active document a save acts on (not a host call).
     class TestApplication* owner = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "services/edit_modes.h"
 #include "view/int_range.h"
 #include "view/pointer_codes.h"
+#include "view/view_module_state.h"
 #include "view/view_event.h"
 
 using namespace zview;
@@ -28,9 +29,6 @@ bool hasTooltip(const PdfHitRecord& hit)
     return hit.flag == 1 && (hit.kind == 2 || hit.kind == 3 || hit.kind == 50);
 }
 constexpr int32_t kSuperNoteCursor = 61;
-// The cursor in place before the super-note layer set its own; shared by all views.
-int32_t g_superNoteSavedCursor = 212;
-bool g_superNoteCursorSet = false;
 // Cursor of each resize handle, clockwise from the top-left corner.
 int32_t resizeCursor(int32_t handle)
 {
@@ -89,8 +87,7 @@ HRESULT ZPdfViewEvent::OnPointer(ZVIEW_POINTER_ARGS)
         updateResizeCursor(x, y);
 
     m_lastCode = code;
-    m_recentCodes.insert(int32_t(code));
-    if (m_recentCodes.size() > 10 || code == CodeLeftUp)
+    if (!m_recentCodes.insert(int32_t(code)) || code == CodeLeftUp)
         m_recentCodes.clear();
     return S_OK;
 }
@@ -139,7 +136,8 @@ HRESULT ZPdfViewEvent::preDispatchPointer(ZVIEW_POINTER_ARGS)
 
     if (!m_document->IsPlacementMode() && !m_document->IsFormEditMode()) {
         const HRESULT r = onFormFillPointer(message, button, flags, x, y);
-        if (zrt::zcmc::support(QStringLiteral("NewFormFill")) && r == S_OK)
+        // The switch is read only where its answer counts.
+        if (r == S_OK && zrt::zcmc::support(QStringLiteral("NewFormFill")))
             return S_OK;
     }
 
@@ -231,18 +229,18 @@ int32_t ZPdfViewEvent::superNoteStep(ZVIEW_POINTER_ARGS)
             if (cursor) {
                 const int32_t current = cursor->GetCursor();
                 if (current != kSuperNoteCursor) {
-                    g_superNoteSavedCursor = current;
+                    viewModuleState().superNoteSavedCursor = current;
                     cursor->SetCursor(kSuperNoteCursor);
                 }
             }
-            g_superNoteCursorSet = true;
+            viewModuleState().superNoteCursorSet = true;
             m_view->Refresh(0);
             return 1;
         }
-        if (g_superNoteCursorSet) {
+        if (viewModuleState().superNoteCursorSet) {
             if (cursor)
-                cursor->SetCursor(g_superNoteSavedCursor);
-            g_superNoteCursorSet = false;
+                cursor->SetCursor(viewModuleState().superNoteSavedCursor);
+            viewModuleState().superNoteCursorSet = false;
         }
     }
     m_view->Refresh(0);

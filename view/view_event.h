@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QPoint>
 #include <cstdint>
-#include <set>
 
 #include "framework/host/export.h"
 #include "framework/host/view_event.h"
@@ -23,6 +22,7 @@ struct IZUiService;
 struct IZMainWindow;
 struct IZPdfAnnotationManager;
 struct IZPdfEditor;
+struct IZObjectEditor;
 class ZGestureHelper;
 class ZPdfTouchPointHelper;
 
@@ -30,6 +30,36 @@ class ZPdfTouchPointHelper;
 constexpr HRESULT kPendingNotTaken = S_CMD_NOTHANDLED;
 // The same for the e-book and form-filling families, which say 1 for not taken.
 constexpr HRESULT kPendingNotTakenOne = 1;
+
+// The codes of the last pointer events that no handler took, without
+// duplicates; the chain empties it before it would hold eleven. A fixed array,
+// so no pointer event allocates.
+class ZRecentPointerCodes {
+public:
+    static constexpr int Capacity = 10;
+    // Adds code; returns false when that would make eleven, leaving the set as it was.
+    bool insert(int32_t code)
+    {
+        if (contains(code))
+            return true;
+        if (m_count == Capacity)
+            return false;
+        m_codes[m_count++] = code;
+        return true;
+    }
+    bool contains(int32_t code) const
+    {
+        for (int i = 0; i < m_count; ++i)
+            if (m_codes[i] == code)
+                return true;
+        return false;
+    }
+    void clear() { m_count = 0; }
+
+private:
+    int32_t m_codes[Capacity] = {};
+    int m_count = 0;
+};
 
 #define ZVIEW_POINTER_ARGS uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y
 #define ZVIEW_KEY_ARGS uint32_t message, uint32_t key, uint32_t modifiers
@@ -166,12 +196,12 @@ public:
     virtual HRESULT onReadingOrderMove(ZVIEW_POINTER_ARGS);
 
 Q_SIGNALS:
-    void signalClickSignField(PdfAnnotationHandle* handle);
+    // By value, so nothing is owned across the queue.
+    void signalClickSignField(PdfAnnotationHandle handle);
 
 public Q_SLOTS:
     void onWheelStop();
-    // Owns the handle.
-    void onClickSignField(PdfAnnotationHandle* handle);
+    void onClickSignField(PdfAnnotationHandle handle);
     void SendAiReport(QString report);
 
 public:
@@ -201,6 +231,25 @@ public:
     void notifyFreeTextAt(int32_t x, int32_t y, const PdfAnnotationHandle& handle);
     int32_t mayAnnotate(int32_t type);
     bool signFieldRectAt(QPoint point, QRect* field, QRect* pageArea, int mode);
+
+    // ---- keys, scrolling, history, host events, paint and menus
+    void onHorizontalArrowKey(ZVIEW_KEY_ARGS);
+    void onArrowTextStep(uint32_t key, uint32_t modifiers);
+    // One wheel notch, code 0x108 (down) or 0x109 (up).
+    void wheelScrollStep(uint32_t code);
+    void showDocumentEndTip(bool atBottom);
+    // One line or page step (zview::ScrollStepFlag).
+    void scrollStep(uint32_t flags);
+    bool isPageTurnEdge(uint32_t flags);
+    void onScrollAreaEvent(uint32_t id, int32_t param, int32_t extra);
+    // Whether the host's hit test at the view point finds an object with a tooltip.
+    bool tooltipHitAt(int32_t x, int32_t y);
+    HRESULT showContextMenuAt(int32_t x, int32_t y);
+    void onFreeTextEditEnded(int32_t a, int32_t b);
+    void paintToolPreview(zpt::PainterExt* painter);
+    // Whether the document lets the page object being edited change; a
+    // refusal is shown to the user when asked to.
+    bool mayEditObject(IZObjectEditor* editor, bool showRefusal);
 
     // ---- menus and forms
     // Opens the host command bar of that name at the view point; E_FAIL when
@@ -240,6 +289,12 @@ private:
     ComPtr<IZMainWindow> queryPdfMainWindow() const;
     // The release step on the page object under the pointer.
     void releaseOverPageObject(int32_t x, int32_t y, IZPdfEditor* editor);
+    // Ctrl with plus or minus.
+    void zoomByKey(bool zoomOut);
+    // The fill-and-sign report of host event 802.
+    void reportFillSignState();
+    // The cursor of the main window's pointer mode after leaving a tool.
+    void restorePointerModeCursor(int32_t mode);
     // Whether the annotation is in the manager's selection.
     static bool isAnnotationSelected(
         IZPdfAnnotationManager* manager, const PdfAnnotationHandle& handle);
@@ -263,7 +318,7 @@ private:
     PdfViewState m_wheelSnapshot;
     QTimer* m_wheelStopTimer = nullptr;
     QTimer* m_keyScrollStopTimer = nullptr;
-    std::set<int32_t> m_recentCodes;
+    ZRecentPointerCodes m_recentCodes;
     int32_t m_resizeEdge = -1;
     QTimer* m_measureFinishTimer = nullptr;
     uint8_t m_ebookDragging = 0;

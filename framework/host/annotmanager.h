@@ -9,6 +9,7 @@
 #include "framework/host/annotation_set.h"
 #include "platform/com/com.h"
 #include "services/annotation_handle.h"
+#include "services/text_segment.h"
 
 struct IZPdfAnnotationManager : IUnknown {
     // ---- permission checks and view/edit helpers
@@ -48,10 +49,47 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual void ResetFieldHover() = 0;
     virtual void SetFieldHover(const PdfAnnotationHandle& handle) = 0;
 
+    // ---- annotation and viewing commands
+    // Makes markup annotations of the type over the segments.
+    virtual HRESULT MarkSelection(const PdfTextSegments& segments, int type) = 0;
+    virtual void BeginBatchEdit(int a, int b) = 0;
+    virtual HRESULT ChangeAnnotationType(const PdfAnnotationHandle& handle, int type, bool notify)
+        = 0;
+    virtual void EndBatchEdit() = 0;
+    // 5 straight, 6 wavy, 0 none.
+    virtual void SetUnderlineKind(int kind) = 0;
+    virtual void SelectAnnotation(const PdfAnnotationHandle& handle) = 0;
+    // ---- view keys, scrolling, host events, paint and menus
+    virtual bool IsAnnotationEditing() = 0;
+    virtual bool IsInking() = 0;
+    virtual bool IsMeasuring() = 0;
+    virtual bool IsErasing() = 0;
+    // Moves the selected annotations by step in the arrow key's direction.
+    virtual void NudgeSelection(const PdfAnnotationSet& selected, uint32_t key, int32_t step) = 0;
+    virtual void SetShiftPressed(bool pressed) = 0;
+    virtual void EndAnnotationEditing() = 0;
+    // Set while an Esc is already being handled by the annotation's editor.
+    virtual bool GetEscapeLatch() = 0;
+    virtual void SetEscapeLatch(bool on) = 0;
+    virtual PdfAnnotationHandle GetParentAnnotation(const PdfAnnotationHandle& handle) = 0;
+    // 0 when the annotation has no context menu.
+    virtual uint32_t HasContextMenu(const PdfAnnotationHandle& handle) = 0;
+    virtual void SetCurrentAnnotation(const PdfAnnotationHandle& handle) = 0;
+    virtual bool IsBatchSignature(const PdfAnnotationHandle& handle) = 0;
+    virtual PdfAnnotationHandle GetPopupOf(const PdfAnnotationHandle& handle) = 0;
+    virtual bool IsPopupOpen(const PdfAnnotationHandle& popup) = 0;
+    virtual bool IsSignedSignatureField(const PdfAnnotationHandle& handle) = 0;
+    virtual bool IsSignableSignatureField(const PdfAnnotationHandle& handle) = 0;
+    virtual void ActivateSignatureAt(const QPoint& point) = 0;
+
     // ---- saving before an operation, page operations
     // True when the pending edits could be finished.
     virtual bool FinishPendingEdits(int a, int b, int c) = 0;
     virtual void ResetAfterFinish(bool flag) = 0;
     virtual void ResetBeforeCompress(int flags) = 0;
+
+    // ---- zoom, layout and navigation commands
+    virtual bool IsEditingBusy() = 0;
+    virtual bool IsCreatingBusy() = 0;
 };
 constexpr IID IID_IZPdfAnnotationManager = guidFromString("{A4C71E2D-5B93-4F08-9E6A-1C3D5B7F9021}");

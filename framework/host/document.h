@@ -72,6 +72,18 @@ struct IZDocument : IUnknown {
     virtual int32_t GetResizableSelection() = 0;
     virtual bool IsSigned() = 0;
     virtual HRESULT PrepareInteraction() = 0;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    // Borrowed; null when the document has none.
+    virtual IZPdfFillSignManager* GetFillSignManager() = 0;
+    virtual IZPdfMeasureController* GetMeasureController() = 0;
+    virtual IZPdfCatalog* GetCatalog() = 0;
+    virtual IZPdfReadingOrder* GetReadingOrder() = 0;
+    virtual bool IsFormFillMode() = 0;
+    virtual int GetEditState() = 0;
+    // 0 to 3 quarter turns.
+    virtual int32_t GetPageRotation(int32_t page) = 0;
+
     // Null unless the document is rights-managed.
     virtual struct IZPdfRightsPolicy* GetRightsPolicy() = 0;
 
@@ -80,6 +92,8 @@ struct IZDocument : IUnknown {
     virtual int GetDocumentState() = 0;
     // Turns the pages of the selection by a quarter: code 1 clockwise, 3 the other way.
     virtual HRESULT RotateViewPages(const PdfPageSelection* pages, int code, int flags) = 0;
+    // Whether the document is a scan; what the argument tunes is the host's.
+    virtual bool IsScanned(int flags) = 0;
 
     // ---- saving before an operation, page operations
     virtual bool IsModified() = 0;
@@ -97,6 +111,14 @@ struct IZDocument : IUnknown {
     virtual bool HasUnsavedEditorChanges() = 0;
     // 0 when the operation was carried out.
     virtual int ApplyPageOperation(const struct PdfPageOperationRequest* request, int reserved) = 0;
+
+    // ---- open, save and print
+    // 0 PDF, 1 and 2 the e-book kinds.
+    virtual int GetDocumentType() = 0;
+
+    // ---- zoom, layout and navigation commands
+    // Borrowed; null when the document keeps none.
+    virtual struct IZPdfNavigationHistory* GetNavigationHistory() = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");

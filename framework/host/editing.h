@@ -12,6 +12,11 @@
 #include "platform/com/com.h"
 #include "services/page_selection.h"
 
+namespace zpt {
+class PainterExt;
+}
+class QRect;
+
 // While it restricts, no operation may change the document.
 struct IZPdfOperationGuard : IUnknown {
     virtual int IsRestricted() = 0;
@@ -44,6 +49,11 @@ struct IZPdfEditor : IUnknown {
     virtual int GetPathShapeKind() = 0;
     virtual bool IsDrawingShape() = 0;
     virtual void EndPointerAction() = 0;
+    virtual void SetTypewriterMode(bool on) = 0;
+    // What kind of content is selected; the argument is the host's.
+    virtual int32_t GetSelectionKind(int32_t which) = 0;
+    virtual void EnterVideoEditing() = 0;
+    virtual void EnterAudioEditing() = 0;
 
     // ---- saving before an operation, page operations
     // Drops the changes not yet saved.
@@ -68,6 +78,11 @@ struct IZObjectEditor : IUnknown {
     virtual QPointF ViewToObject(int x, int y, const QRectF& pageRect, int rotation, bool flag) = 0;
     virtual void ApplyToolAt(float x, float y) = 0;
     virtual void EndEditing() = 0;
+    // True when the object used the key.
+    virtual bool KeyDown(uint32_t key, uint32_t modifiers) = 0;
+    virtual bool KeyUp(uint32_t key, uint32_t modifiers) = 0;
+    // Object coordinates (ViewToObject).
+    virtual bool ContainsPoint(float x, float y) = 0;
 };
 constexpr IID IID_IZObjectEditor = guidFromString("{D74FA153-8E62-4094-B1C5-4C3E9F60AD87}");
 
@@ -94,6 +109,10 @@ struct IZPdfViewPanes : IUnknown {
         uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y)
         = 0;
     virtual HRESULT OnCommand(uint32_t command) = 0;
+    virtual HRESULT OnKey(uint32_t message, uint32_t key, uint32_t modifiers) = 0;
+    // A host event with its two words, as the view received it.
+    virtual HRESULT OnEvent(uint32_t id, int32_t param, int32_t extra) = 0;
+    virtual HRESULT OnPaint(zpt::PainterExt* painter) = 0;
 };
 constexpr IID IID_IZPdfViewPanes = guidFromString("{07A7D486-B195-43C7-A4F8-7F61C293D0BA}");
 
@@ -107,12 +126,71 @@ struct IZPdfViewLayout : IUnknown {
     // Non-zero when a page lies under the view point.
     virtual int PagePointAt(const QPoint& point, int* page, QPointF* pagePoint) = 0;
 
+    // ---- view keys, scrolling, host events and paint
+    // Zooms one step about a view point (the thumbnail layout's zoom).
+    virtual void ZoomStepAt(bool zoomOut, double x, double y) = 0;
+    virtual void HandleEvent776() = 0;
+    // Borrowed; null when the view has none.
+    virtual struct IZPdfPageDisplay* GetPageDisplay() = 0;
+    virtual void SyncToScrollOffset(bool vertical, double offset) = 0;
+    virtual void SetDisplayState(int32_t state) = 0;
+    // The page before (backward) or after the current one; where there is
+    // none it writes the current page or leaves page as it was.
+    virtual void GetAdjacentPage(bool backward, int32_t* page) = 0;
+    // The margin kept above and below a page, and the other margin.
+    virtual void GetPageMargins(double* vertical, double* other) = 0;
+    // Moves the content by (dx, dy) pixels (+dy shows what lies above);
+    // false when the view could not move at all.
+    virtual bool ScrollBy(double dx, double dy, bool a, bool b, bool c) = 0;
+    virtual bool IsContinuous() = 0;
+    // Puts the page point (x, y), y from the page's top, at the view's top-left.
+    virtual void ScrollToPagePoint(int32_t page, double x, double y, bool flag) = 0;
+    virtual void GetViewState(struct PdfViewState* out) = 0;
+
     // ---- annotation and viewing commands
     // 1.0 is 100 %; what the centre and the three flags tune is the host's.
-    virtual void SetZoom(double zoomX, double zoomY, double centreX, double centreY, bool a,
-        bool b, bool c)
+    virtual void SetZoom(
+        double zoomX, double zoomY, double centreX, double centreY, bool a, bool b, bool c)
         = 0;
+
+    // ---- zoom, layout and navigation commands
+    // 1 actual size, 2 fit width, 3 fit page, 4 fit visible; others: none.
+    virtual int GetFitMode() = 0;
+    virtual void SetFitMode(int mode, bool refresh) = 0;
+    // 0 single continuous, 1 two continuous, 2 single, 3 two pages.
+    virtual void SetPageLayout(int layout) = 0;
+    virtual bool IsContinuousRead() = 0;
+    virtual void SetContinuousRead(bool on) = 0;
+    virtual bool IsSeparateCover() = 0;
+    virtual void SetSeparateCover(bool on) = 0;
+    // Borrowed; null when the layout keeps no scroll margin.
+    virtual struct IZPdfScrollMarginProvider* GetScrollMarginProvider() = 0;
+    virtual void GetScrollOffsets(double* first, double* second) = 0;
+    // Shows the page's point (x, y) at the view's top-left.
+    virtual void ScrollToPagePosition(int32_t page, double x, double y, bool flag) = 0;
 };
+
+// The margin a page step keeps of the screen it leaves.
+struct IZPdfScrollMarginProvider : IUnknown {
+    virtual void GetMargins(double* horizontal, double* vertical) = 0;
+};
+constexpr IID IID_IZPdfScrollMarginProvider
+    = guidFromString("{8E3B0F6D-C4A5-4297-BD4E-5FA0C1627D93}");
+
+// The slide show's tool (pane 1 of a view).
+struct IZPdfPlayTool : IUnknown {
+    virtual void StartMagnifier() = 0;
+};
+constexpr IID IID_IZPdfPlayTool = guidFromString("{9F4C1A7E-D5B6-43A8-8E5F-60B1D2738EA4}");
+
+// The document's history of view positions.
+struct IZPdfNavigationHistory : IUnknown {
+    virtual bool CanGoBack() = 0;
+    virtual bool CanGoForward() = 0;
+    virtual void GoBack() = 0;
+    virtual void GoForward() = 0;
+};
+constexpr IID IID_IZPdfNavigationHistory = guidFromString("{A05D2B8F-E6C7-44B9-9F60-71C2E3849FB5}");
 constexpr IID IID_IZPdfViewLayout = guidFromString("{18B8E597-C2A6-44D8-B509-8072D3A4E1CB}");
 
 // The view's active tool controller.
@@ -125,6 +203,11 @@ struct IZViewTool : IUnknown {
         uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y)
         = 0;
     virtual bool IsSelecting() = 0;
+    // 0 takes the key.
+    virtual HRESULT OnKey(uint32_t message, uint32_t key, uint32_t modifiers) = 0;
+    // 0: it painted and nothing may paint after it.
+    virtual HRESULT Paint(zpt::PainterExt* painter, const QRect* clip) = 0;
+    virtual void OnAnnotationClick() = 0;
 };
 constexpr IID IID_IZViewTool = guidFromString("{29C9F6A8-D3B7-45E9-861A-918304B5F2DC}");
 

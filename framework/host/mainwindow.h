@@ -64,6 +64,8 @@ struct IZMainWindow : IUnknown {
     // ---- view event sink
     // 1 hand, 3 page screenshot.
     virtual void SetPointerMode(int32_t mode) = 0;
+    virtual bool IsGraffitiMode() = 0;
+
     // The command bars, with a reference.
     virtual HRESULT GetCommandBars(struct IZCommandBars** out, int32_t flags) = 0;
 
@@ -73,6 +75,9 @@ struct IZMainWindow : IUnknown {
     virtual int SaveDocumentAs(bool interactive, int format, const QMap<QString, QVariant>& options)
         = 0;
     virtual HRESULT StartCompress() = 0;
+
+    // ---- zoom, layout and navigation commands
+    virtual bool ShouldHideViewCommands() = 0;
 };
 using IZPdfMainWindow = IZMainWindow;
 // A document window of the PDF application.

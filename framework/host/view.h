@@ -6,6 +6,9 @@
 #include "platform/com/com.h"
 
 struct tvoNotify;
+namespace zpt {
+class PainterExt;
+}
 
 // The view's interaction tool (its own selection and editing gestures).
 struct IZPdfInteractionTool : IUnknown {
@@ -78,6 +81,42 @@ struct IZPdfView : IUnknown {
     virtual void SelectPages(const QVector<int32_t>& pages, bool select) = 0;
     // Brings the cursor service's position up to date.
     virtual void SyncCursor() = 0;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    virtual void OnCaretMoved() = 0;
+    // True when the view used the released space key itself.
+    virtual bool ConsumeSpaceKey() = 0;
+    virtual void NotifyPageStep(int32_t flags) = 0;
+    // The rotation of the wheel event being handled; 1.0 a notch.
+    virtual void GetWheelDelta(double (*out)[2]) = 0;
+    virtual void GetViewportSize(int32_t* width, int32_t* height) = 0;
+    // The visible area and the laid-out document, in the same coordinates.
+    virtual QRect GetVisibleRect() = 0;
+    virtual void GetDocumentRect(QRectF* out, int32_t flags) = 0;
+    virtual void GotoPage(int32_t page, bool a, bool b) = 0;
+    // One history entry from the earlier to the current position.
+    virtual void PushHistory(PdfViewState from, PdfViewState to) = 0;
+    virtual void ClearTransientState(int32_t flags) = 0;
+    virtual void FinishWheelStep() = 0;
+    // Borrowed; null when there is none.
+    virtual IZPdfScrollArea* GetHorizontalScrollArea() = 0;
+    virtual IZPdfScrollArea* GetScrollArea() = 0;
+    virtual void HandleEvent802() = 0;
+    virtual bool CanPaintOverlay(zpt::PainterExt* painter) = 0;
+    virtual void PaintOverlay(zpt::PainterExt* painter, const QRect* clip) = 0;
+    virtual bool GetBackgroundMode(int32_t which) = 0;
+    // Non-zero when a tooltip text was found for the view point.
+    virtual int32_t GetTooltipText(int32_t x, int32_t y, QString* out) = 0;
+    virtual int32_t GetTooltipTextFallback(int32_t x, int32_t y, QString* out) = 0;
+    virtual void SetContextPoint(const QPoint& point) = 0;
+    virtual uint32_t GetContextValue(int32_t which) = 0;
+    // Lets the page object under the pointer see the press of a context menu.
+    virtual void ForwardPress(void* object, int32_t flags) = 0;
+    virtual void SetCatalogHighlight(bool on, bool refresh) = 0;
+    virtual void ExitReadingMode() = 0;
+    virtual bool IsFullScreen() = 0;
+    virtual void SetFullScreen(bool on) = 0;
+
     // The frame window holding the view, borrowed; null when it has none.
     virtual struct IZPdfViewFrame* GetFrame() = 0;
     // View to screen pixels, in place.
@@ -91,5 +130,15 @@ struct IZPdfView : IUnknown {
 
     // ---- saving before an operation, page operations
     virtual struct IZPdfInteractionTool* GetInteractionTool() = 0;
+
+    // ---- zoom, layout and navigation commands
+    // Host-owned 32-bit counters (7 actual size, 8 fit width, 9 fit page), or null.
+    virtual int32_t* GetUsageCounters() = 0;
+    virtual int32_t GetPageCount() = 0;
+    virtual void FinishPageJump() = 0;
+    // The page a page command applies to; -1 none.
+    virtual int32_t GetTargetPage() = 0;
+    virtual QRect GetViewportRect() = 0;
+    virtual QRectF GetCurrentPageRect(int32_t flags) = 0;
 };
 constexpr IID IID_IZPdfView = guidFromString("{2FF02E81-3A8B-4732-9DA5-128504E59C47}");

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 
 #include "zsuite.h"
@@ -32,6 +33,11 @@ ZSUITE_API void setSettingsFile(const QString& path);
 ZSUITE_API void setOutwardDoc(IZDocument* document, bool outward);
 ZSUITE_API void setOperationEnable(IZDocument* document, int operation, bool enabled);
 
+// Answers of the suite's file, print and edition queries, by key ("vesk",
+// "printenable"...); an unset key answers the query's plain default.
+ZSUITE_API void setAnswer(const QString& key, const QVariant& value);
+ZSUITE_API QVariant answer(const QString& key, const QVariant& fallback);
+
 using UilGlobalFactory = std::function<HRESULT(IZApplication*, IZUilGlobal**)>;
 ZSUITE_API void setUilGlobalFactory(UilGlobalFactory factory);
 using ExecGuardFactory = std::function<HRESULT(IZExecGuard**)>;
@@ -39,7 +45,7 @@ ZSUITE_API void setExecGuardFactory(ExecGuardFactory factory);
 
 // Process start: by default a real detached start; a host may take it over.
 using ProcessStarter = std::function<bool(const QString& program, const QStringList& arguments,
-                                          const QString& workingFolder, qint64* processId)>;
+    const QString& workingFolder, qint64* processId)>;
 ZSUITE_API void setProcessStarter(ProcessStarter starter);
 
 // What the built-in execution guards saw since the last reset; alive counts
@@ -56,5 +62,8 @@ ZSUITE_API QStringList takeLogLines();
 
 // Bytes handed out by _XFastAllocate and not yet freed.
 ZSUITE_API long long liveAllocatedBytes();
+// Blocks handed out by _XFastAllocate and not yet freed: the library's live
+// reference-counted objects, which are all allocated there.
+ZSUITE_API long long liveAllocations();
 } // namespace config
 } // namespace zsuite

@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <atomic>
 #include <mutex>
 
@@ -36,6 +37,8 @@ struct Settings {
     config::ExecGuardFactory execGuardFactory;
     config::ProcessStarter processStarter;
     QStringList logLines;
+    // Answers of the suite's file, print and edition queries, by key.
+    QHash<QString, QVariant> answers;
     int execGuardEnters = 0;
     int execGuardLeaves = 0;
 };
@@ -45,6 +48,7 @@ struct SuiteState {
     Settings settings;
     // Not configuration: these counts survive a reset.
     std::atomic<long long> liveBytes { 0 };
+    std::atomic<long long> liveBlocks { 0 };
     std::atomic<int> liveExecGuards { 0 };
 };
 

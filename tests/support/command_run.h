@@ -5,10 +5,13 @@
 
 #include <QStringList>
 
+#include "entry/entry.h"
 #include "framework/host/command.h"
+#include "testhost/editing.h"
 #include "testhost/page_ops.h"
 #include "tests/support/recording_item.h"
 #include "tests/support/siblings_fixture.h"
+#include "view/view_event.h"
 
 class CommandRunTest : public SiblingTest {
 protected:
@@ -19,8 +22,30 @@ protected:
         d = host.openDocument(QStringLiteral("Document"), 5);
         mw = host.mainWindow();
         ui = host.uiService();
+        host.app()->interfaces.append(
+            { IID_IZPdfApplication, static_cast<IZApplication*>(host.app()) });
         testhost::CallLog::take();
         testhost::siblings::takeTesselLines();
+    }
+
+    void TearDown() override
+    {
+        if (viewSink) {
+            d.view->viewEvent = nullptr;
+            viewSink->Release();
+            viewSink = nullptr;
+        }
+        SiblingTest::TearDown();
+    }
+
+    // Lays the view's pages out and gives it its sink, as a host does.
+    void attachViewSink()
+    {
+        host.equipView(d.view, d.document);
+        d.layout->view = d.view;
+        ASSERT_EQ(morane::_PdCreateViewEvent(d.view, &viewSink), S_OK);
+        d.view->viewEvent = viewSink;
+        testhost::CallLog::take();
     }
 
     int32_t run(ICommandHandle* handler, uint32_t cmdId, IZCommandParams* params = nullptr)
@@ -43,6 +68,10 @@ protected:
             *result = r;
         return item;
     }
+    testhost::TestDocumentManager* documents() const
+    {
+        return dynamic_cast<testhost::TestDocumentManager*>(host.app()->documents);
+    }
     // Routes and usage events since the last call.
     static QStringList sent() { return testhost::siblings::takeTesselLines(); }
     // The host calls since the last call whose operation is one of `ops`
@@ -60,4 +89,5 @@ protected:
     testhost::TestHost::OpenDocument d;
     testhost::TestMainWindow* mw = nullptr;
     testhost::TestUiService* ui = nullptr;
+    IActionTarget* viewSink = nullptr;
 };

@@ -11,6 +11,7 @@
 
 #include "framework/host/application.h"
 #include "framework/host/command.h"
+#include "testhost/mainwindow.h"
 #include "testhost/testhost.h"
 
 namespace mhost {
@@ -49,7 +50,10 @@ public:
 
     void print(const QString& line) { m_out << "  " << line << '\n'; }
     void printResult(HRESULT r) { print(QStringLiteral("result %1").arg(hex(r))); }
-    static QString hex(HRESULT r) { return QStringLiteral("0x%1").arg(uint32_t(r), 8, 16, QLatin1Char('0')); }
+    static QString hex(HRESULT r)
+    {
+        return QStringLiteral("0x%1").arg(uint32_t(r), 8, 16, QLatin1Char('0'));
+    }
 
     // A StepError unless there are min to max arguments.
     static void needArgs(const QStringList& args, int min, int max);
@@ -91,6 +95,11 @@ private:
     bool m_failed = false;
 };
 
+// The host's main window with its application, service provider and what the
+// application's events need, built on first need; the same whichever step
+// needs it first.
+testhost::TestMainWindow* hostMainWindow(Runner& r);
+
 // A command class of the library's table by name.
 bool lookupCommandClass(const QString& name, uint32_t* id);
 
@@ -99,6 +108,32 @@ constexpr unsigned char UnwrittenByte = 0xA5;
 // A property value as the host reads it: "unwritten", an int, "text", null,
 // items[N]. What it was handed is freed here.
 QString describeValue(uint32_t propId, const unsigned char* raw);
+
+// The KEY=VALUE settings of `doc open` / `doc set` (on the active document)
+// and of `view set` (on the active view). Each family registers its keys
+// from its own file; --help lists them under their step.
+struct StateKey {
+    QString help;
+    qint64 min;
+    qint64 max;
+    std::function<void(Runner&, qint64)> apply;
+};
+using StateKeyTable = std::map<QString, StateKey>;
+StateKeyTable& documentKeys();
+StateKeyTable& viewKeys();
+struct StateKeyRegistrar {
+    StateKeyRegistrar(StateKeyTable& table, const QString& name, const QString& help, qint64 min,
+        qint64 max, std::function<void(Runner&, qint64)> apply);
+};
+// Checks every KEY=VALUE against the table first, then applies them in order
+// (with apply false it only checks).
+void applyStateKeys(
+    Runner& r, const StateKeyTable& table, const QStringList& args, bool apply = true);
+// "KEY=MIN..MAX" and help lines of a table, for --help.
+QString describeStateKeys(const StateKeyTable& table);
+// The active document and view of the host; a StepError when there is none.
+testhost::TestDocument* activeTestDocument(Runner& r);
+testhost::TestView* activeTestView(Runner& r);
 
 QString demoScenario();
 QString helpText();
