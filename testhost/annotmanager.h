@@ -117,6 +117,13 @@ public:
     void ResetAfterFinish(bool flag) override;
     void ResetBeforeCompress(int flags) override;
     bool finishPendingEdits = true;
+
+    // ---- content editing, review states and free text
+    bool IsEditingBusy() override;
+    void SetEditingAnnotation(const PdfAnnotationHandle& handle) override;
+    bool editingBusy = false;
+    void OnSuperNoteModeOn() override;
+    void OnSuperNoteModeOff() override;
 };
 
 } // namespace testhost

@@ -189,6 +189,18 @@ public:
     // ---- saving before an operation, page operations
     IZPdfInteractionTool* GetInteractionTool() override;
     IZPdfInteractionTool* interactionTool = nullptr;
+
+    // ---- content editing, review states and free text
+    IZPdfImageTool* GetImageTool() override;
+    bool IsMixedEditView() override;
+    // Borrowed; null = none.
+    IZPdfImageTool* imageTool = nullptr;
+    bool mixedEditView = false;
+    void SetSuperNoteLayout(bool on) override;
+    void ShowSuperNoteTip() override;
+    IZPdfSidePanels* GetSidePanels() override;
+    // Borrowed; null = none.
+    IZPdfSidePanels* sidePanels = nullptr;
 };
 
 } // namespace testhost

@@ -115,6 +115,21 @@ struct IZDocument : IUnknown {
     // ---- open, save and print
     // 0 PDF, 1 and 2 the e-book kinds.
     virtual int GetDocumentType() = 0;
+
+    // ---- content editing, review states and free text
+    // The attachment panel (borrowed), or null.
+    virtual struct IZPdfAttachmentPanel* GetAttachmentPanel() = 0;
+    virtual void SetInteractionPending(bool pending) = 0;
+    // What the option means is the host's.
+    virtual void SetEditOption(int option) = 0;
+    virtual bool IsImageEditing() = 0;
+    // The document's path as a new BSTR the caller frees.
+    virtual HRESULT GetFileInfo(BSTR* path) = 0;
+    // Whether the document has a text layer under its scans; the argument is the host's.
+    virtual bool IsDoubleLayer(int flags) = 0;
+    virtual void SetSuperNoteMode(bool on, bool refresh) = 0;
+    // Work the document has pending (borrowed), or null.
+    virtual struct IZPdfPendingTask* GetPendingTask() = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");

@@ -130,5 +130,14 @@ struct IZPdfView : IUnknown {
 
     // ---- saving before an operation, page operations
     virtual struct IZPdfInteractionTool* GetInteractionTool() = 0;
+
+    // ---- content editing, review states and free text
+    // The image tool (borrowed), or null.
+    virtual struct IZPdfImageTool* GetImageTool() = 0;
+    virtual bool IsMixedEditView() = 0;
+    virtual void SetSuperNoteLayout(bool on) = 0;
+    virtual void ShowSuperNoteTip() = 0;
+    // The side panels (borrowed), or null.
+    virtual struct IZPdfSidePanels* GetSidePanels() = 0;
 };
 constexpr IID IID_IZPdfView = guidFromString("{2FF02E81-3A8B-4732-9DA5-128504E59C47}");
