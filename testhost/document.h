@@ -152,6 +152,7 @@ public:
     HRESULT RotateViewPages(const PdfPageSelection* pages, int code, int flags) override;
     // 2 = busy.
     int documentState = 0;
+    bool IsScanned(int flags) override;
 
     // ---- saving before an operation, page operations
     bool IsModified() override;
@@ -178,6 +179,10 @@ public:
     bool unsavedEditorChanges = false;
     // What ApplyPageOperation answers (0 = carried out).
     int applyResult = 0;
+
+    // ---- open, save and print
+    int GetDocumentType() override;
+    int documentType = 0;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {
