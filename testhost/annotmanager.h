@@ -119,11 +119,14 @@ public:
     bool finishPendingEdits = true;
 
     // ---- content editing, review states and free text
-    bool IsEditingBusy() override;
     void SetEditingAnnotation(const PdfAnnotationHandle& handle) override;
     bool editingBusy = false;
     void OnSuperNoteModeOn() override;
     void OnSuperNoteModeOff() override;
+    // ---- zoom, layout and navigation commands
+    bool IsEditingBusy() override;
+    bool IsCreatingBusy() override;
+    bool creatingBusy = false;
 };
 
 } // namespace testhost

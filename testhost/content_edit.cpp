@@ -205,12 +205,6 @@ int TestMainWindow::ShouldShowScanEditTip()
 
 void TestMainWindow::ShowScanEditTip() { logCall(QStringLiteral("ShowScanEditTip")); }
 
-bool TestAnnotationManager::IsEditingBusy()
-{
-    logCall(QStringLiteral("IsEditingBusy"));
-    return editingBusy;
-}
-
 void TestAnnotationManager::SetEditingAnnotation(const PdfAnnotationHandle& handle)
 {
     logCall(QStringLiteral("SetEditingAnnotation"), handleText(handle));
@@ -277,12 +271,6 @@ IZPdfSidePanels* TestView::GetSidePanels()
 {
     logCall(QStringLiteral("GetSidePanels"));
     return sidePanels;
-}
-
-void TestViewLayout::SetFitMode(int mode, bool refresh)
-{
-    logCall(QStringLiteral("SetFitMode"), QStringLiteral("%1 %2").arg(mode).arg(boolArg(refresh)));
-    fitMode = mode;
 }
 
 void TestPageSelection::Update() { logCall(QStringLiteral("Update")); }

@@ -202,6 +202,10 @@ public:
     IZPdfPendingTask* GetPendingTask() override;
     // Borrowed; null = none.
     IZPdfPendingTask* pendingTask = nullptr;
+    // ---- zoom, layout and navigation commands
+    IZPdfNavigationHistory* GetNavigationHistory() override;
+    // Borrowed; null = none.
+    IZPdfNavigationHistory* navigationHistory = nullptr;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

@@ -89,11 +89,12 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual void ResetBeforeCompress(int flags) = 0;
 
     // ---- content editing, review states and free text
-    // The annotation editor is in the middle of something.
-    virtual bool IsEditingBusy() = 0;
     // The empty handle ends the editing of an annotation.
     virtual void SetEditingAnnotation(const PdfAnnotationHandle& handle) = 0;
     virtual void OnSuperNoteModeOn() = 0;
     virtual void OnSuperNoteModeOff() = 0;
+    // ---- zoom, layout and navigation commands
+    virtual bool IsEditingBusy() = 0;
+    virtual bool IsCreatingBusy() = 0;
 };
 constexpr IID IID_IZPdfAnnotationManager = guidFromString("{A4C71E2D-5B93-4F08-9E6A-1C3D5B7F9021}");

@@ -130,6 +130,9 @@ struct IZDocument : IUnknown {
     virtual void SetSuperNoteMode(bool on, bool refresh) = 0;
     // Work the document has pending (borrowed), or null.
     virtual struct IZPdfPendingTask* GetPendingTask() = 0;
+    // ---- zoom, layout and navigation commands
+    // Borrowed; null when the document keeps none.
+    virtual struct IZPdfNavigationHistory* GetNavigationHistory() = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");

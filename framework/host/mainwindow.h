@@ -88,6 +88,8 @@ struct IZMainWindow : IUnknown {
     virtual void StartAiOcrToPdf(int a, int b, const QVariant& options) = 0;
     virtual int ShouldShowScanEditTip() = 0;
     virtual void ShowScanEditTip() = 0;
+    // ---- zoom, layout and navigation commands
+    virtual bool ShouldHideViewCommands() = 0;
 };
 using IZPdfMainWindow = IZMainWindow;
 // A document window of the PDF application.
