@@ -55,6 +55,29 @@ public:
         const PdfAnnotationHandle& handle, const QRectF& bounds, const QPoint& point) override;
     void ResetFieldHover() override;
     void SetFieldHover(const PdfAnnotationHandle& handle) override;
+    bool IsAnnotationEditing() override;
+    bool IsInking() override;
+    bool IsMeasuring() override;
+    bool IsErasing() override;
+    bool IsSignedSignatureField(const PdfAnnotationHandle& handle) override;
+    void ActivateSignatureAt(const QPoint& point) override;
+    bool GetAttachmentInfo(PdfAttachmentInfo* record, const PdfAnnotationHandle* handle) override;
+    void SelectAnnotation(const PdfAnnotationHandle& handle) override;
+    void OnEditDoubleClick(int32_t x, int32_t y) override;
+    void OnEditTripleClick(int32_t x, int32_t y) override;
+    void EndMeasurementAt(int32_t x, int32_t y) override;
+    void SetMeasureArmed(bool armed) override;
+    void SetHoverAnnotation(const PdfAnnotationHandle& handle) override;
+    bool HasHoverAnnotation() override;
+    void ClearHoverAnnotation() override;
+    PdfAnnotationHandle HitTestAt(const QPoint& point, int32_t mode) override;
+    void SetTextHover(bool on) override;
+    void OnPointerDown(int32_t x, int32_t y) override;
+    void OnPointerMove(int32_t x, int32_t y, bool shift) override;
+    void OnPointerUp(int32_t x, int32_t y) override;
+    void OnPointerClick(int32_t x, int32_t y) override;
+    uint8_t FinishPendingEdits(int32_t a, int32_t b, int32_t c) override;
+    int32_t HandleAtPoint(const PdfAnnotationHandle& handle, int32_t x, int32_t y) override;
 
     // The annotation every HitTest finds (the empty handle: none); every
     // handle but the empty one is valid.
@@ -67,6 +90,17 @@ public:
     std::set<int32_t> resizableTypes;
     // Second words of the media annotations.
     std::set<quint64> media;
+    bool annotationEditing = false;
+    bool inking = false;
+    bool measuring = false;
+    bool erasing = false;
+    // Second words of the signed signature fields and of the attachments.
+    std::set<quint64> signedFields;
+    std::set<quint64> attachments;
+    std::set<int32_t> vertexTypes;
+    PdfAnnotationHandle hover;
+    // The resize handle under the point, by second word (-1 none).
+    std::map<quint64, int32_t> handlesAtPoint;
 };
 
 } // namespace testhost

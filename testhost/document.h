@@ -110,6 +110,16 @@ public:
     IZPdfRightsPolicy* GetRightsPolicy() override;
     // Borrowed; null = not rights-managed.
     IZPdfRightsPolicy* rightsPolicy = nullptr;
+    IZPdfFillSignManager* GetFillSignManager() override;
+    IZPdfMeasureController* GetMeasureController() override;
+    bool IsFormFillMode() override;
+    bool IsModified() override;
+    bool IsImageEditing() override;
+    HRESULT OpenAttachment(const WCHAR* source, PdfAttachmentInfo* record) override;
+    bool IsScanned(int32_t which) override;
+    IZPdfFillSignManager* fillSignManager = nullptr;
+    IZPdfMeasureController* measureController = nullptr;
+    bool formFillMode = false;
 
     // Sub-objects the getters answer (borrowed, owned by the test host; null = none).
     IZPdfTextSelection* textSelection = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include "framework/host/view.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
@@ -98,6 +100,16 @@ public:
     IZPdfViewFrame* viewFrame = nullptr;
     TestViewFrame frame;
     QPoint screenOrigin { 0, 0 };
+    void GetViewportSize(int32_t* width, int32_t* height) override;
+    void ClearTransientState(int32_t flags) override;
+    void SetContextPoint(const QPoint& point) override;
+    void ForwardPress(void* object, int32_t flags) override;
+    void SetClickPoint(const QPoint& point) override;
+    bool IsContentEditing() override;
+    bool IsTextInputActive() override;
+    QSize viewportSize { 800, 600 };
+    bool contentEditing = false;
+    bool textInputActive = false;
 
     // What the getters answer (borrowed, owned by the test host; null = none).
     IZDocument* document = nullptr;

@@ -31,8 +31,10 @@ public:
     HRESULT OnCommand(uint32_t command) override;
     int32_t GetId() override;
     bool IsDisabled() override;
+    int32_t OwnsCursor() override;
 
     int32_t id;
+    int32_t ownsCursor = 0;
     bool disabled = false;
     // Runs inside OnPointer, as a host's pane may call back into the library.
     std::function<void()> whenPointed;
@@ -93,6 +95,10 @@ public:
 class TestDragOut : public TestInputTool<IZDragOut> {
 public:
     TestDragOut();
+    void DropAt(int32_t x, int32_t y) override;
+    bool IsDragging() override;
+
+    bool dragging = false;
 };
 class TestOverlayTool : public TestInputTool<IZPdfOverlayTool> {
 public:
@@ -157,8 +163,10 @@ public:
     void SetCursor(int32_t id) override;
     int32_t GetCursorPosX() override;
     int32_t GetCursorPosY() override;
+    HRESULT IsCursorEnabled(int32_t* out) override;
 
     int32_t cursor = 0;
+    int32_t enabled = 1;
     QPoint position;
 };
 
@@ -182,8 +190,11 @@ public:
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
     QRectF GetRect() override;
+    QRectF GetClipRect() override;
 
     QRectF rect;
+    // What GetClipRect answers; an empty one: the whole page.
+    QRectF clipRect;
 };
 
 class TestPageObject : public IZPdfPageObject, public HostObject {
@@ -205,6 +216,8 @@ public:
     void Clear() override;
     QRect GetRect() override;
     void BeginAt(int32_t x, int32_t y, bool rubberBand) override;
+    void TrackTo(int32_t x, int32_t y) override;
+    void ExtendTo(int32_t x, int32_t y) override;
 
     // The rubber band GetRect answers.
     QRect rect;
@@ -241,6 +254,48 @@ public:
     TestMeasureObject();
 public Q_SLOTS:
     void onMeasureFinishTimeout();
+};
+
+class TestMeasureController : public IZPdfMeasureController, public HostObject {
+public:
+    TestMeasureController();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    bool IsActive() override;
+
+    bool active = false;
+};
+
+class TestFillSignManager : public IZPdfFillSignManager, public HostObject {
+public:
+    TestFillSignManager();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    int32_t GetCurrentKind() override;
+    void SetCurrentKind(int32_t kind) override;
+    bool CanDrag() override;
+    void EndInteraction() override;
+    void BeginDrag(const QPoint* point) override;
+    void DragTo(const QPoint* point) override;
+    void EndDrag(const QPoint* point) override;
+    bool IsDragging() override;
+
+    int32_t currentKind = 0;
+    bool canDrag = false;
+    bool dragging = false;
+};
+
+// Splits at spaces: every word and every space is a piece of its own.
+class TestWordBreaker : public IZWordBreaker, public HostObject {
+public:
+    TestWordBreaker();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT BreakWords(const WCHAR* text, int32_t length, int32_t locale, int32_t* count,
+        std::vector<int32_t>* lengths) override;
+
+    // When set, count claims this many pieces more than there are.
+    int32_t overstate = 0;
 };
 
 // A handle as the test host writes it in the call log.

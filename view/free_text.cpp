@@ -20,3 +20,8 @@ void ZPdfViewEvent::endFreeTextEditing() { }
 void ZPdfViewEvent::notifyFreeTextAt(int32_t, int32_t, const PdfAnnotationHandle&) { }
 
 int32_t ZPdfViewEvent::mayAnnotate(int32_t) { return 0; }
+
+HRESULT ZPdfViewEvent::onAnnotationDoubleClick(int32_t, int32_t, PdfHitRecord*)
+{
+    return kPendingNotTaken;
+}

@@ -181,6 +181,8 @@ public:
     bool isPointOnPage(int32_t x, int32_t y) const;
     uint64_t pageObjectStateAt(int32_t x, int32_t y) const;
     static int32_t toolToAnnotationType(int32_t tool);
+    // A view point in the coordinates of a page object (its page, the view's rotation).
+    QPointF objectPointAt(struct IZObjectEditor* object, int32_t x, int32_t y) const;
 
     // ---- steps of the left button
     void placeSignatureField(int32_t x, int32_t y);
@@ -191,6 +193,8 @@ public:
     void updateCursor(uint32_t message, uint32_t button, uint32_t flags, uint16_t hitKind,
         bool onPage, uint64_t point);
     void updateResizeCursor(int32_t x, int32_t y);
+    // The e-book pointer's cursor by the kind of object under it.
+    void setHitCursor(uint32_t message, uint32_t button, uint32_t flags, int32_t kind, bool onPage);
     bool tooltipTextAt(BSTR* text, int32_t* x, int32_t* y);
     HRESULT pressOnPageObject(int32_t x, int32_t y, PdfHitRecord* hit, uint32_t flags);
     void armDragOut(int32_t x, int32_t y);
@@ -200,6 +204,9 @@ public:
     void endFreeTextEditing();
     void notifyFreeTextAt(int32_t x, int32_t y, const PdfAnnotationHandle& handle);
     int32_t mayAnnotate(int32_t type);
+    HRESULT onAnnotationDoubleClick(int32_t x, int32_t y, PdfHitRecord* hit);
+    // The word under a double click on text of the page object being edited.
+    bool selectWordAtPoint(int32_t x, int32_t y);
     bool signFieldRectAt(QPoint point, QRect* field, QRect* pageArea, int mode);
 
     // ---- menus and forms

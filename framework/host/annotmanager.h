@@ -47,5 +47,38 @@ struct IZPdfAnnotationManager : IUnknown {
         = 0;
     virtual void ResetFieldHover() = 0;
     virtual void SetFieldHover(const PdfAnnotationHandle& handle) = 0;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    virtual bool IsAnnotationEditing() = 0;
+    virtual bool IsInking() = 0;
+    virtual bool IsMeasuring() = 0;
+    virtual bool IsErasing() = 0;
+    virtual bool IsSignedSignatureField(const PdfAnnotationHandle& handle) = 0;
+    virtual void ActivateSignatureAt(const QPoint& point) = 0;
+
+    // ---- pointer: clicks, drags, moves, cursor, text selection
+    // False when no attachment lies at the handle.
+    virtual bool GetAttachmentInfo(struct PdfAttachmentInfo* record, const PdfAnnotationHandle* handle)
+        = 0;
+    virtual void SelectAnnotation(const PdfAnnotationHandle& handle) = 0;
+    virtual void OnEditDoubleClick(int32_t x, int32_t y) = 0;
+    virtual void OnEditTripleClick(int32_t x, int32_t y) = 0;
+    virtual void EndMeasurementAt(int32_t x, int32_t y) = 0;
+    virtual void SetMeasureArmed(bool armed) = 0;
+    virtual void SetHoverAnnotation(const PdfAnnotationHandle& handle) = 0;
+    virtual bool HasHoverAnnotation() = 0;
+    virtual void ClearHoverAnnotation() = 0;
+    // The manager's other hit test.
+    virtual PdfAnnotationHandle HitTestAt(const QPoint& point, int32_t mode) = 0;
+    virtual void SetTextHover(bool on) = 0;
+    // The manager's own pointer interaction (text selection, shape points).
+    virtual void OnPointerDown(int32_t x, int32_t y) = 0;
+    virtual void OnPointerMove(int32_t x, int32_t y, bool shift) = 0;
+    virtual void OnPointerUp(int32_t x, int32_t y) = 0;
+    virtual void OnPointerClick(int32_t x, int32_t y) = 0;
+    // 1: nothing pending any more, go on.
+    virtual uint8_t FinishPendingEdits(int32_t a, int32_t b, int32_t c) = 0;
+    // The resize handle 0 to 7 of the annotation under the point, -1 none.
+    virtual int32_t HandleAtPoint(const PdfAnnotationHandle& handle, int32_t x, int32_t y) = 0;
 };
 constexpr IID IID_IZPdfAnnotationManager = guidFromString("{A4C71E2D-5B93-4F08-9E6A-1C3D5B7F9021}");

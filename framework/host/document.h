@@ -75,6 +75,21 @@ struct IZDocument : IUnknown {
     // Null unless the document is rights-managed.
     virtual struct IZPdfRightsPolicy* GetRightsPolicy() = 0;
 
+    // ---- view keys, scrolling, host events, paint and menus
+    // Borrowed; null when the document has none.
+    virtual IZPdfFillSignManager* GetFillSignManager() = 0;
+    virtual IZPdfMeasureController* GetMeasureController() = 0;
+    virtual bool IsFormFillMode() = 0;
+
+    // ---- pointer: clicks, drags, cursor, text selection
+    virtual bool IsModified() = 0;
+    virtual bool IsImageEditing() = 0;
+    // Opens an embedded file: the host asks the user first, saves it under
+    // its base name and never runs it.
+    virtual HRESULT OpenAttachment(const WCHAR* source, PdfAttachmentInfo* record) = 0;
+    // The argument is the host's.
+    virtual bool IsScanned(int32_t which) = 0;
+
     // ---- annotation and viewing commands
     // 2 while the document is busy.
     virtual int GetDocumentState() = 0;

@@ -44,8 +44,17 @@ struct IZPdfEditor : IUnknown {
     virtual int GetPathShapeKind() = 0;
     virtual bool IsDrawingShape() = 0;
     virtual void EndPointerAction() = 0;
+
+    // ---- cursor choice
+    virtual bool IsFormatBrushActive() = 0;
 };
 constexpr IID IID_IZPdfEditor = guidFromString("{C63E9042-7D51-4F83-A0B4-3B2D8E5F9C76}");
+
+// A range of characters of a page object, end exclusive.
+struct PdfCharRange {
+    int32_t start = 0;
+    int32_t end = 0;
+};
 
 // The page object being edited in a view.
 struct IZObjectEditor : IUnknown {
@@ -64,6 +73,25 @@ struct IZObjectEditor : IUnknown {
     virtual QPointF ViewToObject(int x, int y, const QRectF& pageRect, int rotation, bool flag) = 0;
     virtual void ApplyToolAt(float x, float y) = 0;
     virtual void EndEditing() = 0;
+
+    // ---- pointer: moves, wheel, right button, triple click, word selection
+    // Object coordinates.
+    virtual void OnMoveAt(float x, float y, uint32_t flags) = 0;
+    // True when the object took the wheel notch.
+    virtual bool OnWheelAt(float x, float y, float delta) = 0;
+    virtual bool AcceptsContextAt(float x, float y) = 0;
+    virtual void OnTripleClickAt(float x, float y) = 0;
+    // Negative when no character lies at the object point.
+    virtual int32_t CharIndexAt(int32_t x, int32_t y) = 0;
+    // The four corners of a character: x0..x3 then y0..y3.
+    virtual void GetCharQuad(int32_t index, float (*quad)[8]) = 0;
+    // Left, right, top, bottom.
+    virtual void GetCharRect(int32_t index, float (*rect)[4]) = 0;
+    // The word around a character; false when there is none.
+    virtual bool GetWordRange(bool flag, int32_t index, struct PdfCharRange* range) = 0;
+    virtual QString GetTextRange(int32_t start, int32_t end) = 0;
+    virtual bool SelectCharRangeEx(bool flag, const struct PdfCharRange* range) = 0;
+    virtual bool SelectCharRange(int32_t start, int32_t end) = 0;
 };
 constexpr IID IID_IZObjectEditor = guidFromString("{D74FA153-8E62-4094-B1C5-4C3E9F60AD87}");
 
@@ -102,6 +130,11 @@ struct IZPdfViewLayout : IUnknown {
     virtual double GetZoom() = 0;
     // Non-zero when a page lies under the view point.
     virtual int PagePointAt(const QPoint& point, int* page, QPointF* pagePoint) = 0;
+    // Zooms one step about a view point (the thumbnail layout's zoom).
+    virtual void ZoomStepAt(bool zoomOut, double x, double y) = 0;
+    // Moves the content by (dx, dy) pixels (+dy shows what lies above);
+    // false when the view could not move at all.
+    virtual bool ScrollBy(double dx, double dy, bool a, bool b, bool c) = 0;
 
     // ---- annotation and viewing commands
     // 1.0 is 100 %; what the centre and the three flags tune is the host's.
@@ -121,6 +154,13 @@ struct IZViewTool : IUnknown {
         uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y)
         = 0;
     virtual bool IsSelecting() = 0;
+
+    // ---- pointer: double click, drags, cursor
+    virtual bool HitTest(int32_t x, int32_t y) = 0;
+    virtual void OnDoubleClick(int32_t x, int32_t y, uint32_t flags) = 0;
+    virtual bool IsTracking() = 0;
+    // 1 while the tool shows its own cursor.
+    virtual int32_t GetState() = 0;
 };
 constexpr IID IID_IZViewTool = guidFromString("{29C9F6A8-D3B7-45E9-861A-918304B5F2DC}");
 

@@ -76,6 +76,18 @@ struct IZPdfView : IUnknown {
     // View to screen pixels, in place.
     virtual void ClientToScreen(int32_t* x, int32_t* y) = 0;
 
+    // ---- view keys, scrolling, host events, paint and menus
+    virtual void GetViewportSize(int32_t* width, int32_t* height) = 0;
+    virtual void ClearTransientState(int32_t flags) = 0;
+    virtual void SetContextPoint(const QPoint& point) = 0;
+    // Lets the page object under the pointer see the press of a context menu.
+    virtual void ForwardPress(void* object, int32_t flags) = 0;
+
+    // ---- pointer: clicks, drags, text selection
+    virtual void SetClickPoint(const QPoint& point) = 0;
+    virtual bool IsContentEditing() = 0;
+    virtual bool IsTextInputActive() = 0;
+
     // ---- annotation and viewing commands
     // The sink the host received for this view from _PdCreateViewEvent
     // (borrowed), or whatever else the host keeps there; null when none.

@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QVector>
 #include <cstdint>
+#include <vector>
 
 #include "platform/com/com.h"
 #include "services/annotation_handle.h"
@@ -40,6 +41,8 @@ constexpr IID IID_IZPaneInput = guidFromString("{E045F39D-BA20-4DD4-AEF5-2679064
 struct IZPdfViewPane : IZPaneInput {
     virtual int32_t GetId() = 0;
     virtual bool IsDisabled() = 0;
+    // Non-zero while the pane keeps the view's cursor.
+    virtual int32_t OwnsCursor() = 0;
 };
 constexpr IID IID_IZPdfViewPane = guidFromString("{EA322C7F-7F38-4886-AC48-FBF755085B1A}");
 
@@ -76,6 +79,10 @@ constexpr IID IID_IZPdfSplitTool = guidFromString("{9A4553A5-7654-4986-8E7D-CD4A
 struct IZDragOut : IUnknown {
     virtual bool IsActive() = 0;
     virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
+
+    // ---- pointer moves
+    virtual void DropAt(int32_t x, int32_t y) = 0;
+    virtual bool IsDragging() = 0;
 };
 constexpr IID IID_IZDragOut = guidFromString("{379C0A89-40C5-4336-9C69-44834AFA149A}");
 
@@ -132,6 +139,10 @@ struct IZCursorService : IUnknown {
     // The pointer position as of the view's last SyncCursor.
     virtual int32_t GetCursorPosX() = 0;
     virtual int32_t GetCursorPosY() = 0;
+
+    // ---- cursor choice
+    // out 0: the cursor must not be changed now.
+    virtual HRESULT IsCursorEnabled(int32_t* out) = 0;
 };
 constexpr IID IID_IZCursorService = guidFromString("{472EAF92-DE39-4901-BA2E-91004DD38BA5}");
 
@@ -155,6 +166,10 @@ constexpr uint32_t TooltipWindowClosingCode = 17;
 struct IZPdfPageView : IUnknown {
     // View coordinates.
     virtual QRectF GetRect() = 0;
+
+    // ---- pointer moves
+    // The part of the page's content that is shown, view coordinates.
+    virtual QRectF GetClipRect() = 0;
 };
 constexpr IID IID_IZPdfPageView = guidFromString("{5ADE7231-8EDB-4775-9447-B18F203F2558}");
 
@@ -171,6 +186,12 @@ struct IZPdfTextSelection : IUnknown {
     // The rubber-band rectangle, view coordinates.
     virtual QRect GetRect() = 0;
     virtual void BeginAt(int32_t x, int32_t y, bool rubberBand) = 0;
+
+    // ---- pointer moves
+    // The rubber band follows the pointer.
+    virtual void TrackTo(int32_t x, int32_t y) = 0;
+    // The text selection follows the pointer.
+    virtual void ExtendTo(int32_t x, int32_t y) = 0;
 };
 constexpr IID IID_IZPdfTextSelection = guidFromString("{2561E6D3-30D1-4B00-ABBE-20800CD98542}");
 
@@ -186,6 +207,49 @@ struct IZPdfMediaManager : IUnknown {
     virtual bool IsAudio(const PdfAnnotationHandle& handle) = 0;
 };
 constexpr IID IID_IZPdfMediaManager = guidFromString("{003978CB-CA08-4D4F-A8A4-99E736723971}");
+
+// A file attachment as the annotation manager describes it; the library only
+// hands it from GetAttachmentInfo to OpenAttachment.
+struct PdfAttachmentInfo {
+    QString name;
+    QString path;
+    QString description;
+    QString mimeType;
+    int32_t size = 0;
+    int32_t flags = 0;
+    int32_t page = -1;
+    int32_t index = -1;
+};
+
+// The document's measurement tool.
+struct IZPdfMeasureController : IUnknown {
+    virtual bool IsActive() = 0;
+};
+constexpr IID IID_IZPdfMeasureController = guidFromString("{91D35B0E-7C48-4A26-B0E3-58F1C6A2D947}");
+
+// The document's fill-and-sign object.
+struct IZPdfFillSignManager : IUnknown {
+    // The mark kind being placed, 0 none.
+    virtual int32_t GetCurrentKind() = 0;
+    virtual void SetCurrentKind(int32_t kind) = 0;
+    // A placed mark can be dragged.
+    virtual bool CanDrag() = 0;
+    virtual void EndInteraction() = 0;
+    virtual void BeginDrag(const QPoint* point) = 0;
+    virtual void DragTo(const QPoint* point) = 0;
+    virtual void EndDrag(const QPoint* point) = 0;
+    virtual bool IsDragging() = 0;
+};
+constexpr IID IID_IZPdfFillSignManager = guidFromString("{6E2A91C5-3F07-4B8D-A514-C29E07B3D6F1}");
+
+// Splits a text into pieces (words and what lies between them) for a
+// locale; the lengths are the caller's, count says how many are valid.
+struct IZWordBreaker : IUnknown {
+    virtual HRESULT BreakWords(const WCHAR* text, int32_t length, int32_t locale, int32_t* count,
+        std::vector<int32_t>* lengths)
+        = 0;
+};
+constexpr IID IID_IZWordBreaker = guidFromString("{7E2990D6-E832-4E5F-8BAE-1E1CDD53622B}");
 
 // The host's record of a view position, exchanged by value; the library only
 // makes default ones.
