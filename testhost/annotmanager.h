@@ -76,7 +76,6 @@ public:
     void OnPointerMove(int32_t x, int32_t y, bool shift) override;
     void OnPointerUp(int32_t x, int32_t y) override;
     void OnPointerClick(int32_t x, int32_t y) override;
-    uint8_t FinishPendingEdits(int32_t a, int32_t b, int32_t c) override;
     int32_t HandleAtPoint(const PdfAnnotationHandle& handle, int32_t x, int32_t y) override;
 
     // The annotation every HitTest finds (the empty handle: none); every
@@ -101,6 +100,12 @@ public:
     PdfAnnotationHandle hover;
     // The resize handle under the point, by second word (-1 none).
     std::map<quint64, int32_t> handlesAtPoint;
+
+    // ---- saving before an operation, page operations
+    bool FinishPendingEdits(int a, int b, int c) override;
+    void ResetAfterFinish(bool flag) override;
+    void ResetBeforeCompress(int flags) override;
+    bool finishPendingEdits = true;
 };
 
 } // namespace testhost

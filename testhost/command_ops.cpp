@@ -2,6 +2,7 @@
 // layouts and documents.
 #include "testhost/document.h"
 #include "testhost/editing.h"
+#include "testhost/page_ops.h"
 #include "testhost/view.h"
 
 namespace testhost {
@@ -9,14 +10,7 @@ namespace testhost {
 namespace {
 QString pagesArg(const PdfPageSelection* pages)
 {
-    if (!pages)
-        return QStringLiteral("null");
-    if (!pages->isList)
-        return QStringLiteral("range=%1..%2").arg(pages->first).arg(pages->last);
-    QStringList list;
-    for (int32_t p : pages->pages)
-        list << QString::number(p);
-    return QStringLiteral("pages=[%1]").arg(list.join(QLatin1Char(',')));
+    return pages ? describeSelection(*pages) : QStringLiteral("null");
 }
 } // namespace
 

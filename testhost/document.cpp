@@ -60,6 +60,8 @@ HRESULT TestDocumentManager::Open(const WCHAR* path, int a, int b, int c, int d,
         if (openedDocument)
             openedDocument->AddRef();
     }
+    if (whenOpened)
+        whenOpened();
     return openResults.value(file, S_OK);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/host/docinfo.h"
 #include "framework/host/document.h"
+#include "services/page_operation.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
 #include "testhost/notify.h"
@@ -10,7 +13,10 @@ namespace testhost {
 
 class TestDocument : public IZDocument, public HostObject {
 public:
-    explicit TestDocument(const QString& name = QStringLiteral("Document")) : HostObject(name) {}
+    explicit TestDocument(const QString& name = QStringLiteral("Document"))
+        : HostObject(name)
+    {
+    }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
 
@@ -113,13 +119,11 @@ public:
     IZPdfFillSignManager* GetFillSignManager() override;
     IZPdfMeasureController* GetMeasureController() override;
     bool IsFormFillMode() override;
-    bool IsModified() override;
     bool IsImageEditing() override;
     HRESULT OpenAttachment(const WCHAR* source, PdfAttachmentInfo* record) override;
     bool IsScanned(int32_t which) override;
     IZPdfFillSignManager* fillSignManager = nullptr;
     IZPdfMeasureController* measureController = nullptr;
-    bool formFillMode = false;
 
     // Sub-objects the getters answer (borrowed, owned by the test host; null = none).
     IZPdfTextSelection* textSelection = nullptr;
@@ -138,11 +142,41 @@ public:
     HRESULT RotateViewPages(const PdfPageSelection* pages, int code, int flags) override;
     // 2 = busy.
     int documentState = 0;
+
+    // ---- saving before an operation, page operations
+    bool IsModified() override;
+    int PromptSave(const WCHAR* message, bool flag1, bool withMessage, bool flag2, QString* text,
+        int reserved) override;
+    bool IsOutputRestricted() override;
+    IZPdfDocumentHost* GetHost() override;
+    void SetFormFillMode(bool on) override;
+    bool RequiresSaveBeforeErase() override;
+    bool IsContentEditorOpen() override;
+    bool IsTextEditing() override;
+    void CommitTextEditing() override;
+    bool HasUnsavedEditorChanges() override;
+    int ApplyPageOperation(const PdfPageOperationRequest* request, int reserved) override;
+
+    // What PromptSave answers; with promptSaves, an answer of 6 saves the document.
+    int promptAnswer = 6;
+    bool promptSaves = true;
+    bool outputRestricted = false;
+    // Borrowed; null = none.
+    IZPdfDocumentHost* documentHost = nullptr;
+    bool formFillMode = true;
+    bool requiresSaveBeforeErase = false;
+    bool contentEditorOpen = false;
+    bool unsavedEditorChanges = false;
+    // What ApplyPageOperation answers (0 = carried out).
+    int applyResult = 0;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {
 public:
-    explicit TestDocumentManager(const QString& name = QStringLiteral("Documents")) : HostObject(name) {}
+    explicit TestDocumentManager(const QString& name = QStringLiteral("Documents"))
+        : HostObject(name)
+    {
+    }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
 
@@ -153,12 +187,14 @@ public:
 
     // ---- commands and application sink
     HRESULT Open(const WCHAR* path, int a, int b, int c, int d, int e, IZDocument** out, int number,
-                 IZMainWindow* mainWindow, int scan) override;
+        IZMainWindow* mainWindow, int scan) override;
     HRESULT OpenFile(const WCHAR* path, int a, int b, int c) override;
     // Answers of Open and OpenFile by path (S_OK when not set).
     QHash<QString, HRESULT> openResults;
     // What Open hands back, with a reference (null: nothing).
     IZDocument* openedDocument = nullptr;
+    // Runs inside Open, before it answers (a host that drops a sink there).
+    std::function<void()> whenOpened;
 
     // ---- permission checks and view/edit helpers
 
@@ -167,7 +203,6 @@ public:
     // ---- usage events, engine loader, filters, backup
 
     // ---- view event sink
-
 };
 
 } // namespace testhost

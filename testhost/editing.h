@@ -76,6 +76,9 @@ public:
 
     int64_t currentObjectId = 0;
     bool drawingShape = false;
+
+    // ---- saving before an operation, page operations
+    void DiscardEdits() override;
 };
 
 class TestObjectEditor : public IZObjectEditor, public HostObject {

@@ -392,6 +392,7 @@ HRESULT TestUiService::CreateDialog(uint32_t id, IUnknown* params, int32_t reser
         return E_FAIL;
     auto* dialog = new TestDialog(QStringLiteral("Dialog%1").arg(id));
     dialog->answer = dialogAnswers.value(id, 1);
+    dialog->pageSelectionResult = pageSelectionResults.value(id, S_OK);
     ownedDialogs.emplace_back(dialog);
     dialog->AddRef();
     *out = dialog;

@@ -68,6 +68,12 @@ public:
 
     bool useAllowed = true;
     bool formEditAllowed = true;
+
+    // ---- saving before an operation
+    bool IsActive() override;
+    bool CanSaveAs() override;
+    bool active = true;
+    bool canSaveAs = true;
 };
 
 } // namespace testhost

@@ -149,6 +149,10 @@ public:
     // What the host keeps as the view's sink (borrowed); the host sets it to
     // what _PdCreateViewEvent handed it.
     IUnknown* viewEvent = nullptr;
+
+    // ---- saving before an operation, page operations
+    IZPdfInteractionTool* GetInteractionTool() override;
+    IZPdfInteractionTool* interactionTool = nullptr;
 };
 
 } // namespace testhost

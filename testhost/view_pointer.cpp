@@ -349,12 +349,6 @@ bool TestDocument::IsFormFillMode()
     return answerOr(QStringLiteral("IsFormFillMode"), formFillMode);
 }
 
-bool TestDocument::IsModified()
-{
-    logCall(QStringLiteral("IsModified"));
-    return answerOr(QStringLiteral("IsModified"), modified);
-}
-
 bool TestDocument::IsImageEditing()
 {
     logCall(QStringLiteral("IsImageEditing"));
@@ -484,12 +478,6 @@ void TestAnnotationManager::OnPointerUp(int32_t x, int32_t y)
 void TestAnnotationManager::OnPointerClick(int32_t x, int32_t y)
 {
     logCall(QStringLiteral("OnPointerClick"), xy(x, y));
-}
-
-uint8_t TestAnnotationManager::FinishPendingEdits(int32_t a, int32_t b, int32_t c)
-{
-    logCall(QStringLiteral("FinishPendingEdits"), QStringLiteral("%1 %2 %3").arg(a).arg(b).arg(c));
-    return uint8_t(answerOr(QStringLiteral("FinishPendingEdits"), 1));
 }
 
 int32_t TestAnnotationManager::HandleAtPoint(const PdfAnnotationHandle& handle, int32_t x, int32_t y)

@@ -84,7 +84,7 @@ HRESULT ZPdfViewEvent::onTextSelectDragStart(ZVIEW_POINTER_ARGS)
     if (isPointTool(currentToolType())) {
         manager->OnPointerDown(x, y);
         manager->OnPointerUp(x, y);
-    } else if (pageObjectStateAt(x, y) == 0 && manager->FinishPendingEdits(1, 0, 0) == 1) {
+    } else if (pageObjectStateAt(x, y) == 0 && manager->FinishPendingEdits(1, 0, 0)) {
         manager->OnPointerDown(x, y);
     }
     return S_CMD_NOTHANDLED;
@@ -140,7 +140,7 @@ HRESULT ZPdfViewEvent::onTextSelectClick(ZVIEW_POINTER_ARGS)
         return S_CMD_NOTHANDLED;
     }
     if (!isPlainAreaForClicks(m_hit.kind) || pageObjectStateAt(x, y) != 0
-        || manager->FinishPendingEdits(1, 0, 0) != 1)
+        || !manager->FinishPendingEdits(1, 0, 0))
         return S_CMD_NOTHANDLED;
     m_document->PrepareInteraction();
     if (manager->IsAnnotationEditing())

@@ -16,6 +16,7 @@
 #include "services/permissions.h"
 #include "view/gesture_helper.h"
 #include "view/touch_handles.h"
+#include "view/view_event_guarded.h"
 
 namespace {
 // Feature that enables the hover delay of tooltips.
@@ -53,12 +54,20 @@ ZPdfViewEvent::ZPdfViewEvent()
 {
     // The timers exist from the start, so no wheel, scroll or measurement
     // step ever finds them missing, whatever state the view was in.
-    m_wheelStopTimer = makeSingleShotTimer();
-    m_keyScrollStopTimer = makeSingleShotTimer();
-    m_measureFinishTimer = makeSingleShotTimer();
-    connect(m_wheelStopTimer, &QTimer::timeout, this, &ZPdfViewEvent::onWheelStop);
-    connect(m_keyScrollStopTimer, &QTimer::timeout, this, &ZPdfViewEvent::onWheelStop);
-    liveSinks().push_back(this);
+    try {
+        m_wheelStopTimer = makeSingleShotTimer();
+        m_keyScrollStopTimer = makeSingleShotTimer();
+        m_measureFinishTimer = makeSingleShotTimer();
+        connect(m_wheelStopTimer, &QTimer::timeout, this, &ZPdfViewEvent::onWheelStop);
+        connect(m_keyScrollStopTimer, &QTimer::timeout, this, &ZPdfViewEvent::onWheelStop);
+        liveSinks().push_back(this);
+    } catch (...) {
+        // No destructor runs for an object whose constructor failed.
+        destroyTimer(m_wheelStopTimer);
+        destroyTimer(m_keyScrollStopTimer);
+        destroyTimer(m_measureFinishTimer);
+        throw;
+    }
 }
 
 ZPdfViewEvent::~ZPdfViewEvent()
@@ -196,15 +205,19 @@ ComPtr<IZMainWindow> ZPdfViewEvent::queryPdfMainWindow() const
 namespace morane {
 HRESULT _PdCreateViewEvent(IZPdfView* view, IActionTarget** out)
 {
-    if (!out)
-        return E_POINTER;
-    auto* sink = zbase::ZComObject<ZPdfViewEvent>::CreateInstance();
-    if (!sink) {
-        *out = nullptr;
-        return E_OUTOFMEMORY;
-    }
-    const HRESULT hr = view ? sink->attach(view) : S_OK;
-    *out = static_cast<IActionTarget*>(sink);
-    return hr;
+    return guardedResult([&]() -> HRESULT {
+        if (!out)
+            return E_POINTER;
+        // Released on every way out but the last, which hands it to the host.
+        ComPtr<IActionTarget> sink = ComPtr<IActionTarget>::adopt(
+            static_cast<IActionTarget*>(ZViewEventObject::CreateInstance()));
+        if (!sink) {
+            *out = nullptr;
+            return E_OUTOFMEMORY;
+        }
+        const HRESULT hr = view ? static_cast<ZViewEventObject*>(sink.get())->attach(view) : S_OK;
+        *out = sink.detach();
+        return hr;
+    });
 }
 } // namespace morane

@@ -76,9 +76,12 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual void OnPointerMove(int32_t x, int32_t y, bool shift) = 0;
     virtual void OnPointerUp(int32_t x, int32_t y) = 0;
     virtual void OnPointerClick(int32_t x, int32_t y) = 0;
-    // 1: nothing pending any more, go on.
-    virtual uint8_t FinishPendingEdits(int32_t a, int32_t b, int32_t c) = 0;
     // The resize handle 0 to 7 of the annotation under the point, -1 none.
     virtual int32_t HandleAtPoint(const PdfAnnotationHandle& handle, int32_t x, int32_t y) = 0;
+    // ---- saving before an operation, page operations
+    // True when the pending edits could be finished.
+    virtual bool FinishPendingEdits(int a, int b, int c) = 0;
+    virtual void ResetAfterFinish(bool flag) = 0;
+    virtual void ResetBeforeCompress(int flags) = 0;
 };
 constexpr IID IID_IZPdfAnnotationManager = guidFromString("{A4C71E2D-5B93-4F08-9E6A-1C3D5B7F9021}");

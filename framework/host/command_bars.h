@@ -30,5 +30,8 @@ constexpr IID IID_IZPdfViewFrame = guidFromString("{612DCD7A-01BF-4838-BC3C-FC3E
 struct IZPdfRightsPolicy : IUnknown {
     virtual bool IsUseAllowed() = 0;
     virtual bool IsFormEditAllowed() = 0;
+    // Whether rights management is in force, and whether it lets the document be saved as another file.
+    virtual bool IsActive() = 0;
+    virtual bool CanSaveAs() = 0;
 };
 constexpr IID IID_IZPdfRightsPolicy = guidFromString("{A778BE52-A4C6-4C66-99E6-5C1CB1E593F4}");

@@ -47,6 +47,9 @@ struct IZPdfEditor : IUnknown {
 
     // ---- cursor choice
     virtual bool IsFormatBrushActive() = 0;
+    // ---- saving before an operation, page operations
+    // Drops the changes not yet saved.
+    virtual void DiscardEdits() = 0;
 };
 constexpr IID IID_IZPdfEditor = guidFromString("{C63E9042-7D51-4F83-A0B4-3B2D8E5F9C76}");
 

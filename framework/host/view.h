@@ -7,6 +7,13 @@
 
 struct tvoNotify;
 
+// The view's interaction tool (its own selection and editing gestures).
+struct IZPdfInteractionTool : IUnknown {
+    virtual bool IsActive() = 0;
+    virtual void Deactivate() = 0;
+};
+constexpr IID IID_IZPdfInteractionTool = guidFromString("{7D2A9E5C-B3F4-4186-AC3D-4E9FB0516C82}");
+
 struct IZPdfView : IUnknown {
     // ---- helpers (command helpers, string maps, notification records)
     virtual int IsReadingMode() = 0;
@@ -93,5 +100,8 @@ struct IZPdfView : IUnknown {
     // (borrowed), or whatever else the host keeps there; null when none.
     virtual IUnknown* GetViewEvent() = 0;
     virtual void ShowTip(const WCHAR* text, int32_t milliseconds, int32_t flags) = 0;
+
+    // ---- saving before an operation, page operations
+    virtual struct IZPdfInteractionTool* GetInteractionTool() = 0;
 };
 constexpr IID IID_IZPdfView = guidFromString("{2FF02E81-3A8B-4732-9DA5-128504E59C47}");

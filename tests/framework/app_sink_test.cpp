@@ -337,6 +337,7 @@ const QHash<QString, QString>& builtStates()
         // Their Execute still pending; their state follows the open document.
         put("doc", "Clockwise Counterclockwise InterceptSelectedArea AiOcr");
         // Built and tested with their own families: skipped here. One line per family.
+        put("tested", "CompressBridge PDFExtractPage");
         return s;
     }();
     return states;

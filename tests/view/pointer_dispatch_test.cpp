@@ -279,6 +279,8 @@ TEST_F(SuperNotes, LayerGetsPageLocalPoints)
 TEST_F(SuperNotes, HoverShowsTheNoteCursorAndGivesTheOldOneBack)
 {
     rig.cursor->cursor = 5;
+    // The view's own cursor choice stays out of it.
+    rig.cursor->enabled = 0;
     notes->hitEverywhere = true;
     move();
     QStringList calls = callsOf({ "CursorService.SetCursor", "View.Refresh", "Pane15.OnPointer" });
@@ -346,6 +348,8 @@ TEST_F(PointerDispatch, HoverDelayFollowsTheFeature)
 TEST_F(PointerDispatch, PortfolioTakesThePointerOnlyWithItsCursor)
 {
     doc.document->collection = true;
+    // The view's own cursor choice stays out of it.
+    rig.cursor->enabled = 0;
     leftClick();
     // Dropped in the code map: the resize step and the bookkeeping never run.
     EXPECT_FALSE(called(CallLog::take(), "Document.GetResizableSelection"));
@@ -391,6 +395,8 @@ TEST_P(ResizeCursors, HandleShowsItsCursor)
 {
     doc.document->resizableSelection = 0;
     doc.view->resizeHandle = GetParam().handle;
+    // The view's own cursor choice stays out of it.
+    rig.cursor->enabled = 0;
     move();
     const QStringList set = callsOf({ "CursorService.SetCursor" });
     if (GetParam().cursor)
