@@ -105,6 +105,18 @@ void TestTextSelection::ExtendTo(int32_t x, int32_t y)
     logCall(QStringLiteral("ExtendTo"), xy(x, y));
 }
 
+bool TestFormManager::IsInputPending()
+{
+    logCall(QStringLiteral("IsInputPending"));
+    return answerOr(QStringLiteral("IsInputPending"), inputPending);
+}
+
+bool TestFormManager::IsEditPending()
+{
+    logCall(QStringLiteral("IsEditPending"));
+    return answerOr(QStringLiteral("IsEditPending"), editPending);
+}
+
 TestMeasureController::TestMeasureController()
     : HostObject(QStringLiteral("MeasureController"))
 {
@@ -185,8 +197,8 @@ HRESULT TestWordBreaker::QueryInterface(REFIID iid, void** out)
     return answerOne(static_cast<IZWordBreaker*>(this), IID_IZWordBreaker, iid, out);
 }
 
-HRESULT TestWordBreaker::BreakWords(
-    const WCHAR* text, int32_t length, int32_t locale, int32_t* count, std::vector<int32_t>* lengths)
+HRESULT TestWordBreaker::BreakWords(const WCHAR* text, int32_t length, int32_t locale,
+    int32_t* count, std::vector<int32_t>* lengths)
 {
     const QString whole = text ? QString::fromUtf16(text, qMax(0, length)) : QString();
     logCall(QStringLiteral("BreakWords"), QStringLiteral("\"%1\" %2").arg(whole).arg(locale));
@@ -285,7 +297,9 @@ QString TestObjectEditor::GetTextRange(int32_t start, int32_t end)
 bool TestObjectEditor::SelectCharRangeEx(bool flag, const PdfCharRange* range)
 {
     logCall(QStringLiteral("SelectCharRangeEx"),
-        QStringLiteral("%1 %2").arg(boolArg(flag)).arg(range ? xy(range->start, range->end) : QString()));
+        QStringLiteral("%1 %2")
+            .arg(boolArg(flag))
+            .arg(range ? xy(range->start, range->end) : QString()));
     return answerOr(QStringLiteral("SelectCharRangeEx"), selects);
 }
 
@@ -358,7 +372,8 @@ bool TestDocument::IsImageEditing()
 HRESULT TestDocument::OpenAttachment(const WCHAR* source, PdfAttachmentInfo* record)
 {
     logCall(QStringLiteral("OpenAttachment"),
-        QStringLiteral("%1 %2").arg(fromWide(source), record ? record->name : QStringLiteral("null")));
+        QStringLiteral("%1 %2").arg(
+            fromWide(source), record ? record->name : QStringLiteral("null")));
     return scriptedResult(QStringLiteral("OpenAttachment"), S_OK);
 }
 
@@ -451,7 +466,8 @@ void TestAnnotationManager::ClearHoverAnnotation()
 
 PdfAnnotationHandle TestAnnotationManager::HitTestAt(const QPoint& point, int32_t mode)
 {
-    logCall(QStringLiteral("HitTestAt"), QStringLiteral("%1 %2").arg(xy(point.x(), point.y())).arg(mode));
+    logCall(QStringLiteral("HitTestAt"),
+        QStringLiteral("%1 %2").arg(xy(point.x(), point.y())).arg(mode));
     return atPoint;
 }
 
@@ -480,9 +496,11 @@ void TestAnnotationManager::OnPointerClick(int32_t x, int32_t y)
     logCall(QStringLiteral("OnPointerClick"), xy(x, y));
 }
 
-int32_t TestAnnotationManager::HandleAtPoint(const PdfAnnotationHandle& handle, int32_t x, int32_t y)
+int32_t TestAnnotationManager::HandleAtPoint(
+    const PdfAnnotationHandle& handle, int32_t x, int32_t y)
 {
-    logCall(QStringLiteral("HandleAtPoint"), QStringLiteral("%1 %2").arg(handleText(handle), xy(x, y)));
+    logCall(
+        QStringLiteral("HandleAtPoint"), QStringLiteral("%1 %2").arg(handleText(handle), xy(x, y)));
     auto it = handlesAtPoint.find(handle.word1);
     return it == handlesAtPoint.end() ? -1 : it->second;
 }

@@ -229,8 +229,12 @@ public:
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
     bool IsMarkPending() override;
+    bool IsInputPending() override;
+    bool IsEditPending() override;
 
     bool markPending = false;
+    bool inputPending = false;
+    bool editPending = false;
 };
 
 class TestMediaManager : public IZPdfMediaManager, public HostObject {

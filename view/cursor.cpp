@@ -237,8 +237,8 @@ int32_t fieldCursor(const CursorContext& c)
 }
 } // namespace
 
-void ZPdfViewEvent::updateCursor(uint32_t message, uint32_t button, uint32_t, uint16_t hitKind,
-    bool onPage, uint64_t point)
+void ZPdfViewEvent::updateCursor(
+    uint32_t message, uint32_t button, uint32_t, uint16_t hitKind, bool onPage, uint64_t point)
 {
     if (!m_view || !m_document)
         return;

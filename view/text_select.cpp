@@ -4,7 +4,6 @@
 #include <QPolygonF>
 #include <QtMath>
 #include <algorithm>
-#include <QtMath>
 #include <cfloat>
 
 #include "framework/host/annotmanager.h"
@@ -186,8 +185,7 @@ bool ZPdfViewEvent::selectWordAtPoint(int32_t x, int32_t y)
             = (q[0] < FLT_EPSILON && q[4] < FLT_EPSILON && q[1] < FLT_EPSILON && q[5] < FLT_EPSILON)
             || length(p0, p3) < FLT_EPSILON || length(p0, p1) < FLT_EPSILON;
         if (!degenerate) {
-            const QPolygonF leadingHalf(
-                { p0, (p0 + p1) / 2.0, (p2 + p3) / 2.0, p3 });
+            const QPolygonF leadingHalf({ p0, (p0 + p1) / 2.0, (p2 + p3) / 2.0, p3 });
             if (leadingHalf.containsPoint(p, Qt::OddEvenFill))
                 ++index;
         }
@@ -201,8 +199,8 @@ bool ZPdfViewEvent::selectWordAtPoint(int32_t x, int32_t y)
     }
 
     ComPtr<IZWordBreaker> breaker;
-    if (!m_application
-        || m_application->QueryService(IID_IZWordBreaker, breaker.putVoid()) != S_OK || !breaker)
+    if (!m_application || m_application->QueryService(IID_IZWordBreaker, breaker.putVoid()) != S_OK
+        || !breaker)
         return false;
 
     PdfCharRange range;

@@ -193,6 +193,17 @@ public:
     void updateCursor(uint32_t message, uint32_t button, uint32_t flags, uint16_t hitKind,
         bool onPage, uint64_t point);
     void updateResizeCursor(int32_t x, int32_t y);
+    // ---- steps of the move and wheel handlers
+    // The hand pan and object drag follow the pointer, within the view.
+    void panByDrag(int32_t x, int32_t y);
+    // Scrolls a line toward a view edge the pointer has crossed.
+    void autoScrollAtEdge(int32_t x, int32_t y);
+    // One drag step of a text or rubber-band selection.
+    void dragSelectionStep(int32_t x, int32_t y, uint32_t flags);
+    // True when the page object under the point took the wheel notch.
+    bool wheelOverObject(uint32_t message, int32_t x, int32_t y);
+    // The document's fill-and-sign object while form filling is on, else null.
+    struct IZPdfFillSignManager* activeFillSignManager() const;
     // The e-book pointer's cursor by the kind of object under it.
     void setHitCursor(uint32_t message, uint32_t button, uint32_t flags, int32_t kind, bool onPage);
     bool tooltipTextAt(BSTR* text, int32_t* x, int32_t* y);

@@ -198,6 +198,11 @@ constexpr IID IID_IZPdfTextSelection = guidFromString("{2561E6D3-30D1-4B00-ABBE-
 struct IZPdfFormManager : IUnknown {
     // A form-fill mark waits to be placed.
     virtual bool IsMarkPending() = 0;
+
+    // ---- the wheel
+    // Typing into a field or editing a field waits to be finished.
+    virtual bool IsInputPending() = 0;
+    virtual bool IsEditPending() = 0;
 };
 constexpr IID IID_IZPdfFormManager = guidFromString("{8C66E03F-795D-45B8-AC2E-AB691288D69D}");
 
