@@ -116,14 +116,9 @@ public:
     IZPdfRightsPolicy* GetRightsPolicy() override;
     // Borrowed; null = not rights-managed.
     IZPdfRightsPolicy* rightsPolicy = nullptr;
-    IZPdfFillSignManager* GetFillSignManager() override;
-    IZPdfMeasureController* GetMeasureController() override;
-    bool IsFormFillMode() override;
     bool IsImageEditing() override;
     HRESULT OpenAttachment(const WCHAR* source, PdfAttachmentInfo* record) override;
     bool IsScanned(int32_t which) override;
-    IZPdfFillSignManager* fillSignManager = nullptr;
-    IZPdfMeasureController* measureController = nullptr;
 
     // Sub-objects the getters answer (borrowed, owned by the test host; null = none).
     IZPdfTextSelection* textSelection = nullptr;
@@ -136,6 +131,24 @@ public:
     // Negative: nothing resizable is selected.
     int32_t resizableSelection = -1;
     bool isSigned = false;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    IZPdfFillSignManager* GetFillSignManager() override;
+    IZPdfMeasureController* GetMeasureController() override;
+    IZPdfCatalog* GetCatalog() override;
+    IZPdfReadingOrder* GetReadingOrder() override;
+    bool IsFormFillMode() override;
+    int GetEditState() override;
+    int32_t GetPageRotation(int32_t page) override;
+
+    // Sub-objects the getters answer (borrowed, owned by the test host; null = none).
+    IZPdfFillSignManager* fillSignManager = nullptr;
+    IZPdfMeasureController* measureController = nullptr;
+    IZPdfCatalog* catalog = nullptr;
+    IZPdfReadingOrder* readingOrder = nullptr;
+    bool formFillMode = false;
+    // Quarter turns by page; 0 when not set.
+    QHash<int32_t, int32_t> pageRotations;
 
     // ---- annotation and viewing commands
     int GetDocumentState() override;
@@ -163,7 +176,6 @@ public:
     bool outputRestricted = false;
     // Borrowed; null = none.
     IZPdfDocumentHost* documentHost = nullptr;
-    bool formFillMode = true;
     bool requiresSaveBeforeErase = false;
     bool contentEditorOpen = false;
     bool unsavedEditorChanges = false;

@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include "framework/host/editing.h"
+#include "framework/host/view_services.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
 
@@ -77,6 +78,15 @@ public:
     int64_t currentObjectId = 0;
     bool drawingShape = false;
 
+    // ---- view keys, scrolling, host events, paint and menus
+    void SetTypewriterMode(bool on) override;
+    int32_t GetSelectionKind(int32_t which) override;
+    void EnterVideoEditing() override;
+    void EnterAudioEditing() override;
+
+    bool typewriterMode = false;
+    int32_t selectionKind = -1;
+
     // ---- saving before an operation, page operations
     void DiscardEdits() override;
 };
@@ -137,6 +147,16 @@ public:
     QRectF caret;
     int64_t objectId = 0;
     int objectKind = 0;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    bool KeyDown(uint32_t key, uint32_t modifiers) override;
+    bool KeyUp(uint32_t key, uint32_t modifiers) override;
+    bool ContainsPoint(float x, float y) override;
+
+    // What KeyDown and KeyUp answer: the object used the key.
+    bool usesKeys = false;
+    // Object coordinates the object covers.
+    QRectF area;
 };
 
 class TestPageSelection : public IZPdfPageSelection, public HostObject {
@@ -183,6 +203,11 @@ public:
     HRESULT OnPointer(
         uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y) override;
     HRESULT OnCommand(uint32_t command) override;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    HRESULT OnKey(uint32_t message, uint32_t key, uint32_t modifiers) override;
+    HRESULT OnEvent(uint32_t id, int32_t param, int32_t extra) override;
+    HRESULT OnPaint(zpt::PainterExt* painter) override;
 };
 
 class TestViewLayout : public IZPdfViewLayout, public HostObject {
@@ -201,13 +226,31 @@ public:
     int GetRotation() override;
     double GetZoom() override;
     int PagePointAt(const QPoint& point, int* page, QPointF* pagePoint) override;
-    void ZoomStepAt(bool zoomOut, double x, double y) override;
-    bool ScrollBy(double dx, double dy, bool a, bool b, bool c) override;
 
     int rotation = 0;
     double zoom = 1.0;
     // The view whose pages it lays out (its pageRects), or null.
     class TestView* view = nullptr;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    void ZoomStepAt(bool zoomOut, double x, double y) override;
+    void HandleEvent776() override;
+    IZPdfPageDisplay* GetPageDisplay() override;
+    void SyncToScrollOffset(bool vertical, double offset) override;
+    void SetDisplayState(int32_t state) override;
+    void GetAdjacentPage(bool backward, int32_t* page) override;
+    void GetPageMargins(double* vertical, double* other) override;
+    bool ScrollBy(double dx, double dy, bool a, bool b, bool c) override;
+    bool IsContinuous() override;
+    void ScrollToPagePoint(int32_t page, double x, double y, bool flag) override;
+    void GetViewState(PdfViewState* out) override;
+
+    IZPdfPageDisplay* pageDisplay = nullptr;
+    // Whether ScrollBy moves the view; what it moved so far.
+    bool scrolls = true;
+    QPointF scrolled;
+    bool continuous = true;
+    double pageMargin = 10.0;
 
     // ---- annotation and viewing commands
     // Logged; the zoom becomes zoomX.
@@ -240,6 +283,11 @@ public:
     bool hitsEverywhere = false;
     bool tracking = false;
     int32_t state = 0;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    HRESULT OnKey(uint32_t message, uint32_t key, uint32_t modifiers) override;
+    HRESULT Paint(zpt::PainterExt* painter, const QRect* clip) override;
+    void OnAnnotationClick() override;
 };
 
 class TestCurrentItem : public IZCurrentItem, public HostObject {

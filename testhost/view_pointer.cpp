@@ -21,34 +21,6 @@ HRESULT answerOne(Interface* self, const IID& iid, REFIID asked, void** out)
 } // namespace
 
 // ---- view
-void TestView::GetViewportSize(int32_t* width, int32_t* height)
-{
-    logCall(QStringLiteral("GetViewportSize"));
-    const QPoint size = answerPair(
-        QStringLiteral("GetViewportSize"), QPoint(viewportSize.width(), viewportSize.height()));
-    if (width)
-        *width = size.x();
-    if (height)
-        *height = size.y();
-}
-
-void TestView::ClearTransientState(int32_t flags)
-{
-    logCall(QStringLiteral("ClearTransientState"), QString::number(flags));
-}
-
-void TestView::SetContextPoint(const QPoint& point)
-{
-    logCall(QStringLiteral("SetContextPoint"), xy(point.x(), point.y()));
-}
-
-void TestView::ForwardPress(void* object, int32_t flags)
-{
-    const auto* host = dynamic_cast<HostObject*>(static_cast<IZObjectEditor*>(object));
-    logCall(QStringLiteral("ForwardPress"),
-        QStringLiteral("%1 %2").arg(host ? host->objectName() : QStringLiteral("null")).arg(flags));
-}
-
 void TestView::SetClickPoint(const QPoint& point)
 {
     logCall(QStringLiteral("SetClickPoint"), xy(point.x(), point.y()));
@@ -116,53 +88,6 @@ bool TestFormManager::IsEditPending()
     logCall(QStringLiteral("IsEditPending"));
     return answerOr(QStringLiteral("IsEditPending"), editPending);
 }
-
-TestMeasureController::TestMeasureController()
-    : HostObject(QStringLiteral("MeasureController"))
-{
-}
-
-HRESULT TestMeasureController::QueryInterface(REFIID iid, void** out)
-{
-    return answerOne(
-        static_cast<IZPdfMeasureController*>(this), IID_IZPdfMeasureController, iid, out);
-}
-
-bool TestMeasureController::IsActive()
-{
-    logCall(QStringLiteral("IsActive"));
-    return answerOr(QStringLiteral("IsActive"), active);
-}
-
-TestFillSignManager::TestFillSignManager()
-    : HostObject(QStringLiteral("FillSignManager"))
-{
-}
-
-HRESULT TestFillSignManager::QueryInterface(REFIID iid, void** out)
-{
-    return answerOne(static_cast<IZPdfFillSignManager*>(this), IID_IZPdfFillSignManager, iid, out);
-}
-
-int32_t TestFillSignManager::GetCurrentKind()
-{
-    logCall(QStringLiteral("GetCurrentKind"));
-    return answerOr(QStringLiteral("GetCurrentKind"), currentKind);
-}
-
-void TestFillSignManager::SetCurrentKind(int32_t kind)
-{
-    logCall(QStringLiteral("SetCurrentKind"), QString::number(kind));
-    currentKind = kind;
-}
-
-bool TestFillSignManager::CanDrag()
-{
-    logCall(QStringLiteral("CanDrag"));
-    return answerOr(QStringLiteral("CanDrag"), canDrag);
-}
-
-void TestFillSignManager::EndInteraction() { logCall(QStringLiteral("EndInteraction")); }
 
 void TestFillSignManager::BeginDrag(const QPoint* point)
 {
@@ -332,37 +257,7 @@ int32_t TestViewTool::GetState()
     return answerOr(QStringLiteral("GetState"), state);
 }
 
-void TestViewLayout::ZoomStepAt(bool zoomOut, double x, double y)
-{
-    logCall(QStringLiteral("ZoomStepAt"), QStringLiteral("%1 %2").arg(boolArg(zoomOut), xy(x, y)));
-}
-
-bool TestViewLayout::ScrollBy(double dx, double dy, bool a, bool b, bool c)
-{
-    logCall(QStringLiteral("ScrollBy"),
-        QStringLiteral("%1 %2 %3 %4").arg(xy(dx, dy), boolArg(a), boolArg(b), boolArg(c)));
-    return answerOr(QStringLiteral("ScrollBy"), true);
-}
-
 // ---- document
-IZPdfFillSignManager* TestDocument::GetFillSignManager()
-{
-    logCall(QStringLiteral("GetFillSignManager"));
-    return fillSignManager;
-}
-
-IZPdfMeasureController* TestDocument::GetMeasureController()
-{
-    logCall(QStringLiteral("GetMeasureController"));
-    return measureController;
-}
-
-bool TestDocument::IsFormFillMode()
-{
-    logCall(QStringLiteral("IsFormFillMode"));
-    return answerOr(QStringLiteral("IsFormFillMode"), formFillMode);
-}
-
 bool TestDocument::IsImageEditing()
 {
     logCall(QStringLiteral("IsImageEditing"));
@@ -384,33 +279,6 @@ bool TestDocument::IsScanned(int32_t which)
 }
 
 // ---- annotation manager
-namespace {
-bool flagAnswer(const TestAnnotationManager& m, const char* op, bool field)
-{
-    m.logCall(QLatin1String(op));
-    return m.answerOr(QLatin1String(op), field);
-}
-} // namespace
-
-bool TestAnnotationManager::IsAnnotationEditing()
-{
-    return flagAnswer(*this, "IsAnnotationEditing", annotationEditing);
-}
-bool TestAnnotationManager::IsInking() { return flagAnswer(*this, "IsInking", inking); }
-bool TestAnnotationManager::IsMeasuring() { return flagAnswer(*this, "IsMeasuring", measuring); }
-bool TestAnnotationManager::IsErasing() { return flagAnswer(*this, "IsErasing", erasing); }
-
-bool TestAnnotationManager::IsSignedSignatureField(const PdfAnnotationHandle& handle)
-{
-    logCall(QStringLiteral("IsSignedSignatureField"), handleText(handle));
-    return signedFields.count(handle.word1) != 0;
-}
-
-void TestAnnotationManager::ActivateSignatureAt(const QPoint& point)
-{
-    logCall(QStringLiteral("ActivateSignatureAt"), xy(point.x(), point.y()));
-}
-
 bool TestAnnotationManager::GetAttachmentInfo(
     PdfAttachmentInfo* record, const PdfAnnotationHandle* handle)
 {

@@ -7,7 +7,9 @@
 
 #include <QObject>
 #include <QSet>
+#include <QSizeF>
 #include <functional>
+#include <memory>
 
 #include "framework/host/view_services.h"
 #include "testhost/application.h"
@@ -20,6 +22,9 @@ QString pointerArgs(uint32_t message, uint32_t button, uint32_t flags, int32_t x
 // logs it and answers what a test scripted for the operation, else "not taken".
 HRESULT offerPointer(const HostObject& object, ZVIEW_HOST_POINTER_ARGS);
 HRESULT offerCommand(const HostObject& object, uint32_t command);
+// The same for keys (not taken) and for painting (S_FALSE: painted, go on).
+HRESULT offerKey(const HostObject& object, ZVIEW_HOST_KEY_ARGS);
+HRESULT offerPaint(const HostObject& object, const QRect* clip);
 
 // One pane of the view; pane 15 is the view's own handler object.
 class TestViewPane : public IZPdfViewPane, public HostObject {
@@ -65,6 +70,12 @@ public:
     {
         return offerPointer(*this, message, button, flags, x, y);
     }
+    HRESULT Paint(zpt::PainterExt* painter, const QRect* clip) override
+    {
+        return offerPaint(*this, clip);
+    }
+    // An override where the tool's interface takes keys.
+    HRESULT OnKey(ZVIEW_HOST_KEY_ARGS) { return offerKey(*this, message, key, modifiers); }
 
     bool active = false;
 
@@ -99,6 +110,7 @@ public:
     bool IsDragging() override;
 
     bool dragging = false;
+    void Cancel() override;
 };
 class TestOverlayTool : public TestInputTool<IZPdfOverlayTool> {
 public:
@@ -120,6 +132,11 @@ public:
     HRESULT QueryInterface(REFIID iid, void** out) override;
     void SetHitKind(uint16_t kind) override;
     HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) override;
+    HRESULT OnKey(ZVIEW_HOST_KEY_ARGS) override;
+    bool NeedsPaint() override;
+    HRESULT Paint(zpt::PainterExt* painter) override;
+
+    bool needsPaint = false;
 };
 
 class TestSuperNoteLayer : public IZSuperNoteLayer, public HostObject {
@@ -182,6 +199,19 @@ public:
     // Passes a record through every registered filter, as the window does.
     void deliver(tvoNotify* record);
     QVector<IZCoreNotifyFilter*> filters;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    HRESULT Reset() override;
+    HRESULT GetTextItem(int32_t row, int32_t column, IZTooltipTextItem** out) override;
+    HRESULT SetDuration(int32_t ms) override;
+    HRESULT ShowAt(int32_t x, int32_t y) override;
+
+    // The text item, made on first use; the last text it was given.
+    class TestTooltipTextItem* textItem = nullptr;
+    QString shownText;
+
+private:
+    std::unique_ptr<class TestTooltipTextItem> m_item;
 };
 
 class TestPageView : public IZPdfPageView, public HostObject {
@@ -192,9 +222,15 @@ public:
     QRectF GetRect() override;
     QRectF GetClipRect() override;
 
+    int32_t GetRotation() override;
+    QPointF PageToView(double x, double y, int32_t rotation) override;
+
     QRectF rect;
     // What GetClipRect answers; an empty one: the whole page.
     QRectF clipRect;
+    int32_t rotation = 0;
+    // The unrotated page in page units; from the rectangle when empty.
+    QSizeF pageSize;
 };
 
 class TestPageObject : public IZPdfPageObject, public HostObject {
@@ -221,6 +257,18 @@ public:
 
     // The rubber band GetRect answers.
     QRect rect;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    int32_t GetSegmentCount() override;
+    int32_t GetCaret(int32_t* value, QRectF* rect) override;
+    void MoveCaretBy(int32_t step) override;
+    void ExtendBy(int32_t step) override;
+    bool ContainsPoint(int32_t x, int32_t y) override;
+
+    int32_t segmentCount = 0;
+    bool hasCaret = false;
+    // The selected text's area in view coordinates.
+    QRect selectedArea;
 };
 
 class TestFormManager : public IZPdfFormManager, public HostObject {
@@ -235,6 +283,15 @@ public:
     bool markPending = false;
     bool inputPending = false;
     bool editPending = false;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    int32_t GetFormToolKind() override;
+    void SetFormToolKind(int32_t kind) override;
+    int32_t GetDateKind() override;
+    void SetDateKind(int32_t kind) override;
+
+    int32_t formToolKind = 0;
+    int32_t dateKind = 0;
 };
 
 class TestMediaManager : public IZPdfMediaManager, public HostObject {
@@ -260,14 +317,32 @@ public Q_SLOTS:
     void onMeasureFinishTimeout();
 };
 
-class TestMeasureController : public IZPdfMeasureController, public HostObject {
+// Splits at spaces: every word and every space is a piece of its own.
+class TestWordBreaker : public IZWordBreaker, public HostObject {
 public:
-    TestMeasureController();
+    TestWordBreaker();
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
-    bool IsActive() override;
+    HRESULT BreakWords(const WCHAR* text, int32_t length, int32_t locale, int32_t* count,
+        std::vector<int32_t>* lengths) override;
 
-    bool active = false;
+    // When set, count claims this many pieces more than there are.
+    int32_t overstate = 0;
+};
+
+// A handle as the test host writes it in the call log.
+QString handleText(const PdfAnnotationHandle& handle);
+
+// ---- view keys, scrolling, host events, paint and menus
+
+class TestTooltipTextItem : public IZTooltipTextItem, public HostObject {
+public:
+    TestTooltipTextItem();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT SetText(BSTR text) override;
+
+    QString text;
 };
 
 class TestFillSignManager : public IZPdfFillSignManager, public HostObject {
@@ -289,20 +364,58 @@ public:
     bool dragging = false;
 };
 
-// Splits at spaces: every word and every space is a piece of its own.
-class TestWordBreaker : public IZWordBreaker, public HostObject {
+class TestMeasureController : public IZPdfMeasureController, public HostObject {
 public:
-    TestWordBreaker();
+    TestMeasureController();
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
-    HRESULT BreakWords(const WCHAR* text, int32_t length, int32_t locale, int32_t* count,
-        std::vector<int32_t>* lengths) override;
+    bool IsActive() override;
 
-    // When set, count claims this many pieces more than there are.
-    int32_t overstate = 0;
+    bool active = false;
 };
 
-// A handle as the test host writes it in the call log.
-QString handleText(const PdfAnnotationHandle& handle);
+class TestPageDisplay : public IZPdfPageDisplay, public HostObject {
+public:
+    TestPageDisplay();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    uint32_t GetScrollInterval(int32_t kind) override;
+
+    uint32_t scrollInterval = 0;
+};
+
+class TestScrollArea : public IZPdfScrollArea, public HostObject {
+public:
+    explicit TestScrollArea(const QString& name);
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT GetOffset(int32_t* offset) override;
+
+    int32_t offset = 0;
+};
+
+class TestCatalog : public IZPdfCatalog, public HostObject {
+public:
+    TestCatalog();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT GetAreas(std::vector<PdfCatalogArea>* out) override;
+
+    std::vector<PdfCatalogArea> areas;
+};
+
+class TestReadingOrder : public IZPdfReadingOrder, public HostObject {
+public:
+    TestReadingOrder();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    bool IsPanelMode() override;
+    bool IsReplaceTextMode() override;
+    void OnPointerMove(int32_t x, int32_t y) override;
+    void OnPointerRelease(int32_t x, int32_t y) override;
+
+    bool panelMode = false;
+    bool replaceTextMode = false;
+};
 
 } // namespace testhost
