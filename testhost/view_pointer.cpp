@@ -77,6 +77,18 @@ void TestTextSelection::ExtendTo(int32_t x, int32_t y)
     logCall(QStringLiteral("ExtendTo"), xy(x, y));
 }
 
+int32_t TestScrollArea::GetLineStep()
+{
+    logCall(QStringLiteral("GetLineStep"));
+    return answerOr(QStringLiteral("GetLineStep"), lineStep);
+}
+
+bool TestScrollArea::CanScroll()
+{
+    logCall(QStringLiteral("CanScroll"));
+    return answerOr(QStringLiteral("CanScroll"), canScroll);
+}
+
 bool TestFormManager::IsInputPending()
 {
     logCall(QStringLiteral("IsInputPending"));

@@ -390,8 +390,12 @@ public:
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
     HRESULT GetOffset(int32_t* offset) override;
+    int32_t GetLineStep() override;
+    bool CanScroll() override;
 
     int32_t offset = 0;
+    int32_t lineStep = 20;
+    bool canScroll = false;
 };
 
 class TestCatalog : public IZPdfCatalog, public HostObject {

@@ -7,3 +7,5 @@ HRESULT ZPdfViewEvent::onLeftUpCatalogSelect(ZVIEW_POINTER_ARGS) { return kPendi
 HRESULT ZPdfViewEvent::showAnnotationMenu(int32_t, int32_t) { return kPendingNotTaken; }
 
 HRESULT ZPdfViewEvent::showEditModeMenu(int32_t, int32_t) { return kPendingNotTaken; }
+
+HRESULT ZPdfViewEvent::showContextMenuAt(int32_t, int32_t) { return kPendingNotTaken; }

@@ -336,6 +336,12 @@ constexpr IID IID_IZPdfPageDisplay = guidFromString("{C3F0A7D2-58E1-4B96-9D4A-0E
 // One of the view's scroll bars.
 struct IZPdfScrollArea : IUnknown {
     virtual HRESULT GetOffset(int32_t* offset) = 0;
+
+    // ---- pointer moves and the wheel
+    // Pixels of one line step.
+    virtual int32_t GetLineStep() = 0;
+    // The area can move at all (its content is larger than the view).
+    virtual bool CanScroll() = 0;
 };
 constexpr IID IID_IZPdfScrollArea = guidFromString("{4A8E6B13-D2C9-4F70-A65B-7E91C0D3F258}");
 
