@@ -56,7 +56,6 @@ public:
     void ResetFieldHover() override;
     void SetFieldHover(const PdfAnnotationHandle& handle) override;
     bool GetAttachmentInfo(PdfAttachmentInfo* record, const PdfAnnotationHandle* handle) override;
-    void SelectAnnotation(const PdfAnnotationHandle& handle) override;
     void OnEditDoubleClick(int32_t x, int32_t y) override;
     void OnEditTripleClick(int32_t x, int32_t y) override;
     void EndMeasurementAt(int32_t x, int32_t y) override;
@@ -90,6 +89,13 @@ public:
     // The resize handle under the point, by second word (-1 none).
     std::map<quint64, int32_t> handlesAtPoint;
 
+    // ---- annotation and viewing commands
+    HRESULT MarkSelection(const PdfTextSegments& segments, int type) override;
+    void BeginBatchEdit(int a, int b) override;
+    HRESULT ChangeAnnotationType(const PdfAnnotationHandle& handle, int type, bool notify) override;
+    void EndBatchEdit() override;
+    void SetUnderlineKind(int kind) override;
+    void SelectAnnotation(const PdfAnnotationHandle& handle) override;
     // ---- view keys, scrolling, host events, paint and menus
     bool IsAnnotationEditing() override;
     bool IsInking() override;

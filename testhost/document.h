@@ -118,7 +118,6 @@ public:
     IZPdfRightsPolicy* rightsPolicy = nullptr;
     bool IsImageEditing() override;
     HRESULT OpenAttachment(const WCHAR* source, PdfAttachmentInfo* record) override;
-    bool IsScanned(int32_t which) override;
 
     // Sub-objects the getters answer (borrowed, owned by the test host; null = none).
     IZPdfTextSelection* textSelection = nullptr;
@@ -155,6 +154,7 @@ public:
     HRESULT RotateViewPages(const PdfPageSelection* pages, int code, int flags) override;
     // 2 = busy.
     int documentState = 0;
+    bool IsScanned(int flags) override;
 
     // ---- saving before an operation, page operations
     bool IsModified() override;
@@ -181,6 +181,10 @@ public:
     bool unsavedEditorChanges = false;
     // What ApplyPageOperation answers (0 = carried out).
     int applyResult = 0;
+
+    // ---- open, save and print
+    int GetDocumentType() override;
+    int documentType = 0;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

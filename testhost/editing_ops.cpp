@@ -34,6 +34,7 @@ PdfAnnotationHandle TestAnnotationManager::select(int type)
 {
     PdfAnnotationHandle handle;
     handle.word0 = types.size() + 1;
+    handle.word1 = handle.word0;
     types[handle] = type;
     selected.insert(handle);
     return handle;
@@ -349,8 +350,6 @@ void TestMainWindow::ResetCurrentItem(int kind, int flags)
     currentItem = nullptr;
 }
 
-namespace {
-// The pairs of a parameter map; nothing for other parameter objects.
 QVector<QPair<QString, QString>> mapPairs(IUnknown* params)
 {
     QVector<QPair<QString, QString>> pairs;
@@ -370,7 +369,6 @@ QVector<QPair<QString, QString>> mapPairs(IUnknown* params)
     }
     return pairs;
 }
-} // namespace
 
 HRESULT TestUiService::CreateDialog(uint32_t id, IUnknown* params, int32_t reserved1,
     int32_t reserved2, const void* data, IZDialog** out)

@@ -284,12 +284,6 @@ HRESULT TestDocument::OpenAttachment(const WCHAR* source, PdfAttachmentInfo* rec
     return scriptedResult(QStringLiteral("OpenAttachment"), S_OK);
 }
 
-bool TestDocument::IsScanned(int32_t which)
-{
-    logCall(QStringLiteral("IsScanned"), QString::number(which));
-    return answerOr(QStringLiteral("IsScanned"), scanned);
-}
-
 // ---- annotation manager
 bool TestAnnotationManager::GetAttachmentInfo(
     PdfAttachmentInfo* record, const PdfAnnotationHandle* handle)
@@ -299,11 +293,6 @@ bool TestAnnotationManager::GetAttachmentInfo(
         return false;
     record->name = QStringLiteral("attachment%1").arg(handle->word1);
     return true;
-}
-
-void TestAnnotationManager::SelectAnnotation(const PdfAnnotationHandle& handle)
-{
-    logCall(QStringLiteral("SelectAnnotation"), handleText(handle));
 }
 
 void TestAnnotationManager::OnEditDoubleClick(int32_t x, int32_t y)

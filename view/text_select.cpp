@@ -144,7 +144,7 @@ HRESULT ZPdfViewEvent::onTextSelectClick(ZVIEW_POINTER_ARGS)
     m_document->PrepareInteraction();
     if (manager->IsAnnotationEditing())
         manager->OnPointerClick(x, y);
-    else if (!m_recentCodes.count(int32_t(CodeLeftDoubleClick)))
+    else if (!m_recentCodes.contains(int32_t(CodeLeftDoubleClick)))
         manager->OnPointerDown(x, y);
     return S_CMD_NOTHANDLED;
 }

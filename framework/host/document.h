@@ -92,14 +92,14 @@ struct IZDocument : IUnknown {
     // Opens an embedded file: the host asks the user first, saves it under
     // its base name and never runs it.
     virtual HRESULT OpenAttachment(const WCHAR* source, PdfAttachmentInfo* record) = 0;
-    // The argument is the host's.
-    virtual bool IsScanned(int32_t which) = 0;
 
     // ---- annotation and viewing commands
     // 2 while the document is busy.
     virtual int GetDocumentState() = 0;
     // Turns the pages of the selection by a quarter: code 1 clockwise, 3 the other way.
     virtual HRESULT RotateViewPages(const PdfPageSelection* pages, int code, int flags) = 0;
+    // Whether the document is a scan; what the argument tunes is the host's.
+    virtual bool IsScanned(int flags) = 0;
 
     // ---- saving before an operation, page operations
     virtual bool IsModified() = 0;
@@ -117,6 +117,10 @@ struct IZDocument : IUnknown {
     virtual bool HasUnsavedEditorChanges() = 0;
     // 0 when the operation was carried out.
     virtual int ApplyPageOperation(const struct PdfPageOperationRequest* request, int reserved) = 0;
+
+    // ---- open, save and print
+    // 0 PDF, 1 and 2 the e-book kinds.
+    virtual int GetDocumentType() = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");

@@ -15,6 +15,7 @@
 
 #include "platform/com/com.h"
 #include "services/annotation_handle.h"
+#include "services/text_segment.h"
 
 struct tvoNotify;
 
@@ -238,6 +239,8 @@ struct IZPdfTextSelection : IUnknown {
     virtual void TrackTo(int32_t x, int32_t y) = 0;
     // The text selection follows the pointer.
     virtual void ExtendTo(int32_t x, int32_t y) = 0;
+    // ---- annotation and viewing commands
+    virtual PdfTextSegments GetSegments() = 0;
     // How many text segments are selected (0: no text is selected).
     virtual int32_t GetSegmentCount() = 0;
     // Non-zero when there is a caret; value and rect are the host's.

@@ -337,7 +337,13 @@ const QHash<QString, QString>& builtStates()
         // Their Execute still pending; their state follows the open document.
         put("doc", "Clockwise Counterclockwise InterceptSelectedArea AiOcr");
         // Built and tested with their own families: skipped here. One line per family.
+        put("tested",
+            "Highlight SquigglyUnderline Underline Strikeout ReplaceText InsertText "
+            "UnderlineShape HighlightAndAnnotation UnderlineAndAnnotation");
+        put("tested",
+            "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         put("tested", "CompressBridge PDFExtractPage");
+        put("tested", "AssociatePdf");
         return s;
     }();
     return states;
@@ -380,11 +386,11 @@ TEST_F(AppSinkTest, EveryCommandAnswersItsBuiltBodyOrThePendingOne)
                              .arg(row.id)
                              .arg(withDocument)
                              .toStdString());
-            EXPECT_EQ(sink->ExecuteCommand(0, row.id, 0, nullptr),
-                doNothingCommands().contains(row.className) ? 0 : 1);
             const QString state = builtStates().value(row.className);
             if (state == QLatin1String("tested"))
                 continue;
+            EXPECT_EQ(sink->ExecuteCommand(0, row.id, 0, nullptr),
+                doNothingCommands().contains(row.className) ? 0 : 1);
             const HRESULT r = refresh(sink, row.id);
             int64_t v;
             if (state.isEmpty()) {
