@@ -1,87 +1,13 @@
-// Steps for what the view's pointer handlers find: annotations, the page
-// object under the pointer, and the sink's timers.
+// Steps for what the view's pointer handlers find: the page object under the
+// pointer, and the sink's timers.
 #include <QTimer>
 
-#include "testhost/annotmanager.h"
 #include "testhost/editing.h"
 #include "tools/morane-host/scenario.h"
 #include "view/view_event.h"
 
 namespace mhost {
 namespace {
-
-testhost::TestDocument* activeDocument(Runner& r)
-{
-    auto* document = dynamic_cast<testhost::TestDocument*>(r.host().app()->activeDocument);
-    if (!document)
-        throw StepError { QStringLiteral("no active document: open a document first") };
-    return document;
-}
-
-testhost::TestAnnotationManager* annotations(Runner& r)
-{
-    auto* manager
-        = dynamic_cast<testhost::TestAnnotationManager*>(activeDocument(r)->annotationManager);
-    if (!manager)
-        throw StepError { QStringLiteral("the document has no annotation manager") };
-    return manager;
-}
-
-StepRegistrar annot(QStringLiteral("annot"),
-    QStringLiteral("annot TYPE [under] [selected] [editing] | none | clear"),
-    QStringLiteral("adds an annotation of TYPE to the active document and prints its number; "
-                   "under: every annotation hit test finds it; selected: it is in the "
-                   "selection; editing: its text is being edited. none: no annotation lies "
-                   "under the pointer; clear: the document has no annotations"),
-    [](Runner& r, const QStringList& args) {
-        Runner::needArgs(args, 1, 4);
-        testhost::TestAnnotationManager* manager = annotations(r);
-        if (args[0] == QLatin1String("none")) {
-            Runner::needArgs(args, 1, 1);
-            manager->atPoint = PdfAnnotationHandle();
-            r.print(QStringLiteral("no annotation under the pointer"));
-            return;
-        }
-        if (args[0] == QLatin1String("clear")) {
-            Runner::needArgs(args, 1, 1);
-            manager->atPoint = PdfAnnotationHandle();
-            manager->editing = PdfAnnotationHandle();
-            manager->selected.clear();
-            manager->types.clear();
-            r.print(QStringLiteral("no annotations"));
-            return;
-        }
-        const qint64 type = Runner::number(args[0]);
-        if (type < 0 || type > 0xFFFF)
-            throw StepError { QStringLiteral("TYPE out of range") };
-        bool under = false, selected = false, editing = false;
-        for (const QString& word : args.mid(1)) {
-            if (word == QLatin1String("under"))
-                under = true;
-            else if (word == QLatin1String("selected"))
-                selected = true;
-            else if (word == QLatin1String("editing"))
-                editing = true;
-            else
-                throw StepError {
-                    QStringLiteral("expected under, selected or editing, not '%1'").arg(word)
-                };
-        }
-        quint64 number = 1;
-        for (const auto& entry : manager->types)
-            number = std::max<quint64>(number, entry.first.word1 + 1);
-        PdfAnnotationHandle handle;
-        handle.word0 = 1;
-        handle.word1 = number;
-        manager->types[handle] = int(type);
-        if (under)
-            manager->atPoint = handle;
-        if (selected)
-            manager->selected.insert(handle);
-        if (editing)
-            manager->editing = handle;
-        r.print(QStringLiteral("annotation %1 type=%2").arg(number).arg(type));
-    });
 
 StepRegistrar object(QStringLiteral("object"), QStringLiteral("object on|off [editor]"),
     QStringLiteral("a page object under every point of the active view (on), or none (off); "
