@@ -311,6 +311,9 @@ TEST_F(SuperNotes, TheNoteCursorIsSharedByEveryView)
     ASSERT_EQ(otherSink->QueryInterface(IID_IViewEvent, otherEvents.putVoid()), S_OK);
 
     rig.cursor->cursor = 5;
+    // The views' own cursor choice stays out of it.
+    rig.cursor->enabled = 0;
+    otherRig.cursor->enabled = 0;
     notes->hitEverywhere = true;
     move();
     CallLog::take();
