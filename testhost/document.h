@@ -116,6 +116,8 @@ public:
     IZPdfRightsPolicy* GetRightsPolicy() override;
     // Borrowed; null = not rights-managed.
     IZPdfRightsPolicy* rightsPolicy = nullptr;
+    bool IsImageEditing() override;
+    HRESULT OpenAttachment(const WCHAR* source, PdfAttachmentInfo* record) override;
 
     // Sub-objects the getters answer (borrowed, owned by the test host; null = none).
     IZPdfTextSelection* textSelection = nullptr;

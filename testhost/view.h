@@ -100,6 +100,11 @@ public:
     IZPdfViewFrame* viewFrame = nullptr;
     TestViewFrame frame;
     QPoint screenOrigin { 0, 0 };
+    void SetClickPoint(const QPoint& point) override;
+    bool IsContentEditing() override;
+    bool IsTextInputActive() override;
+    bool contentEditing = false;
+    bool textInputActive = false;
 
     // What the getters answer (borrowed, owned by the test host; null = none).
     IZDocument* document = nullptr;

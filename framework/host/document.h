@@ -87,6 +87,12 @@ struct IZDocument : IUnknown {
     // Null unless the document is rights-managed.
     virtual struct IZPdfRightsPolicy* GetRightsPolicy() = 0;
 
+    // ---- pointer: clicks, drags, cursor, text selection
+    virtual bool IsImageEditing() = 0;
+    // Opens an embedded file: the host asks the user first, saves it under
+    // its base name and never runs it.
+    virtual HRESULT OpenAttachment(const WCHAR* source, PdfAttachmentInfo* record) = 0;
+
     // ---- annotation and viewing commands
     // 2 while the document is busy.
     virtual int GetDocumentState() = 0;

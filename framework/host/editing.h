@@ -55,6 +55,9 @@ struct IZPdfEditor : IUnknown {
     virtual void EnterVideoEditing() = 0;
     virtual void EnterAudioEditing() = 0;
 
+
+    // ---- cursor choice
+    virtual bool IsFormatBrushActive() = 0;
     // ---- saving before an operation, page operations
     // Drops the changes not yet saved.
     virtual void DiscardEdits() = 0;
@@ -74,6 +77,12 @@ struct IZPdfEditor : IUnknown {
 };
 constexpr IID IID_IZPdfEditor = guidFromString("{C63E9042-7D51-4F83-A0B4-3B2D8E5F9C76}");
 
+// A range of characters of a page object, end exclusive.
+struct PdfCharRange {
+    int32_t start = 0;
+    int32_t end = 0;
+};
+
 // The page object being edited in a view.
 struct IZObjectEditor : IUnknown {
     // Changes not yet handed to the document.
@@ -91,6 +100,25 @@ struct IZObjectEditor : IUnknown {
     virtual QPointF ViewToObject(int x, int y, const QRectF& pageRect, int rotation, bool flag) = 0;
     virtual void ApplyToolAt(float x, float y) = 0;
     virtual void EndEditing() = 0;
+
+    // ---- pointer: moves, wheel, right button, triple click, word selection
+    // Object coordinates.
+    virtual void OnMoveAt(float x, float y, uint32_t flags) = 0;
+    // True when the object took the wheel notch.
+    virtual bool OnWheelAt(float x, float y, float delta) = 0;
+    virtual bool AcceptsContextAt(float x, float y) = 0;
+    virtual void OnTripleClickAt(float x, float y) = 0;
+    // Negative when no character lies at the object point.
+    virtual int32_t CharIndexAt(int32_t x, int32_t y) = 0;
+    // The four corners of a character: x0..x3 then y0..y3.
+    virtual void GetCharQuad(int32_t index, float (*quad)[8]) = 0;
+    // Left, right, top, bottom.
+    virtual void GetCharRect(int32_t index, float (*rect)[4]) = 0;
+    // The word around a character; false when there is none.
+    virtual bool GetWordRange(bool flag, int32_t index, struct PdfCharRange* range) = 0;
+    virtual QString GetTextRange(int32_t start, int32_t end) = 0;
+    virtual bool SelectCharRangeEx(bool flag, const struct PdfCharRange* range) = 0;
+    virtual bool SelectCharRange(int32_t start, int32_t end) = 0;
     // True when the object used the key.
     virtual bool KeyDown(uint32_t key, uint32_t modifiers) = 0;
     virtual bool KeyUp(uint32_t key, uint32_t modifiers) = 0;
@@ -220,6 +248,13 @@ struct IZViewTool : IUnknown {
         uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y)
         = 0;
     virtual bool IsSelecting() = 0;
+
+    // ---- pointer: double click, drags, cursor
+    virtual bool HitTest(int32_t x, int32_t y) = 0;
+    virtual void OnDoubleClick(int32_t x, int32_t y, uint32_t flags) = 0;
+    virtual bool IsTracking() = 0;
+    // 1 while the tool shows its own cursor.
+    virtual int32_t GetState() = 0;
     // 0 takes the key.
     virtual HRESULT OnKey(uint32_t message, uint32_t key, uint32_t modifiers) = 0;
     // 0: it painted and nothing may paint after it.

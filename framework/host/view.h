@@ -122,6 +122,11 @@ struct IZPdfView : IUnknown {
     // View to screen pixels, in place.
     virtual void ClientToScreen(int32_t* x, int32_t* y) = 0;
 
+    // ---- pointer: clicks, drags, text selection
+    virtual void SetClickPoint(const QPoint& point) = 0;
+    virtual bool IsContentEditing() = 0;
+    virtual bool IsTextInputActive() = 0;
+
     // ---- annotation and viewing commands
     // The sink the host received for this view from _PdCreateViewEvent
     // (borrowed), or whatever else the host keeps there; null when none.
