@@ -14,6 +14,8 @@
 #include "testhost/mainwindow.h"
 #include "testhost/testhost.h"
 
+class ZPdfViewEvent;
+
 namespace mhost {
 
 // A step that cannot run; its message is printed as "  error: ...".
@@ -99,6 +101,8 @@ private:
 // application's events need, built on first need; the same whichever step
 // needs it first.
 testhost::TestMainWindow* hostMainWindow(Runner& r);
+// The sink of the active view made by the "view" step, or a StepError.
+::ZPdfViewEvent* activeViewSink();
 
 // A command class of the library's table by name.
 bool lookupCommandClass(const QString& name, uint32_t* id);
@@ -108,6 +112,9 @@ constexpr unsigned char UnwrittenByte = 0xA5;
 // A property value as the host reads it: "unwritten", an int, "text", null,
 // items[N]. What it was handed is freed here.
 QString describeValue(uint32_t propId, const unsigned char* raw);
+
+// The view events of the sink the view step made; a StepError without one.
+ComPtr<struct IViewEvent> viewSinkEvents();
 
 // The KEY=VALUE settings of `doc open` / `doc set` (on the active document)
 // and of `view set` (on the active view). Each family registers its keys
