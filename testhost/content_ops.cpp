@@ -143,18 +143,6 @@ void TestEditor::SetVertexEditing(bool on)
     vertexEditing = on;
 }
 
-void TestEditor::SetHandMode(bool on)
-{
-    logCall(QStringLiteral("SetHandMode"), flag(on));
-    handMode = on;
-}
-
-void TestEditor::ResetObjectSelection(int which, bool refresh)
-{
-    logCall(QStringLiteral("ResetObjectSelection"),
-        QStringLiteral("%1 %2").arg(which).arg(flag(refresh)));
-}
-
 HRESULT TestPathTransform::QueryInterface(REFIID iid, void** out)
 {
     return answerInterface({ { IID_IUnknown, static_cast<IZPdfPathTransform*>(this) },
@@ -171,35 +159,10 @@ void TestPathTransform::Flip(int direction)
     logCall(QStringLiteral("Flip"), QString::number(direction));
 }
 
-HRESULT TestAttachmentPanel::QueryInterface(REFIID iid, void** out)
-{
-    return answerInterface(
-        { { IID_IUnknown, static_cast<IZPdfAttachmentPanel*>(this) },
-            { IID_IZPdfAttachmentPanel, static_cast<IZPdfAttachmentPanel*>(this) } },
-        iid, out);
-}
-
-void TestAttachmentPanel::ClearSelection() { logCall(QStringLiteral("ClearSelection")); }
-
-HRESULT TestImageTool::QueryInterface(REFIID iid, void** out)
-{
-    return answerInterface({ { IID_IUnknown, static_cast<IZPdfImageTool*>(this) },
-                               { IID_IZPdfImageTool, static_cast<IZPdfImageTool*>(this) } },
-        iid, out);
-}
-
-void TestImageTool::Deactivate() { logCall(QStringLiteral("Deactivate")); }
-
 void TestPathMaskTool::Activate()
 {
     logCall(QStringLiteral("Activate"));
     active = true;
-}
-
-void TestPathMaskTool::Deactivate()
-{
-    logCall(QStringLiteral("Deactivate"));
-    active = false;
 }
 
 // ---- the document, the view, the layout and the application
@@ -215,28 +178,10 @@ void TestDocument::SetMode10Editing(bool on)
     mode10Editing = on;
 }
 
-IZPdfAttachmentPanel* TestDocument::GetAttachmentPanel()
-{
-    logCall(QStringLiteral("GetAttachmentPanel"));
-    return attachmentPanel;
-}
-
 HRESULT TestDocument::Save(bool ask)
 {
     logCall(QStringLiteral("Save"), flag(ask));
     return scriptedResult(QStringLiteral("Save"));
-}
-
-IZPdfImageTool* TestView::GetImageTool()
-{
-    logCall(QStringLiteral("GetImageTool"));
-    return imageTool;
-}
-
-void TestViewLayout::SetPageLayout(int layout)
-{
-    logCall(QStringLiteral("SetPageLayout"), QString::number(layout));
-    pageLayout = layout;
 }
 
 void TestApplication::Quit() { logCall(QStringLiteral("Quit")); }

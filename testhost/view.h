@@ -100,6 +100,11 @@ public:
     IZPdfViewFrame* viewFrame = nullptr;
     TestViewFrame frame;
     QPoint screenOrigin { 0, 0 };
+    void SetClickPoint(const QPoint& point) override;
+    bool IsContentEditing() override;
+    bool IsTextInputActive() override;
+    bool contentEditing = false;
+    bool textInputActive = false;
 
     // What the getters answer (borrowed, owned by the test host; null = none).
     IZDocument* document = nullptr;
@@ -190,10 +195,32 @@ public:
     IZPdfInteractionTool* GetInteractionTool() override;
     IZPdfInteractionTool* interactionTool = nullptr;
 
-    // ---- tables, object alignment, paths and e-books
+    // ---- content editing, review states and free text
     IZPdfImageTool* GetImageTool() override;
+    bool IsMixedEditView() override;
     // Borrowed; null = none.
     IZPdfImageTool* imageTool = nullptr;
+    bool mixedEditView = false;
+    void SetSuperNoteLayout(bool on) override;
+    void ShowSuperNoteTip() override;
+    IZPdfSidePanels* GetSidePanels() override;
+    // Borrowed; null = none.
+    IZPdfSidePanels* sidePanels = nullptr;
+    // ---- zoom, layout and navigation commands
+    int32_t* GetUsageCounters() override;
+    int32_t GetPageCount() override;
+    void FinishPageJump() override;
+    int32_t GetTargetPage() override;
+    QRect GetViewportRect() override;
+    QRectF GetCurrentPageRect(int32_t flags) override;
+    // The counters record; hasCounters false answers null.
+    int32_t usageCounters[16] = {};
+    bool hasCounters = true;
+    // Negative: the pages of the view's test document (else of its page rectangles).
+    int32_t pageCount = -1;
+    int32_t targetPage = 0;
+    QRect viewportRect { 0, 0, 800, 600 };
+    QRectF currentPageRect { 0, 0, 612, 792 };
 };
 
 } // namespace testhost

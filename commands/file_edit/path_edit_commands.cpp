@@ -1,6 +1,7 @@
 #include "commands/file_edit/path_edit_commands.h"
 
 #include "framework/host/annotmanager.h"
+#include "framework/host/content_edit.h"
 #include "framework/host/editing.h"
 #include "framework/host/view_services.h"
 #include "services/command_helpers.h"

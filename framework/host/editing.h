@@ -56,10 +56,24 @@ struct IZPdfEditor : IUnknown {
     virtual void EnterAudioEditing() = 0;
 
 
+    // ---- cursor choice
+    virtual bool IsFormatBrushActive() = 0;
     // ---- saving before an operation, page operations
     // Drops the changes not yet saved.
     virtual void DiscardEdits() = 0;
 
+    // ---- content editing, review states and free text
+    virtual void ResetObjectSelection(int kind, bool refresh) = 0;
+    virtual void SetHandMode(bool on) = 0;
+    // Starts an edit; the code says from where (1 text, 13 insert text, 7 image...).
+    virtual void BeginEdit(int code) = 0;
+    virtual void LeaveEditMode5() = 0;
+    // 1 frames shown, 2 hidden; out is left as it was when the state is not set.
+    virtual void GetContentFrameState(int* out) = 0;
+    virtual void SetContentFrameState(int state) = 0;
+    virtual void NotifyContentEditEnded() = 0;
+    // Non-zero when something was copied.
+    virtual int CopySelectionAsImage(int kind, bool flag) = 0;
     // ---- tables, object alignment and paths
     virtual void SetPendingTable(const struct PdfTableInsertRecord* record) = 0;
     virtual void BeginTableInsert(bool start) = 0;
@@ -84,10 +98,14 @@ struct IZPdfEditor : IUnknown {
     virtual struct IZPdfPathTransform* GetPathTransform() = 0;
     virtual bool IsVertexEditing() = 0;
     virtual void SetVertexEditing(bool on) = 0;
-    virtual void SetHandMode(bool on) = 0;
-    virtual void ResetObjectSelection(int which, bool refresh) = 0;
 };
 constexpr IID IID_IZPdfEditor = guidFromString("{C63E9042-7D51-4F83-A0B4-3B2D8E5F9C76}");
+
+// A range of characters of a page object, end exclusive.
+struct PdfCharRange {
+    int32_t start = 0;
+    int32_t end = 0;
+};
 
 // The page object being edited in a view.
 struct IZObjectEditor : IUnknown {
@@ -106,6 +124,25 @@ struct IZObjectEditor : IUnknown {
     virtual QPointF ViewToObject(int x, int y, const QRectF& pageRect, int rotation, bool flag) = 0;
     virtual void ApplyToolAt(float x, float y) = 0;
     virtual void EndEditing() = 0;
+
+    // ---- pointer: moves, wheel, right button, triple click, word selection
+    // Object coordinates.
+    virtual void OnMoveAt(float x, float y, uint32_t flags) = 0;
+    // True when the object took the wheel notch.
+    virtual bool OnWheelAt(float x, float y, float delta) = 0;
+    virtual bool AcceptsContextAt(float x, float y) = 0;
+    virtual void OnTripleClickAt(float x, float y) = 0;
+    // Negative when no character lies at the object point.
+    virtual int32_t CharIndexAt(int32_t x, int32_t y) = 0;
+    // The four corners of a character: x0..x3 then y0..y3.
+    virtual void GetCharQuad(int32_t index, float (*quad)[8]) = 0;
+    // Left, right, top, bottom.
+    virtual void GetCharRect(int32_t index, float (*rect)[4]) = 0;
+    // The word around a character; false when there is none.
+    virtual bool GetWordRange(bool flag, int32_t index, struct PdfCharRange* range) = 0;
+    virtual QString GetTextRange(int32_t start, int32_t end) = 0;
+    virtual bool SelectCharRangeEx(bool flag, const struct PdfCharRange* range) = 0;
+    virtual bool SelectCharRange(int32_t start, int32_t end) = 0;
     // True when the object used the key.
     virtual bool KeyDown(uint32_t key, uint32_t modifiers) = 0;
     virtual bool KeyUp(uint32_t key, uint32_t modifiers) = 0;
@@ -117,6 +154,9 @@ constexpr IID IID_IZObjectEditor = guidFromString("{D74FA153-8E62-4094-B1C5-4C3E
 // The document's page selection.
 struct IZPdfPageSelection : IUnknown {
     virtual PdfPageSelection GetSelection() = 0;
+
+    // ---- content editing, review states and free text
+    virtual void Update() = 0;
 };
 constexpr IID IID_IZPdfPageSelection = guidFromString("{E85AB264-9F73-41A5-82D6-5D4FA071BE98}");
 
@@ -147,8 +187,6 @@ constexpr IID IID_IZPdfViewPanes = guidFromString("{07A7D486-B195-43C7-A4F8-7F61
 // The view's layout, its second interface; page layout 4 is the thumbnail layout.
 struct IZPdfViewLayout : IUnknown {
     virtual int GetPageLayout() = 0;
-    // The e-book reader's values: 2 single page, 3 double page, 5 self-adapting.
-    virtual void SetPageLayout(int layout) = 0;
 
     // ---- view event sink
     virtual int GetRotation() = 0;
@@ -179,10 +217,50 @@ struct IZPdfViewLayout : IUnknown {
 
     // ---- annotation and viewing commands
     // 1.0 is 100 %; what the centre and the three flags tune is the host's.
-    virtual void SetZoom(double zoomX, double zoomY, double centreX, double centreY, bool a,
-        bool b, bool c)
+    virtual void SetZoom(
+        double zoomX, double zoomY, double centreX, double centreY, bool a, bool b, bool c)
         = 0;
+
+    // ---- content editing, review states and free text
+    // ---- zoom, layout and navigation commands
+    // 1 actual size, 2 fit width, 3 fit page, 4 fit visible; others: none.
+    virtual int GetFitMode() = 0;
+    virtual void SetFitMode(int mode, bool refresh) = 0;
+    // 0 single continuous, 1 two continuous, 2 single, 3 two pages; the
+    // e-book reader's: 2 single page, 3 double page, 5 self-adapting.
+    virtual void SetPageLayout(int layout) = 0;
+    virtual bool IsContinuousRead() = 0;
+    virtual void SetContinuousRead(bool on) = 0;
+    virtual bool IsSeparateCover() = 0;
+    virtual void SetSeparateCover(bool on) = 0;
+    // Borrowed; null when the layout keeps no scroll margin.
+    virtual struct IZPdfScrollMarginProvider* GetScrollMarginProvider() = 0;
+    virtual void GetScrollOffsets(double* first, double* second) = 0;
+    // Shows the page's point (x, y) at the view's top-left.
+    virtual void ScrollToPagePosition(int32_t page, double x, double y, bool flag) = 0;
 };
+
+// The margin a page step keeps of the screen it leaves.
+struct IZPdfScrollMarginProvider : IUnknown {
+    virtual void GetMargins(double* horizontal, double* vertical) = 0;
+};
+constexpr IID IID_IZPdfScrollMarginProvider
+    = guidFromString("{8E3B0F6D-C4A5-4297-BD4E-5FA0C1627D93}");
+
+// The slide show's tool (pane 1 of a view).
+struct IZPdfPlayTool : IUnknown {
+    virtual void StartMagnifier() = 0;
+};
+constexpr IID IID_IZPdfPlayTool = guidFromString("{9F4C1A7E-D5B6-43A8-8E5F-60B1D2738EA4}");
+
+// The document's history of view positions.
+struct IZPdfNavigationHistory : IUnknown {
+    virtual bool CanGoBack() = 0;
+    virtual bool CanGoForward() = 0;
+    virtual void GoBack() = 0;
+    virtual void GoForward() = 0;
+};
+constexpr IID IID_IZPdfNavigationHistory = guidFromString("{A05D2B8F-E6C7-44B9-9F60-71C2E3849FB5}");
 constexpr IID IID_IZPdfViewLayout = guidFromString("{18B8E597-C2A6-44D8-B509-8072D3A4E1CB}");
 
 // What a table insert hands to the editor.
@@ -202,18 +280,6 @@ struct IZPdfPathTransform : IUnknown {
 };
 constexpr IID IID_IZPdfPathTransform = guidFromString("{5C0B7E21-9A44-4F3D-8E6B-2D71C4A9F013}");
 
-// The document's attachment panel.
-struct IZPdfAttachmentPanel : IUnknown {
-    virtual void ClearSelection() = 0;
-};
-constexpr IID IID_IZPdfAttachmentPanel = guidFromString("{A81E4C6D-3F52-47B9-9D20-6B8E15F7C342}");
-
-// The view's image tool.
-struct IZPdfImageTool : IUnknown {
-    virtual void Deactivate() = 0;
-};
-constexpr IID IID_IZPdfImageTool = guidFromString("{E4D6F7A8-21B3-4C95-8A0E-7F3C9D51B26A}");
-
 // The view's active tool controller.
 struct IZViewTool : IUnknown {
     virtual void Clear() = 0;
@@ -224,6 +290,13 @@ struct IZViewTool : IUnknown {
         uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y)
         = 0;
     virtual bool IsSelecting() = 0;
+
+    // ---- pointer: double click, drags, cursor
+    virtual bool HitTest(int32_t x, int32_t y) = 0;
+    virtual void OnDoubleClick(int32_t x, int32_t y, uint32_t flags) = 0;
+    virtual bool IsTracking() = 0;
+    // 1 while the tool shows its own cursor.
+    virtual int32_t GetState() = 0;
     // 0 takes the key.
     virtual HRESULT OnKey(uint32_t message, uint32_t key, uint32_t modifiers) = 0;
     // 0: it painted and nothing may paint after it.

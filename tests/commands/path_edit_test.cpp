@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/file_edit/path_edit_commands.h"
+#include "testhost/content_edit.h"
 #include "testhost/editing.h"
 #include "testhost/params.h"
 #include "testhost/view_services.h"
