@@ -264,24 +264,67 @@ TEST_F(ViewSinkObject, CaretPositionNeedsAnActiveObjectWithACaret)
     EXPECT_TRUE(called(testhost::CallLog::take(), "View.PageToView 1 20 38"));
 }
 
-TEST_F(ViewSinkObject, SurvivesAHostThatReleasesItDuringAnEvent)
+// The host drops its only reference while one of its objects handles an event
+// of the sink; the sink finishes the event and goes away after its last host call.
+class ReleasedDuringAnEvent : public ViewSinkObject {
+protected:
+    void SetUp() override
+    {
+        ViewSinkObject::SetUp();
+        entry = events.get();
+        events.reset();
+        last = target;
+        target = nullptr;
+        // The sink's going is written into the call log, among the host calls.
+        QObject::connect(dynamic_cast<QObject*>(entry), &QObject::destroyed,
+            [] { testhost::CallLog::add(QStringLiteral("sink destroyed")); });
+        live = morane::moduleObjectCount();
+    }
+    void TearDown() override
+    {
+        panes()->whenPointed = nullptr;
+        panes()->whenCommanded = nullptr;
+        ViewSinkObject::TearDown();
+    }
+    testhost::TestViewPanes* panes() const
+    {
+        return dynamic_cast<testhost::TestViewPanes*>(doc.view->panes);
+    }
+    std::function<void()> releaseLast()
+    {
+        return [this] {
+            if (last)
+                last->Release();
+            last = nullptr;
+        };
+    }
+    void expectDestroyedAfterTheLastHostCall()
+    {
+        EXPECT_EQ(last, nullptr);
+        EXPECT_EQ(morane::moduleObjectCount(), live - 1);
+        const QStringList log = testhost::CallLog::take();
+        ASSERT_FALSE(log.isEmpty());
+        EXPECT_EQ(log.last(), "sink destroyed") << log.join('\n').toStdString();
+        EXPECT_EQ(log.count("sink destroyed"), 1);
+    }
+    IViewEvent* entry = nullptr;
+    IActionTarget* last = nullptr;
+    int live = 0;
+};
+
+TEST_F(ReleasedDuringAnEvent, APointerEvent)
 {
-    // The host drops its only reference while the active pane handles a press;
-    // the sink finishes the event and goes away after it.
-    IViewEvent* entry = events.get();
-    events.reset();
-    IActionTarget* last = target;
-    target = nullptr;
-    rig.activePane->whenPointed = [&last]() {
-        if (last)
-            last->Release();
-        last = nullptr;
-    };
-    const int live = morane::moduleObjectCount();
+    // The view's panes are offered the event first; the whole chain follows.
+    panes()->whenPointed = releaseLast();
     EXPECT_EQ(entry->OnPointer(0x101, 0, 0, 100, 100), S_OK);
-    EXPECT_EQ(last, nullptr);
-    EXPECT_EQ(morane::moduleObjectCount(), live - 1);
-    rig.activePane->whenPointed = nullptr;
+    expectDestroyedAfterTheLastHostCall();
+}
+
+TEST_F(ReleasedDuringAnEvent, ACommandForwardedToTheHandler)
+{
+    panes()->whenCommanded = releaseLast();
+    EXPECT_EQ(entry->ForwardToHandler(42), S_OK);
+    expectDestroyedAfterTheLastHostCall();
 }
 
 } // namespace
