@@ -3,6 +3,7 @@
 // service's filter, the two entry points that are not input, and the
 // reference it holds while it calls back into the host.
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMetaMethod>
 #include <QMetaType>
 #include <QTimer>
@@ -160,10 +161,34 @@ TEST_F(ViewSinkObject, ClassNameAndSignalAreKnownToQt)
     EXPECT_STREQ(sink->metaObject()->className(), "ZPdfViewEvent");
     EXPECT_NE(QMetaType::type("PdfAnnotationHandle"), int(QMetaType::UnknownType));
 
-    // The queued signal carries the handle by value to the slot.
+}
+
+// Counts the queued calls delivered to an object: each is one slot run.
+class QueuedCallCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            ++delivered;
+        return false;
+    }
+    int delivered = 0;
+};
+
+TEST_F(ViewSinkObject, TheSignFieldSlotRunsOnceWhenTheEventLoopTurns)
+{
+    auto* sink = dynamic_cast<ZPdfViewEvent*>(target);
+    ASSERT_NE(sink, nullptr);
+    QueuedCallCounter counter;
+    sink->installEventFilter(&counter);
     ASSERT_TRUE(QMetaObject::invokeMethod(
         sink, "signalClickSignField", Q_ARG(PdfAnnotationHandle, handle(9))));
+    EXPECT_EQ(counter.delivered, 0) << "the slot has not run when the signal returns";
     QCoreApplication::processEvents();
+    EXPECT_EQ(counter.delivered, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.delivered, 1);
+    sink->removeEventFilter(&counter);
 }
 
 TEST_F(ViewSinkObject, SignalAndSlotsComeInTheirFixedOrder)
