@@ -12,8 +12,8 @@
 #include "testhost/services.h"
 #include "tests/support/command_fixture.h"
 #include "tests/support/hosttest.h"
-#include "tests/support/scripted_handler.h"
 #include "tests/support/recording_item.h"
+#include "tests/support/scripted_handler.h"
 
 using testhost::CallLog;
 

@@ -187,7 +187,8 @@ TEST_F(NotifyTest, TheRecordTheLibrarySendsArrivesWhole)
         arrived = { r.code, r.target, r.result, r.param1, r.param2, r.answer, r.object, r.text1,
             r.text2, r.value };
     });
-    auto* args = host.adopt(new testhost::TestStringsMap(testhost::TestStringsMap::Items { { "open", "12" } }));
+    auto* args = host.adopt(
+        new testhost::TestStringsMap(testhost::TestStringsMap::Items { { "open", "12" } }));
     EXPECT_EQ(events->OnEvent(801, args, nullptr), S_OK);
     EXPECT_EQ(arrived.code, 1091u);
     EXPECT_EQ(arrived.target, static_cast<void*>(static_cast<IZMainWindow*>(rig.window)));

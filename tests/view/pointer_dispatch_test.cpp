@@ -585,8 +585,8 @@ TEST_F(PointerCodeMap, EachCodeReachesItsHandler)
         static_cast<IViewEvent*>(sink)->OnPointer(row.message, row.button, 0, 100, 100);
         const QStringList want
             = *row.handler ? QStringList { QString::fromLatin1(row.handler) } : QStringList();
-        EXPECT_EQ(sink->reached, want) << std::hex << row.message << " button " << row.button
-                                       << " after " << row.before;
+        EXPECT_EQ(sink->reached, want)
+            << std::hex << row.message << " button " << row.button << " after " << row.before;
     }
 }
 

@@ -160,7 +160,6 @@ TEST_F(ViewSinkObject, ClassNameAndSignalAreKnownToQt)
     ASSERT_NE(sink, nullptr);
     EXPECT_STREQ(sink->metaObject()->className(), "ZPdfViewEvent");
     EXPECT_NE(QMetaType::type("PdfAnnotationHandle"), int(QMetaType::UnknownType));
-
 }
 
 // Counts the queued calls delivered to an object: each is one slot run.
