@@ -117,6 +117,12 @@ public:
     void ResetAfterFinish(bool flag) override;
     void ResetBeforeCompress(int flags) override;
     bool finishPendingEdits = true;
+
+    // ---- zoom, layout and navigation commands
+    bool IsEditingBusy() override;
+    bool IsCreatingBusy() override;
+    bool editingBusy = false;
+    bool creatingBusy = false;
 };
 
 } // namespace testhost

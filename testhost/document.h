@@ -183,6 +183,11 @@ public:
     // ---- open, save and print
     int GetDocumentType() override;
     int documentType = 0;
+
+    // ---- zoom, layout and navigation commands
+    IZPdfNavigationHistory* GetNavigationHistory() override;
+    // Borrowed; null = none.
+    IZPdfNavigationHistory* navigationHistory = nullptr;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

@@ -189,6 +189,22 @@ public:
     // ---- saving before an operation, page operations
     IZPdfInteractionTool* GetInteractionTool() override;
     IZPdfInteractionTool* interactionTool = nullptr;
+
+    // ---- zoom, layout and navigation commands
+    int32_t* GetUsageCounters() override;
+    int32_t GetPageCount() override;
+    void FinishPageJump() override;
+    int32_t GetTargetPage() override;
+    QRect GetViewportRect() override;
+    QRectF GetCurrentPageRect(int32_t flags) override;
+    // The counters record; hasCounters false answers null.
+    int32_t usageCounters[16] = {};
+    bool hasCounters = true;
+    // Negative: the pages of the view's test document (else of its page rectangles).
+    int32_t pageCount = -1;
+    int32_t targetPage = 0;
+    QRect viewportRect { 0, 0, 800, 600 };
+    QRectF currentPageRect { 0, 0, 612, 792 };
 };
 
 } // namespace testhost

@@ -115,6 +115,10 @@ struct IZDocument : IUnknown {
     // ---- open, save and print
     // 0 PDF, 1 and 2 the e-book kinds.
     virtual int GetDocumentType() = 0;
+
+    // ---- zoom, layout and navigation commands
+    // Borrowed; null when the document keeps none.
+    virtual struct IZPdfNavigationHistory* GetNavigationHistory() = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");
