@@ -128,7 +128,10 @@ int TestEditor::GetPathState(int which)
 IZPdfPathTransform* TestEditor::GetPathTransform()
 {
     logCall(QStringLiteral("GetPathTransform"));
-    return pathTransform;
+    if (pathTransform)
+        return pathTransform;
+    const int state = answerOr(QStringLiteral("GetPathState"), pathState);
+    return state == 3 || state == 12 ? selectedPathTransform : nullptr;
 }
 
 bool TestEditor::IsVertexEditing()

@@ -138,8 +138,10 @@ public:
     int alignReference = 0;
     int selectedObjectCount = 0;
     int pathState = 0;
-    // Borrowed; null = no path to transform.
+    // Borrowed; null = no path to transform, unless the path state (3 or 12)
+    // says a path is selected: then selectedPathTransform.
     IZPdfPathTransform* pathTransform = nullptr;
+    IZPdfPathTransform* selectedPathTransform = nullptr;
     bool vertexEditing = false;
 };
 
