@@ -67,6 +67,13 @@ public:
     std::set<int32_t> resizableTypes;
     // Second words of the media annotations.
     std::set<quint64> media;
+
+    // ---- touch and gestures
+    QPoint GetSnapPoint(
+        const PdfAnnotationHandle& handle, int32_t x, int32_t y, int32_t tolerance) override;
+    // Hot points by the handle's second word; GetSnapPoint answers the one
+    // within the tolerance, else (0, 0).
+    std::map<quint64, QPoint> snapPoints;
 };
 
 } // namespace testhost

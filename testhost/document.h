@@ -119,6 +119,11 @@ public:
     // Negative: nothing resizable is selected.
     int32_t resizableSelection = -1;
     bool isSigned = false;
+
+    // ---- touch and gestures
+    int32_t GetPageOrientation(int32_t page) override;
+    // Orientation codes by page; 0 for the others.
+    QHash<int32_t, int32_t> pageOrientations;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

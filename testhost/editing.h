@@ -4,8 +4,10 @@
 
 #include <QHash>
 #include <QPointF>
+#include <QVector>
 
 #include "framework/host/editing.h"
+#include "framework/host/touch.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
 
@@ -74,6 +76,13 @@ public:
 
     int64_t currentObjectId = 0;
     bool drawingShape = false;
+
+    // ---- touch and gestures
+    void GetTextBoxInfo(PdfTextBoxInfo* info) override;
+    void GetObjectBoxInfo(PdfObjectBoxInfo* info) override;
+    // What the two records are filled with.
+    PdfTextBoxInfo textBox;
+    PdfObjectBoxInfo objectBox;
 };
 
 class TestObjectEditor : public IZObjectEditor, public HostObject {
@@ -108,6 +117,33 @@ public:
     QRectF caret;
     int64_t objectId = 0;
     int objectKind = 0;
+
+    // ---- touch and gestures
+    int32_t CharIndexAt(const QPoint& point) override;
+    void SetCaretIndex(int32_t index) override;
+    void GetCharQuad(int32_t index, float (*quad)[8]) override;
+    void GetCharRect(int32_t index, float (*rect)[4]) override;
+    void GetSelection(int32_t* start, int32_t* end) override;
+    void SelectCharRange(int32_t start, int32_t end) override;
+    void SelectCharRangeEx(bool set, int32_t* start, int32_t* end) override;
+    bool GetBounds(float (*bounds)[4]) override;
+    QPointF PageToView(double x, double y, const QRectF& pageRect, int rotation) override;
+
+    // Characters are cells of charWidth object units from the object's
+    // origin along x; CharIndexAt answers the cell, -1 left of it or beyond
+    // charCount.
+    int32_t charCount = 0;
+    double charWidth = 10;
+    // Quads (four x, four y) and rectangles (left, right, top, bottom) by index.
+    QHash<int32_t, QVector<float>> charQuads;
+    QHash<int32_t, QVector<float>> charRects;
+    int32_t selectionStart = -1;
+    int32_t selectionEnd = -1;
+    int32_t rangeStart = -1;
+    int32_t rangeEnd = -1;
+    bool hasBounds = false;
+    // x, y, width, height in page coordinates.
+    QRectF bounds;
 };
 
 class TestPageSelection : public IZPdfPageSelection, public HostObject {
@@ -154,6 +190,12 @@ public:
     HRESULT OnPointer(
         uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y) override;
     HRESULT OnCommand(uint32_t command) override;
+
+    // ---- touch and gestures
+    bool IsEndReached() override;
+    void SetEndReached(bool reached) override;
+    void PassEnd(int32_t how) override;
+    bool endReached = false;
 };
 
 class TestViewLayout : public IZPdfViewLayout, public HostObject {
@@ -177,6 +219,21 @@ public:
     double zoom = 1.0;
     // The view whose pages it lays out (its pageRects), or null.
     class TestView* view = nullptr;
+
+    // ---- touch and gestures
+    bool ScrollBy(double dx, double dy, bool a, bool b, bool c) override;
+    void ZoomStepAt(bool zoomOut, double x, double y) override;
+    void SetZoom(double zoomX, double zoomY, double x, double y, bool a, bool b, bool c) override;
+    void GetAdjacentPage(bool backward, int32_t* target) override;
+    bool IsContinuous() override;
+    IZPdfPageDisplay* GetPageDisplay() override;
+    // What ScrollBy answers.
+    bool scrolls = true;
+    // The page before and after the current one the layout answers; -1 none.
+    int32_t previousPage = -1;
+    int32_t nextPage = -1;
+    bool continuous = true;
+    IZPdfPageDisplay* pageDisplay = nullptr;
 };
 
 class TestViewTool : public IZViewTool, public HostObject {

@@ -21,11 +21,16 @@ TestHost::TestHost()
         *out = m_global;
         return createGlobalResult;
     });
+    // The soft keyboard shows in the call log like a host call.
+    zsuite::config::setInputPanelObserver([](bool shown) {
+        CallLog::add(shown ? QStringLiteral("InputPanel.Show") : QStringLiteral("InputPanel.Hide"));
+    });
 }
 
 TestHost::~TestHost()
 {
     zsuite::config::setUilGlobalFactory(nullptr);
+    zsuite::config::setInputPanelObserver(nullptr);
     // Objects reference each other by borrowed pointers only; any order is fine.
     m_objects.clear();
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QHash>
+#include <QLineF>
+
+#include "framework/host/touch.h"
 #include "framework/host/view.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
@@ -119,6 +123,40 @@ public:
     int32_t clickValue = 0;
     // The page whose rectangle holds the point, -1 none (not a host call).
     int32_t pageIndexAt(const QPointF& point) const;
+
+    // ---- touch and gestures
+    int32_t CharIndexAtPoint(int32_t page, const QPoint& point, int32_t* scratch) override;
+    const QLineF* GetOverlayLine(const QString& name) override;
+    bool IsContentEditing() override;
+    bool IsTextInputActive() override;
+    bool IsTouchSelectionEnabled() override;
+    bool IsTouchInputActive() override;
+    void SetTouchDragging(bool dragging) override;
+    void RegisterTouchPointHelper(IZPdfTouchPointHelper* helper) override;
+    void ShowCursorHandle(bool show) override;
+    bool IsCursorHandleShown() override;
+    QSize GetViewportSize() override;
+    IZPdfScrollArea* GetScrollArea() override;
+    int32_t FindPageAtPoint(const QPoint& point, int32_t flags) override;
+    void GotoPage(int32_t page, bool record, bool refresh) override;
+    int32_t GetPageCount() override;
+    void ShowTip(const QString& text, int32_t milliseconds, int32_t flags) override;
+
+    // Character index under every point (CharIndexAtPoint), -1 none.
+    int32_t charIndexAtPoint = -1;
+    // Overlay lines by name; a missing name answers null.
+    QHash<QString, QLineF> overlayLines;
+    bool contentEditing = false;
+    bool textInputActive = false;
+    bool touchSelectionEnabled = false;
+    bool touchInputActive = false;
+    bool touchDragging = false;
+    IZPdfTouchPointHelper* touchPointHelper = nullptr;
+    bool cursorHandleShown = false;
+    QSize viewportSize { 800, 600 };
+    IZPdfScrollArea* scrollArea = nullptr;
+    // GetPageCount answers the document's page count unless this is set.
+    int32_t pageCount = -1;
 };
 
 } // namespace testhost

@@ -9,9 +9,12 @@
 #include <QSet>
 #include <functional>
 
+#include "framework/host/touch.h"
 #include "framework/host/view_services.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
+
+struct IZObjectEditor;
 
 namespace testhost {
 
@@ -74,17 +77,30 @@ class TestPageClipTool : public TestInputTool<IZPdfPageClipTool> {
 public:
     TestPageClipTool();
     void SetActive(bool on, bool refresh) override;
+    bool HasClipRect() override;
+    QRect GetClipRect() override;
+    // A null rectangle: no clip rectangle.
+    QRect clipRect;
 };
 
 class TestSplitTool : public TestInputTool<IZPdfSplitTool> {
 public:
     TestSplitTool();
     void Deactivate() override;
+    bool IsEditing() override;
+    bool HitTest(int32_t x, int32_t y) override;
+    bool editing = false;
+    // HitTest answers true inside it.
+    QRect hitArea;
 };
 
 class TestPathMaskTool : public TestInputTool<IZPdfPathMaskTool> {
 public:
     TestPathMaskTool();
+    QRectF GetMaskRect() override;
+    QRectF GetKnobRect() override;
+    QRectF maskRect;
+    QRectF knobRect;
 };
 class TestLinkTool : public TestInputTool<IZPdfLinkTool> {
 public:
@@ -93,6 +109,8 @@ public:
 class TestDragOut : public TestInputTool<IZDragOut> {
 public:
     TestDragOut();
+    QRectF GetObjectRect() override;
+    QRectF objectRect;
 };
 class TestOverlayTool : public TestInputTool<IZPdfOverlayTool> {
 public:
@@ -157,6 +175,7 @@ public:
     void SetCursor(int32_t id) override;
     int32_t GetCursorPosX() override;
     int32_t GetCursorPosY() override;
+    void ClearCursor(int32_t flags) override;
 
     int32_t cursor = 0;
     QPoint position;
@@ -182,8 +201,13 @@ public:
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
     QRectF GetRect() override;
+    IZPdfPageTransform* GetTransform() override;
+    int32_t GetRotation() override;
 
     QRectF rect;
+    // Null: the page view has no transform.
+    IZPdfPageTransform* transform = nullptr;
+    int32_t rotation = 0;
 };
 
 class TestPageObject : public IZPdfPageObject, public HostObject {
@@ -194,6 +218,8 @@ public:
     uint64_t GetState() override;
 
     uint64_t state = 0;
+    // What a query for IZObjectEditor answers (borrowed); null = none.
+    IZObjectEditor* editor = nullptr;
 };
 
 class TestTextSelection : public IZPdfTextSelection, public HostObject {
@@ -205,9 +231,17 @@ public:
     void Clear() override;
     QRect GetRect() override;
     void BeginAt(int32_t x, int32_t y, bool rubberBand) override;
+    QVector<PdfTextSegment> GetSegments() override;
+    bool IsEmpty() override;
+    void SetMovingEnd(int32_t end) override;
+    void ExtendTo(int32_t x, int32_t y) override;
+    void ClearInputPoint() override;
 
     // The rubber band GetRect answers.
     QRect rect;
+    QVector<PdfTextSegment> segments;
+    // IsEmpty answers true when there are no segments, unless this is set.
+    int emptyAnswer = -1;
 };
 
 class TestFormManager : public IZPdfFormManager, public HostObject {

@@ -44,6 +44,10 @@ struct IZPdfEditor : IUnknown {
     virtual int GetPathShapeKind() = 0;
     virtual bool IsDrawingShape() = 0;
     virtual void EndPointerAction() = 0;
+
+    // ---- touch and gestures
+    virtual void GetTextBoxInfo(struct PdfTextBoxInfo* info) = 0;
+    virtual void GetObjectBoxInfo(struct PdfObjectBoxInfo* info) = 0;
 };
 constexpr IID IID_IZPdfEditor = guidFromString("{C63E9042-7D51-4F83-A0B4-3B2D8E5F9C76}");
 
@@ -64,6 +68,22 @@ struct IZObjectEditor : IUnknown {
     virtual QPointF ViewToObject(int x, int y, const QRectF& pageRect, int rotation, bool flag) = 0;
     virtual void ApplyToolAt(float x, float y) = 0;
     virtual void EndEditing() = 0;
+
+    // ---- touch and gestures
+    // Object point; -1 when no character lies there.
+    virtual int32_t CharIndexAt(const QPoint& point) = 0;
+    virtual void SetCaretIndex(int32_t index) = 0;
+    // Four x values then four y values, page coordinates.
+    virtual void GetCharQuad(int32_t index, float (*quad)[8]) = 0;
+    // Left, right, top, bottom, page coordinates.
+    virtual void GetCharRect(int32_t index, float (*rect)[4]) = 0;
+    virtual void GetSelection(int32_t* start, int32_t* end) = 0;
+    virtual void SelectCharRange(int32_t start, int32_t end) = 0;
+    // With set false the range is read, else set.
+    virtual void SelectCharRangeEx(bool set, int32_t* start, int32_t* end) = 0;
+    // x, y, width, height in page coordinates; false without bounds.
+    virtual bool GetBounds(float (*bounds)[4]) = 0;
+    virtual QPointF PageToView(double x, double y, const QRectF& pageRect, int rotation) = 0;
 };
 constexpr IID IID_IZObjectEditor = guidFromString("{D74FA153-8E62-4094-B1C5-4C3E9F60AD87}");
 
@@ -90,6 +110,12 @@ struct IZPdfViewPanes : IUnknown {
         uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y)
         = 0;
     virtual HRESULT OnCommand(uint32_t command) = 0;
+
+    // ---- touch and gestures
+    // The end of a slide show was reached once.
+    virtual bool IsEndReached() = 0;
+    virtual void SetEndReached(bool reached) = 0;
+    virtual void PassEnd(int32_t how) = 0;
 };
 constexpr IID IID_IZPdfViewPanes = guidFromString("{07A7D486-B195-43C7-A4F8-7F61C293D0BA}");
 
@@ -102,6 +128,16 @@ struct IZPdfViewLayout : IUnknown {
     virtual double GetZoom() = 0;
     // Non-zero when a page lies under the view point.
     virtual int PagePointAt(const QPoint& point, int* page, QPointF* pagePoint) = 0;
+
+    // ---- touch and gestures
+    // False when the view could not move at all.
+    virtual bool ScrollBy(double dx, double dy, bool a, bool b, bool c) = 0;
+    virtual void ZoomStepAt(bool zoomOut, double x, double y) = 0;
+    virtual void SetZoom(double zoomX, double zoomY, double x, double y, bool a, bool b, bool c) = 0;
+    // Writes the page before (backward) or after the current one, -1 none.
+    virtual void GetAdjacentPage(bool backward, int32_t* target) = 0;
+    virtual bool IsContinuous() = 0;
+    virtual struct IZPdfPageDisplay* GetPageDisplay() = 0;
 };
 constexpr IID IID_IZPdfViewLayout = guidFromString("{18B8E597-C2A6-44D8-B509-8072D3A4E1CB}");
 

@@ -5,6 +5,9 @@
 #include "framework/host/view_services.h"
 #include "platform/com/com.h"
 
+#include <QSize>
+#include <QString>
+
 struct tvoNotify;
 
 struct IZPdfView : IUnknown {
@@ -71,5 +74,27 @@ struct IZPdfView : IUnknown {
     virtual void SelectPages(const QVector<int32_t>& pages, bool select) = 0;
     // Brings the cursor service's position up to date.
     virtual void SyncCursor() = 0;
+
+    // ---- touch and gestures
+    // -1 when no character lies under the point.
+    virtual int32_t CharIndexAtPoint(int32_t page, const QPoint& point, int32_t* scratch) = 0;
+    // The overlay line of that name, view coordinates; null when none is shown.
+    virtual const class QLineF* GetOverlayLine(const QString& name) = 0;
+    virtual bool IsContentEditing() = 0;
+    virtual bool IsTextInputActive() = 0;
+    virtual bool IsTouchSelectionEnabled() = 0;
+    virtual bool IsTouchInputActive() = 0;
+    virtual void SetTouchDragging(bool dragging) = 0;
+    // The view keeps the helper until it is registered again; null unregisters.
+    virtual void RegisterTouchPointHelper(class IZPdfTouchPointHelper* helper) = 0;
+    virtual void ShowCursorHandle(bool show) = 0;
+    virtual bool IsCursorHandleShown() = 0;
+    virtual QSize GetViewportSize() = 0;
+    virtual struct IZPdfScrollArea* GetScrollArea() = 0;
+    // -1 when no page lies under the point.
+    virtual int32_t FindPageAtPoint(const QPoint& point, int32_t flags) = 0;
+    virtual void GotoPage(int32_t page, bool record, bool refresh) = 0;
+    virtual int32_t GetPageCount() = 0;
+    virtual void ShowTip(const QString& text, int32_t milliseconds, int32_t flags) = 0;
 };
 constexpr IID IID_IZPdfView = guidFromString("{2FF02E81-3A8B-4732-9DA5-128504E59C47}");

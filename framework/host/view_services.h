@@ -16,6 +16,8 @@
 #include "services/annotation_handle.h"
 
 struct tvoNotify;
+struct PdfTextSegment;
+struct IZPdfPageTransform;
 
 // What IZPdfView::HitTest found at a view point: the kind (0 to 80), a flag
 // (1 = on an object, 12 = over a form-fill mark) and words the host keeps.
@@ -50,12 +52,18 @@ struct IZPdfPageClipTool : IUnknown {
     virtual bool IsActive() = 0;
     virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
     virtual void SetActive(bool active, bool refresh) = 0;
+    virtual bool HasClipRect() = 0;
+    // View coordinates.
+    virtual QRect GetClipRect() = 0;
 };
 constexpr IID IID_IZPdfPageClipTool = guidFromString("{23B9BFAA-45D1-4124-8E67-2ABD0BF50222}");
 
 struct IZPdfPathMaskTool : IUnknown {
     virtual bool IsActive() = 0;
     virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
+    // View coordinates; null without a mask.
+    virtual QRectF GetMaskRect() = 0;
+    virtual QRectF GetKnobRect() = 0;
 };
 constexpr IID IID_IZPdfPathMaskTool = guidFromString("{E237784E-1E07-4521-9F0F-63AC313B1BBA}");
 
@@ -69,6 +77,9 @@ struct IZPdfSplitTool : IUnknown {
     virtual bool IsActive() = 0;
     virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
     virtual void Deactivate() = 0;
+    // A split line is being edited.
+    virtual bool IsEditing() = 0;
+    virtual bool HitTest(int32_t x, int32_t y) = 0;
 };
 constexpr IID IID_IZPdfSplitTool = guidFromString("{9A4553A5-7654-4986-8E7D-CD4A15FD699B}");
 
@@ -76,6 +87,8 @@ constexpr IID IID_IZPdfSplitTool = guidFromString("{9A4553A5-7654-4986-8E7D-CD4A
 struct IZDragOut : IUnknown {
     virtual bool IsActive() = 0;
     virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
+    // View coordinates.
+    virtual QRectF GetObjectRect() = 0;
 };
 constexpr IID IID_IZDragOut = guidFromString("{379C0A89-40C5-4336-9C69-44834AFA149A}");
 
@@ -132,6 +145,7 @@ struct IZCursorService : IUnknown {
     // The pointer position as of the view's last SyncCursor.
     virtual int32_t GetCursorPosX() = 0;
     virtual int32_t GetCursorPosY() = 0;
+    virtual void ClearCursor(int32_t flags) = 0;
 };
 constexpr IID IID_IZCursorService = guidFromString("{472EAF92-DE39-4901-BA2E-91004DD38BA5}");
 
@@ -155,6 +169,8 @@ constexpr uint32_t TooltipWindowClosingCode = 17;
 struct IZPdfPageView : IUnknown {
     // View coordinates.
     virtual QRectF GetRect() = 0;
+    virtual IZPdfPageTransform* GetTransform() = 0;
+    virtual int32_t GetRotation() = 0;
 };
 constexpr IID IID_IZPdfPageView = guidFromString("{5ADE7231-8EDB-4775-9447-B18F203F2558}");
 
@@ -171,6 +187,12 @@ struct IZPdfTextSelection : IUnknown {
     // The rubber-band rectangle, view coordinates.
     virtual QRect GetRect() = 0;
     virtual void BeginAt(int32_t x, int32_t y, bool rubberBand) = 0;
+    virtual QVector<PdfTextSegment> GetSegments() = 0;
+    virtual bool IsEmpty() = 0;
+    // 0 the start, 1 the end follows the pointer.
+    virtual void SetMovingEnd(int32_t end) = 0;
+    virtual void ExtendTo(int32_t x, int32_t y) = 0;
+    virtual void ClearInputPoint() = 0;
 };
 constexpr IID IID_IZPdfTextSelection = guidFromString("{2561E6D3-30D1-4B00-ABBE-20800CD98542}");
 

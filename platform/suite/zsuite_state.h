@@ -35,6 +35,7 @@ struct Settings {
     config::UilGlobalFactory uilGlobalFactory;
     config::ExecGuardFactory execGuardFactory;
     config::ProcessStarter processStarter;
+    config::InputPanelObserver inputPanelObserver;
     QStringList logLines;
     int execGuardEnters = 0;
     int execGuardLeaves = 0;

@@ -1,0 +1,100 @@
+// Host objects and records that touch input works with: the page display of a
+// view's layout with its page transforms, the scroll area, the interface the
+// view calls on the touch handles, and the editor's and text selection's records.
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/com/com.h"
+
+namespace zpt {
+class PainterExt;
+}
+struct IZPdfPageView;
+
+// Maps page points of one page view to its own coordinates.
+struct IZPdfPageTransform : IUnknown {
+    virtual QPointF PageToView(double x, double y, const QRectF& pageRect, int32_t rotation) = 0;
+};
+constexpr IID IID_IZPdfPageTransform = guidFromString("{4D2B7E15-9A3C-4F68-8B21-5C7E0A9D3F84}");
+
+// The pages a layout shows.
+struct IZPdfPageDisplay : IUnknown {
+    virtual int32_t GetKind() = 0;
+    // The rectangle of the current spread, view coordinates.
+    virtual QRectF GetSpreadRect(int32_t index) = 0;
+    virtual bool IsPageReady(int32_t page, int32_t flags) = 0;
+    virtual IZPdfPageView* GetPageView(int32_t page, int32_t flags) = 0;
+};
+constexpr IID IID_IZPdfPageDisplay = guidFromString("{7E3C9A26-1B4D-4E79-9C32-6D8F1B0E4A95}");
+
+struct IZPdfScrollArea : IUnknown {
+    virtual int32_t GetLineStep() = 0;
+    virtual double GetOffset() = 0;
+};
+constexpr IID IID_IZPdfScrollArea = guidFromString("{9F4DAB37-2C5E-4F8A-AD43-7E9A2C1F5BA6}");
+
+// What the view calls on the touch handles of its sink.
+class IZPdfTouchPointHelper {
+public:
+    virtual ~IZPdfTouchPointHelper() = default;
+    virtual void OnTap(const QPointF& viewPoint) = 0;
+    virtual void Paint(zpt::PainterExt* painter) = 0;
+    virtual void Update() = 0;
+};
+
+// One segment of the page text selection, as the host writes it.
+struct PdfTextSegment {
+    int32_t page = -1;
+    uint8_t reserved04[16] = {};
+    int32_t firstIndex = -1;
+    int32_t lastIndex = -1;
+    // Four corners, each x then y, page coordinates.
+    float corners[8] = {};
+};
+static_assert(offsetof(PdfTextSegment, firstIndex) == 0x14, "host layout");
+static_assert(offsetof(PdfTextSegment, lastIndex) == 0x18, "host layout");
+static_assert(offsetof(PdfTextSegment, corners) == 0x1C, "host layout");
+static_assert(sizeof(PdfTextSegment) == 60, "host layout");
+
+// The text box the content editor is editing. Boxes are left, right, top,
+// bottom in page coordinates.
+struct PdfTextBoxInfo {
+    uint8_t reserved00[0x24] = {};
+    // Degrees.
+    float angle = 0;
+    uint32_t reserved28 = 0;
+    // -1 when no text box is being edited.
+    int32_t boxId = -1;
+    float box[4] = {};
+    // The rotation knob.
+    float knob[4] = {};
+};
+static_assert(offsetof(PdfTextBoxInfo, angle) == 0x24, "host layout");
+static_assert(offsetof(PdfTextBoxInfo, boxId) == 0x2C, "host layout");
+static_assert(offsetof(PdfTextBoxInfo, box) == 0x30, "host layout");
+static_assert(offsetof(PdfTextBoxInfo, knob) == 0x40, "host layout");
+static_assert(sizeof(PdfTextBoxInfo) == 0x50, "host layout");
+
+// The page object the content editor has selected.
+struct PdfObjectBoxInfo {
+    uint8_t reserved00[0x24] = {};
+    // -1 when no object is selected.
+    int32_t page = -1;
+    uint8_t reserved28[8] = {};
+    float box[4] = {};
+    float knob1[4] = {};
+    float knob2[4] = {};
+    uint8_t reserved60[0x30] = {};
+    // How far the box's touch area reaches beyond it, in 96-DPI pixels.
+    float margin = 0;
+};
+static_assert(offsetof(PdfObjectBoxInfo, page) == 0x24, "host layout");
+static_assert(offsetof(PdfObjectBoxInfo, box) == 0x30, "host layout");
+static_assert(offsetof(PdfObjectBoxInfo, knob1) == 0x40, "host layout");
+static_assert(offsetof(PdfObjectBoxInfo, knob2) == 0x50, "host layout");
+static_assert(offsetof(PdfObjectBoxInfo, margin) == 0x90, "host layout");
+static_assert(sizeof(PdfObjectBoxInfo) == 0x94, "host layout");

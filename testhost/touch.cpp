@@ -1,0 +1,406 @@
+// What the test host's view, document and their sub-objects answer to touch
+// input: characters, overlay lines, the touch state of the view, paging,
+// layout moves, the editor's box records and the tools' rectangles.
+#include <QLineF>
+
+#include "testhost/annotmanager.h"
+#include "testhost/document.h"
+#include "testhost/editing.h"
+#include "testhost/view.h"
+#include "testhost/view_services.h"
+
+namespace testhost {
+
+namespace {
+QString pointText(const QPointF& p) { return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()); }
+QString rectArg(const QRectF& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+template <size_t N> void fill(float (*out)[N], const QVector<float>& values)
+{
+    if (!out)
+        return;
+    for (size_t i = 0; i < N; ++i)
+        (*out)[i] = int(i) < values.size() ? values[int(i)] : 0.0f;
+}
+} // namespace
+
+// ---- view
+
+int32_t TestView::CharIndexAtPoint(int32_t page, const QPoint& point, int32_t* scratch)
+{
+    logCall(QStringLiteral("CharIndexAtPoint"),
+        QStringLiteral("%1 %2").arg(page).arg(pointText(point)));
+    if (scratch)
+        *scratch = 0;
+    return charIndexAtPoint;
+}
+
+const QLineF* TestView::GetOverlayLine(const QString& name)
+{
+    logCall(QStringLiteral("GetOverlayLine"), name);
+    auto it = overlayLines.constFind(name);
+    return it == overlayLines.constEnd() ? nullptr : &it.value();
+}
+
+bool TestView::IsContentEditing()
+{
+    logCall(QStringLiteral("IsContentEditing"));
+    return contentEditing;
+}
+
+bool TestView::IsTextInputActive()
+{
+    logCall(QStringLiteral("IsTextInputActive"));
+    return textInputActive;
+}
+
+bool TestView::IsTouchSelectionEnabled()
+{
+    logCall(QStringLiteral("IsTouchSelectionEnabled"));
+    return touchSelectionEnabled;
+}
+
+bool TestView::IsTouchInputActive()
+{
+    logCall(QStringLiteral("IsTouchInputActive"));
+    return touchInputActive;
+}
+
+void TestView::SetTouchDragging(bool dragging)
+{
+    logCall(QStringLiteral("SetTouchDragging"), boolArg(dragging));
+    touchDragging = dragging;
+}
+
+void TestView::RegisterTouchPointHelper(IZPdfTouchPointHelper* helper)
+{
+    logCall(QStringLiteral("RegisterTouchPointHelper"),
+        helper ? QStringLiteral("helper") : QStringLiteral("null"));
+    touchPointHelper = helper;
+}
+
+void TestView::ShowCursorHandle(bool show)
+{
+    logCall(QStringLiteral("ShowCursorHandle"), boolArg(show));
+    cursorHandleShown = show;
+}
+
+bool TestView::IsCursorHandleShown()
+{
+    logCall(QStringLiteral("IsCursorHandleShown"));
+    return cursorHandleShown;
+}
+
+QSize TestView::GetViewportSize()
+{
+    logCall(QStringLiteral("GetViewportSize"));
+    return viewportSize;
+}
+
+IZPdfScrollArea* TestView::GetScrollArea()
+{
+    logCall(QStringLiteral("GetScrollArea"));
+    return scrollArea;
+}
+
+int32_t TestView::FindPageAtPoint(const QPoint& point, int32_t flags)
+{
+    logCall(QStringLiteral("FindPageAtPoint"),
+        QStringLiteral("%1 %2").arg(pointText(point)).arg(flags));
+    return pageIndexAt(point);
+}
+
+void TestView::GotoPage(int32_t page, bool record, bool refresh)
+{
+    logCall(QStringLiteral("GotoPage"),
+        QStringLiteral("%1 %2 %3").arg(page).arg(boolArg(record)).arg(boolArg(refresh)));
+    if (page >= 0)
+        currentPage = page;
+}
+
+int32_t TestView::GetPageCount()
+{
+    logCall(QStringLiteral("GetPageCount"));
+    if (pageCount >= 0)
+        return pageCount;
+    auto* doc = dynamic_cast<TestDocument*>(document);
+    return doc ? doc->pageCount : 0;
+}
+
+void TestView::ShowTip(const QString& text, int32_t milliseconds, int32_t flags)
+{
+    logCall(QStringLiteral("ShowTip"),
+        QStringLiteral("\"%1\" %2 %3").arg(text).arg(milliseconds).arg(flags));
+}
+
+// ---- document and annotations
+
+int32_t TestDocument::GetPageOrientation(int32_t page)
+{
+    logCall(QStringLiteral("GetPageOrientation"), QString::number(page));
+    return pageOrientations.value(page, 0);
+}
+
+QPoint TestAnnotationManager::GetSnapPoint(
+    const PdfAnnotationHandle& handle, int32_t x, int32_t y, int32_t tolerance)
+{
+    logCall(QStringLiteral("GetSnapPoint"),
+        QStringLiteral("%1 %2 %3 %4").arg(handleText(handle)).arg(x).arg(y).arg(tolerance));
+    auto it = snapPoints.find(handle.word1);
+    if (it == snapPoints.end())
+        return QPoint(0, 0);
+    return QLineF(it->second, QPoint(x, y)).length() <= tolerance ? it->second : QPoint(0, 0);
+}
+
+// ---- editors
+
+void TestEditor::GetTextBoxInfo(PdfTextBoxInfo* info)
+{
+    logCall(QStringLiteral("GetTextBoxInfo"));
+    if (info)
+        *info = textBox;
+}
+
+void TestEditor::GetObjectBoxInfo(PdfObjectBoxInfo* info)
+{
+    logCall(QStringLiteral("GetObjectBoxInfo"));
+    if (info)
+        *info = objectBox;
+}
+
+int32_t TestObjectEditor::CharIndexAt(const QPoint& point)
+{
+    logCall(QStringLiteral("CharIndexAt"), pointText(point));
+    if (point.x() < 0 || charWidth <= 0)
+        return -1;
+    const int32_t index = int32_t(point.x() / charWidth);
+    return index < charCount ? index : -1;
+}
+
+void TestObjectEditor::SetCaretIndex(int32_t index)
+{
+    logCall(QStringLiteral("SetCaretIndex"), QString::number(index));
+}
+
+void TestObjectEditor::GetCharQuad(int32_t index, float (*quad)[8])
+{
+    logCall(QStringLiteral("GetCharQuad"), QString::number(index));
+    fill(quad, charQuads.value(index));
+}
+
+void TestObjectEditor::GetCharRect(int32_t index, float (*rect)[4])
+{
+    logCall(QStringLiteral("GetCharRect"), QString::number(index));
+    fill(rect, charRects.value(index));
+}
+
+void TestObjectEditor::GetSelection(int32_t* start, int32_t* end)
+{
+    logCall(QStringLiteral("GetSelection"));
+    if (start)
+        *start = selectionStart;
+    if (end)
+        *end = selectionEnd;
+}
+
+void TestObjectEditor::SelectCharRange(int32_t start, int32_t end)
+{
+    logCall(QStringLiteral("SelectCharRange"), QStringLiteral("%1 %2").arg(start).arg(end));
+    selectionStart = start;
+    selectionEnd = end;
+}
+
+void TestObjectEditor::SelectCharRangeEx(bool set, int32_t* start, int32_t* end)
+{
+    if (set) {
+        logCall(QStringLiteral("SelectCharRangeEx"),
+            QStringLiteral("true %1 %2").arg(start ? *start : -1).arg(end ? *end : -1));
+        rangeStart = start ? *start : -1;
+        rangeEnd = end ? *end : -1;
+        return;
+    }
+    logCall(QStringLiteral("SelectCharRangeEx"), QStringLiteral("false"));
+    if (start)
+        *start = rangeStart;
+    if (end)
+        *end = rangeEnd;
+}
+
+bool TestObjectEditor::GetBounds(float (*out)[4])
+{
+    logCall(QStringLiteral("GetBounds"));
+    if (!hasBounds || !out)
+        return false;
+    (*out)[0] = float(bounds.x());
+    (*out)[1] = float(bounds.y());
+    (*out)[2] = float(bounds.width());
+    (*out)[3] = float(bounds.height());
+    return true;
+}
+
+QPointF TestObjectEditor::PageToView(double x, double y, const QRectF& pageRect, int rotation)
+{
+    logCall(QStringLiteral("PageToView"),
+        QStringLiteral("%1 %2 %3 %4").arg(x).arg(y).arg(rectArg(pageRect)).arg(rotation));
+    // Relative to the page's top-left corner; the caller adds it.
+    return QPointF(x, y);
+}
+
+// ---- panes and layout
+
+bool TestViewPanes::IsEndReached()
+{
+    logCall(QStringLiteral("IsEndReached"));
+    return endReached;
+}
+
+void TestViewPanes::SetEndReached(bool reached)
+{
+    logCall(QStringLiteral("SetEndReached"), boolArg(reached));
+    endReached = reached;
+}
+
+void TestViewPanes::PassEnd(int32_t how)
+{
+    logCall(QStringLiteral("PassEnd"), QString::number(how));
+}
+
+bool TestViewLayout::ScrollBy(double dx, double dy, bool a, bool b, bool c)
+{
+    logCall(QStringLiteral("ScrollBy"),
+        QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(dx)
+            .arg(dy)
+            .arg(boolArg(a))
+            .arg(boolArg(b))
+            .arg(boolArg(c)));
+    return scrolls;
+}
+
+void TestViewLayout::ZoomStepAt(bool zoomOut, double x, double y)
+{
+    logCall(QStringLiteral("ZoomStepAt"),
+        QStringLiteral("%1 %2 %3").arg(boolArg(zoomOut)).arg(x).arg(y));
+}
+
+void TestViewLayout::SetZoom(double zoomX, double zoomY, double x, double y, bool a, bool b, bool c)
+{
+    logCall(QStringLiteral("SetZoom"),
+        QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+            .arg(zoomX)
+            .arg(zoomY)
+            .arg(x)
+            .arg(y)
+            .arg(boolArg(a))
+            .arg(boolArg(b))
+            .arg(boolArg(c)));
+    zoom = zoomX;
+}
+
+void TestViewLayout::GetAdjacentPage(bool backward, int32_t* target)
+{
+    logCall(QStringLiteral("GetAdjacentPage"), boolArg(backward));
+    if (target)
+        *target = backward ? previousPage : nextPage;
+}
+
+bool TestViewLayout::IsContinuous()
+{
+    logCall(QStringLiteral("IsContinuous"));
+    return continuous;
+}
+
+IZPdfPageDisplay* TestViewLayout::GetPageDisplay()
+{
+    logCall(QStringLiteral("GetPageDisplay"));
+    return pageDisplay;
+}
+
+// ---- tools and services
+
+bool TestPageClipTool::HasClipRect()
+{
+    logCall(QStringLiteral("HasClipRect"));
+    return !clipRect.isNull();
+}
+
+QRect TestPageClipTool::GetClipRect()
+{
+    logCall(QStringLiteral("GetClipRect"));
+    return clipRect;
+}
+
+bool TestSplitTool::IsEditing()
+{
+    logCall(QStringLiteral("IsEditing"));
+    return editing;
+}
+
+bool TestSplitTool::HitTest(int32_t x, int32_t y)
+{
+    logCall(QStringLiteral("HitTest"), QStringLiteral("%1 %2").arg(x).arg(y));
+    return hitArea.contains(x, y);
+}
+
+QRectF TestPathMaskTool::GetMaskRect()
+{
+    logCall(QStringLiteral("GetMaskRect"));
+    return maskRect;
+}
+
+QRectF TestPathMaskTool::GetKnobRect()
+{
+    logCall(QStringLiteral("GetKnobRect"));
+    return knobRect;
+}
+
+QRectF TestDragOut::GetObjectRect()
+{
+    logCall(QStringLiteral("GetObjectRect"));
+    return objectRect;
+}
+
+void TestCursorService::ClearCursor(int32_t flags)
+{
+    logCall(QStringLiteral("ClearCursor"), QString::number(flags));
+}
+
+IZPdfPageTransform* TestPageView::GetTransform()
+{
+    logCall(QStringLiteral("GetTransform"));
+    return transform;
+}
+
+int32_t TestPageView::GetRotation()
+{
+    logCall(QStringLiteral("GetRotation"));
+    return rotation;
+}
+
+QVector<PdfTextSegment> TestTextSelection::GetSegments()
+{
+    logCall(QStringLiteral("GetSegments"));
+    return segments;
+}
+
+bool TestTextSelection::IsEmpty()
+{
+    logCall(QStringLiteral("IsEmpty"));
+    return emptyAnswer >= 0 ? emptyAnswer != 0 : segments.isEmpty();
+}
+
+void TestTextSelection::SetMovingEnd(int32_t end)
+{
+    logCall(QStringLiteral("SetMovingEnd"), QString::number(end));
+}
+
+void TestTextSelection::ExtendTo(int32_t x, int32_t y)
+{
+    logCall(QStringLiteral("ExtendTo"), QStringLiteral("%1 %2").arg(x).arg(y));
+}
+
+void TestTextSelection::ClearInputPoint() { logCall(QStringLiteral("ClearInputPoint")); }
+
+} // namespace testhost
