@@ -212,7 +212,7 @@ QRectF TestPageDisplay::GetSpreadRect(int32_t index)
 bool TestPageDisplay::IsPageReady(int32_t page, int32_t flags)
 {
     logCall(QStringLiteral("IsPageReady"), QStringLiteral("%1 %2").arg(page).arg(flags));
-    return !notReady.contains(page);
+    return page >= 0 && !notReady.contains(page);
 }
 
 IZPdfPageView* TestPageDisplay::GetPageView(int32_t page, int32_t flags)

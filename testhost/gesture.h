@@ -100,7 +100,7 @@ public:
 
     int32_t kind = 0;
     QRectF spreadRect;
-    // Every page is ready unless listed here.
+    // Every page is ready unless listed here; no page (-1) never is.
     QSet<int32_t> notReady;
     // Borrowed page views by page.
     QHash<int32_t, IZPdfPageView*> pageViews;
