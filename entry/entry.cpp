@@ -5,6 +5,7 @@
 #include <map>
 
 #include "entry/module_state.h"
+#include "framework/boundary.h"
 #include "framework/dispatcher.h"
 #include "platform/suite/zsuite.h"
 #include "services/tessel_bridge.h"
@@ -49,50 +50,61 @@ int moduleObjectCount() { return g_moduleObjectCount.load(); }
 
 HRESULT _PdInitUIL(IZApplication* app, IZUilGlobal** out)
 {
-    if (!out)
-        return E_POINTER;
-    // Before anything else can fail, so usage events can go out from now on.
-    if (ZTesselLibrary* tessel = ZTesselLibrary::instance())
-        tessel->setApplication(app);
-    const HRESULT hr = _tvo_CreateUilGlobal(app, out);
-    if (FAILED(hr))
-        return hr;
-    return _PdInitializeUilGbl(*out);
+    return guardedResult([&]() -> HRESULT {
+        if (!out)
+            return E_POINTER;
+        // Before anything else can fail, so usage events can go out from now on.
+        if (ZTesselLibrary* tessel = ZTesselLibrary::instance())
+            tessel->setApplication(app);
+        const HRESULT hr = _tvo_CreateUilGlobal(app, out);
+        if (FAILED(hr))
+            return hr;
+        return _PdInitializeUilGbl(*out);
+    });
 }
 
 HRESULT _PdInitializeUilGbl(IZUilGlobal* global)
 {
-    if (!global)
-        return E_POINTER;
-    ComPtr<IZApplication> app;
-    const HRESULT hr = global->GetApplication(app.put());
-    if (FAILED(hr))
+    return guardedResult([&]() -> HRESULT {
+        if (!global)
+            return E_POINTER;
+        ComPtr<IZApplication> app;
+        const HRESULT hr = global->GetApplication(app.put());
+        if (FAILED(hr))
+            return hr;
+        if (!_PdGetCmdDispatcher(app.get()))
+            return E_OUTOFMEMORY;
         return hr;
-    _PdGetCmdDispatcher(app.get());
-    return hr;
+    });
 }
 
 HRESULT _PdTerminateUilGbl(IZUilGlobal*) { return S_OK; }
 
 ICommandDispatcherEx* _PdGetCmdDispatcher(IZApplication* app)
 {
-    auto& map = g_appDispatcherMap.m_map;
-    auto it = map.find(app);
-    if (it != map.end())
-        return it->second;
-    ICommandDispatcherEx* d = ZCommandDispatcherEx::create(app);
-    // A failed allocation is not remembered, so the next request tries again.
-    if (d)
-        map.emplace(app, d);
-    return d;
+    return guardedValue<ICommandDispatcherEx*>(nullptr, [&]() -> ICommandDispatcherEx* {
+        auto& map = g_appDispatcherMap.m_map;
+        auto it = map.find(app);
+        if (it != map.end())
+            return it->second;
+        // A failed allocation is not remembered, so the next request tries again.
+        ComPtr<ICommandDispatcherEx> d
+            = ComPtr<ICommandDispatcherEx>::adopt(ZCommandDispatcherEx::create(app));
+        if (!d)
+            return nullptr;
+        map.emplace(app, d.get());
+        return d.detach();
+    });
 }
 
 HRESULT _PdGetPdfCmdDispatcher(IZApplication* app, ICommandDispatcherEx** out)
 {
-    if (!out)
-        return E_POINTER;
-    *out = ZCommandDispatcherEx::create(app);
-    return *out ? S_OK : E_OUTOFMEMORY;
+    return guardedResult([&]() -> HRESULT {
+        if (!out)
+            return E_POINTER;
+        *out = ZCommandDispatcherEx::create(app);
+        return *out ? S_OK : E_OUTOFMEMORY;
+    });
 }
 
 HRESULT _PdConnectReviewPaneEvent(IZPdfView*, IActionTarget**) { return S_OK; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "entry/entry.h"
+#include "framework/guarded.h"
 #include "framework/host/application.h"
 #include "framework/host/document.h"
 #include "framework/host/mainwindow.h"
@@ -374,41 +375,49 @@ HRESULT ZPdfAppEvent::handFilesToMainWindow(IROStringsMap* args)
 namespace morane {
 HRESULT _PdCreateMainWindowEvent(IZMainWindow* mainWindow, IActionTarget** out)
 {
-    if (!mainWindow || !out)
-        return E_INVALIDARG;
-    IZApplication* app = mainWindow->GetApplication();
-    auto* sink = zbase::ZComObject<ZPdfAppEvent>::CreateInstance(app, mainWindow);
-    if (!sink)
-        return E_OUTOFMEMORY;
-    IZServiceProvider* provider = app ? app->GetServiceProvider() : nullptr;
-    if (!provider) {
-        sink->Release();
-        return E_INVALIDARG;
-    }
-    IZHostCommandTarget* target = nullptr;
-    const HRESULT hr
-        = provider->QueryService(IID_IZHostCommandTarget, reinterpret_cast<void**>(&target));
-    if (FAILED(hr)) {
-        if (target)
+    return guardedResult([&]() -> HRESULT {
+        if (!mainWindow || !out)
+            return E_INVALIDARG;
+        IZApplication* app = mainWindow->GetApplication();
+        // Released on every way out but the last, which hands it to the host.
+        ComPtr<IActionTarget> sink = ComPtr<IActionTarget>::adopt(
+            static_cast<IActionTarget*>(ZAppEventObject::CreateInstance(app, mainWindow)));
+        if (!sink)
+            return E_OUTOFMEMORY;
+        auto* events = static_cast<ZAppEventObject*>(sink.get());
+        IZServiceProvider* provider = app ? app->GetServiceProvider() : nullptr;
+        if (!provider)
+            return E_INVALIDARG;
+        IZHostCommandTarget* target = nullptr;
+        const HRESULT hr
+            = provider->QueryService(IID_IZHostCommandTarget, reinterpret_cast<void**>(&target));
+        if (FAILED(hr)) {
+            if (target)
+                target->Release();
+            return hr;
+        }
+        // The host keeps its command target alive; the sink holds no reference.
+        if (target) {
+            events->setHostCommandTarget(target);
             target->Release();
-        sink->Release();
-        return hr;
-    }
-    // The host keeps its command target alive; the sink holds no reference.
-    if (target) {
-        sink->setHostCommandTarget(target);
-        target->Release();
-    }
+        }
 
-    ICommandDispatcherEx* dispatcher = _PdGetCmdDispatcher(app);
-    sink->setDispatcher(dispatcher);
-    RegisterAllCommands(dispatcher);
+        ICommandDispatcherEx* dispatcher = _PdGetCmdDispatcher(app);
+        if (!dispatcher)
+            return E_OUTOFMEMORY;
+        events->setDispatcher(dispatcher);
+        // A registration that fails stops here; the next sink's run fills in the rest.
+        const HRESULT registered = RegisterAllCommands(dispatcher);
+        if (FAILED(registered))
+            return registered;
 
-    IActionTarget* queried = nullptr;
-    const HRESULT r = sink->QueryInterface(IID_IActionTarget, reinterpret_cast<void**>(&queried));
-    *out = static_cast<IActionTarget*>(sink);
-    if (queried)
-        queried->Release();
-    return r;
+        IActionTarget* queried = nullptr;
+        const HRESULT r
+            = sink->QueryInterface(IID_IActionTarget, reinterpret_cast<void**>(&queried));
+        if (queried)
+            queried->Release();
+        *out = sink.detach();
+        return r;
+    });
 }
 } // namespace morane

@@ -29,6 +29,17 @@
         return &object;                                                                            \
     }
 
+// Execute and UpdateState, defined in the class's source file.
+#define MORANE_BODIES                                                                              \
+    int32_t Execute(int64_t hostArg, uint32_t cmdId, uint32_t flags, IZCommandParams* params,      \
+        IZApplication* app) override;                                                              \
+    int32_t UpdateState(uint16_t cmdId, int64_t hostArg, IZApplication* app, ICommandItem* item)   \
+        override;
+// Execute alone, for a class that keeps its base's UpdateState.
+#define MORANE_EXECUTE_BODY                                                                        \
+    int32_t Execute(int64_t hostArg, uint32_t cmdId, uint32_t flags, IZCommandParams* params,      \
+        IZApplication* app) override;
+
 // Behaviour not built yet. Every such body carries this marker, so the
 // remaining ones are found with one search for MORANE_PENDING.
 #define MORANE_PENDING_EXECUTE                                                                     \

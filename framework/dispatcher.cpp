@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "framework/guarded.h"
+
 template <typename Base>
 HRESULT ZCommandDispatcherImpl<Base>::RegisterCommand(uint32_t cmdId, uint32_t propId,
                                                       ICommandHandle* handler, int32_t defaultValue)

@@ -55,4 +55,3 @@ public:
     // A new dispatcher with reference count 1 and the application as context.
     static ZCommandDispatcherEx* create(IZApplication* app);
 };
-using ZCommandDispatcherObject = zbase::ZComObject<ZCommandDispatcherEx>;

@@ -4,5 +4,6 @@
 #include "framework/host/command.h"
 
 // Registers each row's properties, in row order, with the row's handler.
-// Pairs the dispatcher holds already stay as they are.
-void RegisterAllCommands(ICommandDispatcherEx* dispatcher);
+// Pairs the dispatcher holds already stay as they are. Stops at the first
+// registration that fails (a failure code, not a refusal) and answers it.
+HRESULT RegisterAllCommands(ICommandDispatcherEx* dispatcher);

@@ -14,7 +14,16 @@ struct PdfPageSelection {
 
     PdfPageSelection() = default;
     PdfPageSelection(const PdfPageSelection&) = default;
-    PdfPageSelection& operator=(const PdfPageSelection&) = default;
+    // Assigning to itself keeps the pages.
+    PdfPageSelection& operator=(const PdfPageSelection& other)
+    {
+        first = other.first;
+        last = other.last;
+        isList = other.isList;
+        if (&pages != &other.pages)
+            pages = other.pages;
+        return *this;
+    }
     PdfPageSelection(PdfPageSelection&& other) noexcept
         : first(other.first)
         , last(other.last)

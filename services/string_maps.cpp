@@ -1,7 +1,17 @@
 #include "services/string_maps.h"
 
+#include "framework/boundary.h"
 #include "platform/com/zcomobject.h"
 #include "platform/suite/zsuite.h"
+
+namespace {
+// A copy the host takes over; a copy that could not be made is an allocation failure.
+HRESULT handOut(BSTR copy, BSTR* out)
+{
+    *out = copy;
+    return copy ? S_OK : E_OUTOFMEMORY;
+}
+} // namespace
 
 HRESULT ZROStringsMapImpl::QueryInterface(REFIID iid, void** out)
 {
@@ -33,11 +43,12 @@ HRESULT ZROStringsMapImpl::Join(BSTR* out)
 {
     if (!out)
         return E_INVALIDARG;
-    QString text;
-    for (const auto& pair : m_pairs)
-        text += pair.first + QLatin1Char('=') + pair.second + QStringLiteral("\r\n");
-    *out = toBstr(text);
-    return S_OK;
+    return morane::guardedResult([&] {
+        QString text;
+        for (const auto& pair : m_pairs)
+            text += pair.first + QLatin1Char('=') + pair.second + QStringLiteral("\r\n");
+        return handOut(toBstr(text), out);
+    });
 }
 
 HRESULT ZROStringsMapImpl::GetKey(int index, BSTR* out)
@@ -47,8 +58,8 @@ HRESULT ZROStringsMapImpl::GetKey(int index, BSTR* out)
     // Negative indexes fall out of range as large unsigned ones.
     if (uint32_t(index) >= uint32_t(m_pairs.size()))
         return E_ROSTRINGS_INDEX;
-    *out = toBstr(m_pairs[index].first);
-    return S_OK;
+    const QString& key = m_pairs[index].first;
+    return handOut(toBstr(key), out);
 }
 
 HRESULT ZROStringsMapImpl::GetValue(int index, BSTR* out)
@@ -57,22 +68,27 @@ HRESULT ZROStringsMapImpl::GetValue(int index, BSTR* out)
         return E_INVALIDARG;
     if (uint32_t(index) >= uint32_t(m_pairs.size()))
         return E_ROSTRINGS_INDEX;
-    *out = toBstr(m_pairs[index].second);
-    return S_OK;
+    const QString& value = m_pairs[index].second;
+    return handOut(toBstr(value), out);
 }
 
 HRESULT ZROStringsMapImpl::GetValueByKey(BSTR key, BSTR* out)
 {
     if (!out)
         return E_INVALIDARG;
-    const int index = indexOfKey(fromBstr(key));
-    if (index < 0)
-        return E_FAIL;
-    *out = toBstr(m_pairs[index].second);
-    return S_OK;
+    return morane::guardedResult([&] {
+        const int index = indexOfKey(fromBstr(key));
+        if (index < 0)
+            return E_FAIL;
+        const QString& value = m_pairs[index].second;
+        return handOut(toBstr(value), out);
+    });
 }
 
-int32_t ZROStringsMapImpl::FindKey(BSTR key) { return indexOfKey(fromBstr(key)); }
+int32_t ZROStringsMapImpl::FindKey(BSTR key)
+{
+    return morane::guardedValue(-1, [&] { return indexOfKey(fromBstr(key)); });
+}
 
 int ZROStringsMapImpl::indexOfKey(const QString& key) const
 {
@@ -150,8 +166,7 @@ HRESULT ZAEOShellString::GetItem(int index, BSTR* out)
     if (!out || index < 0 || index >= m_strings.size())
         return E_INVALIDARG;
     BSTR s = m_strings[index];
-    *out = SysAllocStringLen(s, SysStringLen(s));
-    return S_OK;
+    return handOut(SysAllocStringLen(s, SysStringLen(s)), out);
 }
 
 int32_t ZAEOShellString::IndexOf(BSTR) { return E_NOTIMPL; }
@@ -160,6 +175,8 @@ HRESULT ZAEOShellString::Join(BSTR*) { return E_NOTIMPL; }
 
 HRESULT ZAEOShellString::Add(BSTR s)
 {
-    m_strings.append(s);
-    return S_OK;
+    return morane::guardedResult([&] {
+        m_strings.append(s);
+        return S_OK;
+    });
 }

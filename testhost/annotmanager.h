@@ -68,6 +68,12 @@ public:
     // Second words of the media annotations.
     std::set<quint64> media;
 
+    // ---- saving before an operation, page operations
+    bool FinishPendingEdits(int a, int b, int c) override;
+    void ResetAfterFinish(bool flag) override;
+    void ResetBeforeCompress(int flags) override;
+    bool finishPendingEdits = true;
+
     // ---- touch and gestures
     QPoint GetSnapPoint(
         const PdfAnnotationHandle& handle, int32_t x, int32_t y, int32_t tolerance) override;

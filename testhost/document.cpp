@@ -60,6 +60,8 @@ HRESULT TestDocumentManager::Open(const WCHAR* path, int a, int b, int c, int d,
         if (openedDocument)
             openedDocument->AddRef();
     }
+    if (whenOpened)
+        whenOpened();
     return openResults.value(file, S_OK);
 }
 
@@ -178,6 +180,12 @@ HRESULT TestDocument::PrepareInteraction()
 {
     logCall(QStringLiteral("PrepareInteraction"));
     return S_OK;
+}
+
+IZPdfRightsPolicy* TestDocument::GetRightsPolicy()
+{
+    logCall(QStringLiteral("GetRightsPolicy"));
+    return rightsPolicy;
 }
 
 } // namespace testhost

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/host/docinfo.h"
 #include "framework/host/document.h"
+#include "services/page_operation.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
 #include "testhost/notify.h"
@@ -10,7 +13,10 @@ namespace testhost {
 
 class TestDocument : public IZDocument, public HostObject {
 public:
-    explicit TestDocument(const QString& name = QStringLiteral("Document")) : HostObject(name) {}
+    explicit TestDocument(const QString& name = QStringLiteral("Document"))
+        : HostObject(name)
+    {
+    }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
 
@@ -107,6 +113,9 @@ public:
     int32_t GetResizableSelection() override;
     bool IsSigned() override;
     HRESULT PrepareInteraction() override;
+    IZPdfRightsPolicy* GetRightsPolicy() override;
+    // Borrowed; null = not rights-managed.
+    IZPdfRightsPolicy* rightsPolicy = nullptr;
 
     // Sub-objects the getters answer (borrowed, owned by the test host; null = none).
     IZPdfTextSelection* textSelection = nullptr;
@@ -120,6 +129,39 @@ public:
     int32_t resizableSelection = -1;
     bool isSigned = false;
 
+    // ---- annotation and viewing commands
+    int GetDocumentState() override;
+    HRESULT RotateViewPages(const PdfPageSelection* pages, int code, int flags) override;
+    // 2 = busy.
+    int documentState = 0;
+
+    // ---- saving before an operation, page operations
+    bool IsModified() override;
+    int PromptSave(const WCHAR* message, bool flag1, bool withMessage, bool flag2, QString* text,
+        int reserved) override;
+    bool IsOutputRestricted() override;
+    IZPdfDocumentHost* GetHost() override;
+    void SetFormFillMode(bool on) override;
+    bool RequiresSaveBeforeErase() override;
+    bool IsContentEditorOpen() override;
+    bool IsTextEditing() override;
+    void CommitTextEditing() override;
+    bool HasUnsavedEditorChanges() override;
+    int ApplyPageOperation(const PdfPageOperationRequest* request, int reserved) override;
+
+    // What PromptSave answers; with promptSaves, an answer of 6 saves the document.
+    int promptAnswer = 6;
+    bool promptSaves = true;
+    bool outputRestricted = false;
+    // Borrowed; null = none.
+    IZPdfDocumentHost* documentHost = nullptr;
+    bool formFillMode = true;
+    bool requiresSaveBeforeErase = false;
+    bool contentEditorOpen = false;
+    bool unsavedEditorChanges = false;
+    // What ApplyPageOperation answers (0 = carried out).
+    int applyResult = 0;
+
     // ---- touch and gestures
     int32_t GetPageOrientation(int32_t page) override;
     // Orientation codes by page; 0 for the others.
@@ -128,7 +170,10 @@ public:
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {
 public:
-    explicit TestDocumentManager(const QString& name = QStringLiteral("Documents")) : HostObject(name) {}
+    explicit TestDocumentManager(const QString& name = QStringLiteral("Documents"))
+        : HostObject(name)
+    {
+    }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
 
@@ -139,12 +184,14 @@ public:
 
     // ---- commands and application sink
     HRESULT Open(const WCHAR* path, int a, int b, int c, int d, int e, IZDocument** out, int number,
-                 IZMainWindow* mainWindow, int scan) override;
+        IZMainWindow* mainWindow, int scan) override;
     HRESULT OpenFile(const WCHAR* path, int a, int b, int c) override;
     // Answers of Open and OpenFile by path (S_OK when not set).
     QHash<QString, HRESULT> openResults;
     // What Open hands back, with a reference (null: nothing).
     IZDocument* openedDocument = nullptr;
+    // Runs inside Open, before it answers (a host that drops a sink there).
+    std::function<void()> whenOpened;
 
     // ---- permission checks and view/edit helpers
 
@@ -153,7 +200,6 @@ public:
     // ---- usage events, engine loader, filters, backup
 
     // ---- view event sink
-
 };
 
 } // namespace testhost

@@ -77,6 +77,9 @@ public:
     int64_t currentObjectId = 0;
     bool drawingShape = false;
 
+    // ---- saving before an operation, page operations
+    void DiscardEdits() override;
+
     // ---- touch and gestures
     void GetTextBoxInfo(PdfTextBoxInfo* info) override;
     void GetObjectBoxInfo(PdfObjectBoxInfo* info) override;
@@ -220,10 +223,14 @@ public:
     // The view whose pages it lays out (its pageRects), or null.
     class TestView* view = nullptr;
 
+    // ---- annotation and viewing commands
+    // Logged; the zoom becomes zoomX.
+    void SetZoom(double zoomX, double zoomY, double centreX, double centreY, bool a, bool b,
+        bool c) override;
+
     // ---- touch and gestures
     bool ScrollBy(double dx, double dy, bool a, bool b, bool c) override;
     void ZoomStepAt(bool zoomOut, double x, double y) override;
-    void SetZoom(double zoomX, double zoomY, double x, double y, bool a, bool b, bool c) override;
     void GetAdjacentPage(bool backward, int32_t* target) override;
     bool IsContinuous() override;
     IZPdfPageDisplay* GetPageDisplay() override;

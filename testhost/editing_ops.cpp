@@ -388,8 +388,11 @@ HRESULT TestUiService::CreateDialog(uint32_t id, IUnknown* params, int32_t reser
     const HRESULT scripted = scriptedResult(QStringLiteral("CreateDialog"));
     if (FAILED(scripted))
         return scripted;
+    if (failingDialogs.contains(id))
+        return E_FAIL;
     auto* dialog = new TestDialog(QStringLiteral("Dialog%1").arg(id));
     dialog->answer = dialogAnswers.value(id, 1);
+    dialog->pageSelectionResult = pageSelectionResults.value(id, S_OK);
     ownedDialogs.emplace_back(dialog);
     dialog->AddRef();
     *out = dialog;

@@ -18,6 +18,7 @@ struct Registry {
     QStringList lines;
     int taken = 0;
     QSet<HostObject*> live;
+    quint64 serial = 0;
 };
 Registry& registry()
 {
@@ -62,6 +63,7 @@ HostObject::HostObject(QString name) : m_name(std::move(name))
     Registry& r = registry();
     QMutexLocker lock(&r.mutex);
     r.live.insert(this);
+    m_serial = ++r.serial;
 }
 
 HostObject::~HostObject()
@@ -109,6 +111,34 @@ int HostObject::outstandingReferences()
     for (HostObject* o : r.live)
         n += o->m_refs.load() - 1;
     return n;
+}
+
+} // namespace testhost
+
+namespace testhost {
+
+HostObject* HostObject::findByName(const QString& name)
+{
+    Registry& r = registry();
+    QMutexLocker lock(&r.mutex);
+    HostObject* found = nullptr;
+    for (HostObject* o : r.live) {
+        if (o->m_name == name && (!found || o->m_serial > found->m_serial))
+            found = o;
+    }
+    return found;
+}
+
+QPoint HostObject::answerPair(const QString& operation, QPoint fallback) const
+{
+    auto it = m_answers.constFind(operation);
+    if (it == m_answers.constEnd())
+        return fallback;
+    const QVariantList list = it->toList();
+    if (list.size() >= 2)
+        return QPoint(list[0].toInt(), list[1].toInt());
+    const int v = list.isEmpty() ? it->toInt() : list[0].toInt();
+    return QPoint(v, v);
 }
 
 } // namespace testhost

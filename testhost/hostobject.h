@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QHash>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <atomic>
 
 #include "platform/com/com.h"
@@ -46,6 +48,28 @@ public:
     }
     void clearResult(const QString& operation) { m_results.remove(operation); }
 
+    // An answer scripted by operation name (the host program's "set host"):
+    // a number, a list of numbers or a text. Operations that consult it answer
+    // it instead of their own field.
+    void setAnswer(const QString& operation, const QVariant& value)
+    {
+        m_answers.insert(operation, value);
+    }
+    bool hasAnswer(const QString& operation) const { return m_answers.contains(operation); }
+    template <typename T> T answerOr(const QString& operation, T fallback) const
+    {
+        auto it = m_answers.constFind(operation);
+        if (it == m_answers.constEnd())
+            return fallback;
+        if (it->type() == QVariant::List) {
+            const QVariantList list = it->toList();
+            return list.isEmpty() ? fallback : list.first().value<T>();
+        }
+        return it->value<T>();
+    }
+    // A pair of numbers ("800,600"); one number answers both halves.
+    QPoint answerPair(const QString& operation, QPoint fallback) const;
+
     // Logs "Name.Operation args".
     void logCall(const QString& operation, const QString& args = QString()) const;
 
@@ -53,12 +77,16 @@ public:
     static QStringList auditAll();
     // Sum over live objects of the references beyond the owner's.
     static int outstandingReferences();
+    // The newest live object of that name (as the call log writes it), or null.
+    static HostObject* findByName(const QString& name);
 
 private:
     QString m_name;
     std::atomic<int> m_refs{1};
     bool m_overReleased = false;
     QHash<QString, HRESULT> m_results;
+    QHash<QString, QVariant> m_answers;
+    quint64 m_serial = 0;
 };
 
 } // namespace testhost

@@ -6,22 +6,26 @@ namespace testhost {
 
 HRESULT TestMainWindow::QueryInterface(REFIID iid, void** out)
 {
-    QVector<QPair<IID, IUnknown*>> table{{IID_IUnknown, static_cast<IZMainWindow*>(this)}, {IID_IZMainWindow, static_cast<IZMainWindow*>(this)}, {IID_IZPdfMainWindow, static_cast<IZMainWindow*>(this)}};
+    QVector<QPair<IID, IUnknown*>> table { { IID_IUnknown, static_cast<IZMainWindow*>(this) },
+        { IID_IZMainWindow, static_cast<IZMainWindow*>(this) },
+        { IID_IZPdfMainWindow, static_cast<IZMainWindow*>(this) } };
     table += interfaces;
     return answerInterface(table, iid, out);
 }
 
 HRESULT TestWindow::QueryInterface(REFIID iid, void** out)
 {
-    QVector<QPair<IID, IUnknown*>> table{{IID_IUnknown, static_cast<IZWindow*>(this)}};
+    QVector<QPair<IID, IUnknown*>> table { { IID_IUnknown, static_cast<IZWindow*>(this) } };
+    if (pdf)
+        table.append({ IID_IZPdfWindow, static_cast<IZPdfWindow*>(this) });
     table += interfaces;
     return answerInterface(table, iid, out);
 }
 
 // ---- helpers (command helpers, string maps, notification records)
 
-HRESULT TestMainWindow::GetCommandTriggerProperty(IZCommandParams* params, const QString& key,
-                                                  QString* out)
+HRESULT TestMainWindow::GetCommandTriggerProperty(
+    IZCommandParams* params, const QString& key, QString* out)
 {
     logCall(QStringLiteral("GetCommandTriggerProperty"), key);
     if (!out)
@@ -90,6 +94,18 @@ void TestMainWindow::SetPointerMode(int32_t mode)
 {
     logCall(QStringLiteral("SetPointerMode"), QString::number(mode));
     pointerMode = mode;
+}
+
+HRESULT TestMainWindow::GetCommandBars(IZCommandBars** out, int32_t flags)
+{
+    logCall(QStringLiteral("GetCommandBars"), QString::number(flags));
+    if (!out)
+        return E_POINTER;
+    *out = commandBars;
+    if (!commandBars)
+        return E_FAIL;
+    commandBars->AddRef();
+    return S_OK;
 }
 
 } // namespace testhost

@@ -3,13 +3,18 @@
 #include "framework/host/mainwindow.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
+#include "testhost/menus.h"
 #include "testhost/notify.h"
 
 namespace testhost {
 
 class TestMainWindow : public IZMainWindow, public HostObject {
 public:
-    explicit TestMainWindow(const QString& name = QStringLiteral("MainWindow")) : HostObject(name) {}
+    explicit TestMainWindow(const QString& name = QStringLiteral("MainWindow"))
+        : HostObject(name)
+    {
+        commandBars = &bars;
+    }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
 
@@ -17,8 +22,8 @@ public:
     QVector<QPair<IID, IUnknown*>> interfaces;
 
     // ---- helpers (command helpers, string maps, notification records)
-    HRESULT GetCommandTriggerProperty(IZCommandParams* params, const QString& key,
-                                      QString* out) override;
+    HRESULT GetCommandTriggerProperty(
+        IZCommandParams* params, const QString& key, QString* out) override;
     HRESULT Notify(tvoNotify* record) override;
     // Answers scripted per notification code.
     NotifyScript notify;
@@ -72,12 +77,31 @@ public:
 
     // ---- view event sink
     void SetPointerMode(int32_t mode) override;
+    HRESULT GetCommandBars(IZCommandBars** out, int32_t flags) override;
+    // Handed out with a reference; null = none. Every name is found unless
+    // listed in bars.unknown.
+    IZCommandBars* commandBars = nullptr;
+    TestCommandBars bars;
 
+    // ---- saving before an operation
+    HRESULT SaveActiveDocument(bool interactive) override;
+    int SaveDocumentAs(
+        bool interactive, int format, const QMap<QString, QVariant>& options) override;
+    HRESULT StartCompress() override;
+    // Whether a save clears the active document's modified flag; what SaveDocumentAs answers.
+    bool saveSucceeds = true;
+    int saveAsResult = 1;
+    // The application whose active document a save acts on (not a host call).
+    class TestApplication* owner = nullptr;
 };
 
-class TestWindow : public IZWindow, public HostObject {
+// A document window; it is a PDF window (answers IZPdfWindow) when pdf is set.
+class TestWindow : public IZWindow, public IZPdfWindow, public HostObject {
 public:
-    explicit TestWindow(const QString& name = QStringLiteral("Window")) : HostObject(name) {}
+    explicit TestWindow(const QString& name = QStringLiteral("Window"))
+        : HostObject(name)
+    {
+    }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
 
@@ -96,6 +120,11 @@ public:
 
     // ---- view event sink
 
+    // ---- saving before an operation
+    IZDocument* GetDocument() override;
+    bool pdf = false;
+    // Borrowed; null = none.
+    IZDocument* document = nullptr;
 };
 
 } // namespace testhost

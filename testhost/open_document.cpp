@@ -1,5 +1,6 @@
 #include "testhost/annotmanager.h"
 #include "testhost/editing.h"
+#include "testhost/page_ops.h"
 #include "testhost/testhost.h"
 
 namespace testhost {
@@ -18,6 +19,8 @@ TestHost::OpenDocument TestHost::openDocument(const QString& name, int pages)
     d.thumbnails = adopt(new TestThumbnailPane);
     d.toolController = adopt(new TestViewTool);
     d.annotations = adopt(new TestAnnotationManager);
+    d.window = adopt(new TestWindow(QStringLiteral("PdfWindow")));
+    d.documentHost = adopt(new TestDocumentHost);
 
     d.document->pageCount = pages;
     d.document->view = d.view;
@@ -26,6 +29,10 @@ TestHost::OpenDocument TestHost::openDocument(const QString& name, int pages)
     d.document->editLock = d.lock;
     d.document->pageSelection = d.pageSelection;
     d.document->annotationManager = d.annotations;
+    d.document->documentHost = d.documentHost;
+    d.documentHost->owner = m_app;
+    d.window->pdf = true;
+    d.window->document = d.document;
     d.view->application = m_app;
     d.view->layout = d.layout;
     d.view->panes = d.panes;
@@ -36,6 +43,7 @@ TestHost::OpenDocument TestHost::openDocument(const QString& name, int pages)
         m_app->documents = static_cast<IZDocumentManager*>(adopt(new TestDocumentManager));
     m_app->activeDocument = d.document;
     m_app->activeView = d.view;
+    m_app->activeWindow = d.window;
     return d;
 }
 
@@ -43,6 +51,7 @@ void TestHost::closeDocument()
 {
     m_app->activeDocument = nullptr;
     m_app->activeView = nullptr;
+    m_app->activeWindow = nullptr;
 }
 
 TestMainWindow* TestHost::mainWindow()
@@ -50,6 +59,7 @@ TestMainWindow* TestHost::mainWindow()
     if (auto* existing = dynamic_cast<TestMainWindow*>(m_app->mainWindow))
         return existing;
     auto* window = adopt(new TestMainWindow);
+    window->owner = m_app;
     m_app->mainWindow = window;
     return window;
 }

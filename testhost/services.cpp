@@ -38,6 +38,8 @@ HRESULT TestHostCommandTarget::Execute(
             .arg(cmdId)
             .arg(flags)
             .arg(params ? QStringLiteral("yes") : QStringLiteral("no")));
+    if (whenExecuted)
+        whenExecuted();
     return executeResult;
 }
 

@@ -2,6 +2,8 @@
 // window to the application.
 #pragma once
 
+#include <functional>
+
 #include "framework/host/services.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
@@ -40,6 +42,8 @@ public:
         int64_t hostArg, uint32_t cmdId, uint32_t flags, IZCommandParams* params) override;
 
     HRESULT executeResult = S_CMD_NOTHANDLED;
+    // Runs inside Execute, before it answers (a host that drops a sink there).
+    std::function<void()> whenExecuted;
 };
 
 class TestNewFileProvider : public IZNewFileProvider, public HostObject {

@@ -6,12 +6,12 @@
 
 #include "testhost/application.h"
 #include "testhost/document.h"
-#include "testhost/mainwindow.h"
-#include "testhost/ui.h"
-#include "testhost/view.h"
 #include "testhost/hostobject.h"
+#include "testhost/mainwindow.h"
 #include "testhost/params.h"
 #include "testhost/settings.h"
+#include "testhost/ui.h"
+#include "testhost/view.h"
 
 namespace testhost {
 
@@ -29,8 +29,7 @@ public:
     TestCommandParams* newParams();
 
     // Takes ownership of a host object made by a test or a later part of the host.
-    template <typename T>
-    T* adopt(T* object)
+    template <typename T> T* adopt(T* object)
     {
         m_objects.emplace_back(object);
         return object;
@@ -57,6 +56,9 @@ public:
         class TestThumbnailPane* thumbnails = nullptr;
         class TestViewTool* toolController = nullptr;
         class TestAnnotationManager* annotations = nullptr;
+        // The PDF window that shows the document, made the application's active window.
+        TestWindow* window = nullptr;
+        class TestDocumentHost* documentHost = nullptr;
     };
     // Opens a document of `pages` pages with its view and makes them the
     // application's active document and view; the application gets a document

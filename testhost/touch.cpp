@@ -129,12 +129,6 @@ int32_t TestView::GetPageCount()
     return doc ? doc->pageCount : 0;
 }
 
-void TestView::ShowTip(const QString& text, int32_t milliseconds, int32_t flags)
-{
-    logCall(QStringLiteral("ShowTip"),
-        QStringLiteral("\"%1\" %2 %3").arg(text).arg(milliseconds).arg(flags));
-}
-
 // ---- document and annotations
 
 int32_t TestDocument::GetPageOrientation(int32_t page)
@@ -283,20 +277,6 @@ void TestViewLayout::ZoomStepAt(bool zoomOut, double x, double y)
 {
     logCall(QStringLiteral("ZoomStepAt"),
         QStringLiteral("%1 %2 %3").arg(boolArg(zoomOut)).arg(x).arg(y));
-}
-
-void TestViewLayout::SetZoom(double zoomX, double zoomY, double x, double y, bool a, bool b, bool c)
-{
-    logCall(QStringLiteral("SetZoom"),
-        QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
-            .arg(zoomX)
-            .arg(zoomY)
-            .arg(x)
-            .arg(y)
-            .arg(boolArg(a))
-            .arg(boolArg(b))
-            .arg(boolArg(c)));
-    zoom = zoomX;
 }
 
 void TestViewLayout::GetAdjacentPage(bool backward, int32_t* target)

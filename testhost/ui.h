@@ -6,6 +6,7 @@
 
 #include "framework/host/backup.h"
 #include "framework/host/ui.h"
+#include "services/page_operation.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
 
@@ -13,7 +14,10 @@ namespace testhost {
 
 class TestUiService : public IZUiService, public HostObject {
 public:
-    explicit TestUiService(const QString& name = QStringLiteral("UiService")) : HostObject(name) {}
+    explicit TestUiService(const QString& name = QStringLiteral("UiService"))
+        : HostObject(name)
+    {
+    }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
 
@@ -33,9 +37,14 @@ public:
 
     // ---- permission checks and view/edit helpers
     HRESULT CreateDialog(uint32_t id, IUnknown* params, int32_t reserved1, int32_t reserved2,
-                         const void* data, IZDialog** out) override;
+        const void* data, IZDialog** out) override;
     // What Exec of a dialog answers, by dialog id (1 = OK when unset).
     QHash<uint32_t, int> dialogAnswers;
+    // Dialog ids whose CreateDialog fails (E_FAIL).
+    QSet<uint32_t> failingDialogs;
+
+    // What SetPageSelection of a dialog answers, by dialog id (S_OK when unset).
+    QHash<uint32_t, HRESULT> pageSelectionResults;
     // Every CreateDialog call, in order, also those that fail: the id and the
     // pairs of its parameter map.
     struct DialogRequest {
@@ -60,12 +69,14 @@ public:
     QHash<QString, QVariant> namedValues;
 
     // ---- view event sink
-
 };
 
 class TestDialog : public IZDialog, public HostObject {
 public:
-    explicit TestDialog(const QString& name = QStringLiteral("Dialog")) : HostObject(name) {}
+    explicit TestDialog(const QString& name = QStringLiteral("Dialog"))
+        : HostObject(name)
+    {
+    }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
 
@@ -80,12 +91,17 @@ public:
     int Exec() override;
     int answer = 1;
 
+    // ---- page dialogs
+    HRESULT SetPageSelection(const PdfPageSelection* selection) override;
+    HRESULT SetPageSelection(const PdfPageOperationRequest* request) override;
+    // What both answer (non-zero refuses).
+    HRESULT pageSelectionResult = S_OK;
+
     // ---- settings
 
     // ---- usage events, engine loader, filters, backup
 
     // ---- view event sink
-
 };
 
 } // namespace testhost

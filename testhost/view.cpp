@@ -235,4 +235,21 @@ void TestView::SelectPages(const QVector<int32_t>& pages, bool select)
 
 void TestView::SyncCursor() { logCall(QStringLiteral("SyncCursor")); }
 
+IZPdfViewFrame* TestView::GetFrame()
+{
+    logCall(QStringLiteral("GetFrame"));
+    return viewFrame;
+}
+
+void TestView::ClientToScreen(int32_t* x, int32_t* y)
+{
+    logCall(QStringLiteral("ClientToScreen"),
+        QStringLiteral("%1 %2").arg(x ? *x : 0).arg(y ? *y : 0));
+    const QPoint origin = answerPair(QStringLiteral("ClientToScreen"), screenOrigin);
+    if (x)
+        *x += origin.x();
+    if (y)
+        *y += origin.y();
+}
+
 } // namespace testhost

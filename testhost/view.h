@@ -7,13 +7,18 @@
 #include "framework/host/view.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
+#include "testhost/menus.h"
 #include "testhost/notify.h"
 
 namespace testhost {
 
 class TestView : public IZPdfView, public HostObject {
 public:
-    explicit TestView(const QString& name = QStringLiteral("View")) : HostObject(name) {}
+    explicit TestView(const QString& name = QStringLiteral("View"))
+        : HostObject(name)
+    {
+        viewFrame = &frame;
+    }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
 
@@ -91,6 +96,12 @@ public:
     int32_t GetClickValue() override;
     void SelectPages(const QVector<int32_t>& pages, bool select) override;
     void SyncCursor() override;
+    IZPdfViewFrame* GetFrame() override;
+    // Adds the view's screen origin (set host View.ClientToScreen X,Y).
+    void ClientToScreen(int32_t* x, int32_t* y) override;
+    IZPdfViewFrame* viewFrame = nullptr;
+    TestViewFrame frame;
+    QPoint screenOrigin { 0, 0 };
 
     // What the getters answer (borrowed, owned by the test host; null = none).
     IZDocument* document = nullptr;
@@ -124,6 +135,17 @@ public:
     // The page whose rectangle holds the point, -1 none (not a host call).
     int32_t pageIndexAt(const QPointF& point) const;
 
+    // ---- annotation and viewing commands
+    IUnknown* GetViewEvent() override;
+    void ShowTip(const WCHAR* text, int32_t milliseconds, int32_t flags) override;
+    // What the host keeps as the view's sink (borrowed); the host sets it to
+    // what _PdCreateViewEvent handed it.
+    IUnknown* viewEvent = nullptr;
+
+    // ---- saving before an operation, page operations
+    IZPdfInteractionTool* GetInteractionTool() override;
+    IZPdfInteractionTool* interactionTool = nullptr;
+
     // ---- touch and gestures
     int32_t CharIndexAtPoint(int32_t page, const QPoint& point, int32_t* scratch) override;
     const QLineF* GetOverlayLine(const QString& name) override;
@@ -140,7 +162,6 @@ public:
     int32_t FindPageAtPoint(const QPoint& point, int32_t flags) override;
     void GotoPage(int32_t page, bool record, bool refresh) override;
     int32_t GetPageCount() override;
-    void ShowTip(const QString& text, int32_t milliseconds, int32_t flags) override;
 
     // Character index under every point (CharIndexAtPoint), -1 none.
     int32_t charIndexAtPoint = -1;

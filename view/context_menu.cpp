@@ -7,5 +7,3 @@ HRESULT ZPdfViewEvent::onLeftUpCatalogSelect(ZVIEW_POINTER_ARGS) { return kPendi
 HRESULT ZPdfViewEvent::showAnnotationMenu(int32_t, int32_t) { return kPendingNotTaken; }
 
 HRESULT ZPdfViewEvent::showEditModeMenu(int32_t, int32_t) { return kPendingNotTaken; }
-
-void ZPdfViewEvent::SendAiReport(QString) { }

@@ -22,6 +22,13 @@ constexpr float kStepDeadBand = 0.25f;
 constexpr int32_t kSteppedDisplay = 4;
 enum Swipe { SwipeUp = 1, SwipeDown = 2, SwipeLeft = 3, SwipeRight = 4 };
 
+// The view's one-second tip, translated.
+void showTip(ZPdfViewEvent* sink, const char* source)
+{
+    const QString text = zCachedTr("pdf_ostrel", source);
+    sink->showViewTip(text.isNull() ? nullptr : reinterpret_cast<const WCHAR*>(text.utf16()));
+}
+
 bool fuzzyEqual(float a, float b)
 {
     return std::fabs(a - b) * 100000.f <= std::min(std::fabs(a), std::fabs(b));
@@ -103,13 +110,13 @@ void ZPdfViewEvent::handleSwipePaging(PdfGestureEvent* record)
                 panes->PassEnd(1);
                 panes->SetEndReached(false);
             } else {
-                m_view->ShowTip(zCachedTr("pdf_ostrel", "TranslateToDocBottom"), 1000, 0);
+                showTip(this, "TranslateToDocBottom");
                 panes->SetEndReached(true);
             }
         } else if (page > 0 || current > 0) {
             panes->SetEndReached(false);
         } else {
-            m_view->ShowTip(zCachedTr("pdf_ostrel", "TranslateToDocTop"), 1000, 0);
+            showTip(this, "TranslateToDocTop");
         }
         return;
     }

@@ -3,6 +3,8 @@
 #include "view/view_event.h"
 
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "framework/host/application.h"
 #include "framework/host/document.h"
@@ -14,12 +16,21 @@
 #include "services/permissions.h"
 #include "view/gesture_helper.h"
 #include "view/touch_handles.h"
+#include "view/view_event_guarded.h"
 
 namespace {
 // Feature that enables the hover delay of tooltips.
 constexpr int kHoverDelayFeature = 0x100000b;
 // The view's own handler object.
 constexpr int32_t kActivePane = 15;
+
+// Every live sink, so a pointer the host hands back can be recognised
+// without calling into an object the library does not know.
+std::vector<ZPdfViewEvent*>& liveSinks()
+{
+    static std::vector<ZPdfViewEvent*> sinks;
+    return sinks;
+}
 
 QTimer* makeSingleShotTimer()
 {
@@ -43,15 +54,26 @@ ZPdfViewEvent::ZPdfViewEvent()
 {
     // The timers exist from the start, so no wheel, scroll or measurement
     // step ever finds them missing, whatever state the view was in.
-    m_wheelStopTimer = makeSingleShotTimer();
-    m_keyScrollStopTimer = makeSingleShotTimer();
-    m_measureFinishTimer = makeSingleShotTimer();
-    connect(m_wheelStopTimer, &QTimer::timeout, this, &ZPdfViewEvent::onWheelStop);
-    connect(m_keyScrollStopTimer, &QTimer::timeout, this, &ZPdfViewEvent::onWheelStop);
+    try {
+        m_wheelStopTimer = makeSingleShotTimer();
+        m_keyScrollStopTimer = makeSingleShotTimer();
+        m_measureFinishTimer = makeSingleShotTimer();
+        connect(m_wheelStopTimer, &QTimer::timeout, this, &ZPdfViewEvent::onWheelStop);
+        connect(m_keyScrollStopTimer, &QTimer::timeout, this, &ZPdfViewEvent::onWheelStop);
+        liveSinks().push_back(this);
+    } catch (...) {
+        // No destructor runs for an object whose constructor failed.
+        destroyTimer(m_wheelStopTimer);
+        destroyTimer(m_keyScrollStopTimer);
+        destroyTimer(m_measureFinishTimer);
+        throw;
+    }
 }
 
 ZPdfViewEvent::~ZPdfViewEvent()
 {
+    auto& sinks = liveSinks();
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), this), sinks.end());
     destroyTimer(m_wheelStopTimer);
     destroyTimer(m_keyScrollStopTimer);
     destroyTimer(m_measureFinishTimer);
@@ -149,6 +171,28 @@ HRESULT ZPdfViewEvent::GetCaretPosition(float* x, float* y)
     return S_OK;
 }
 
+ZPdfViewEvent* ZPdfViewEvent::fromHost(IUnknown* hostPointer)
+{
+    if (!hostPointer)
+        return nullptr;
+    for (ZPdfViewEvent* sink : liveSinks()) {
+        // The host may keep any of the sink's interfaces.
+        const void* faces[] = { static_cast<IActionTarget*>(sink), static_cast<IViewEvent*>(sink),
+            static_cast<IShellViewEvent*>(sink) };
+        for (const void* face : faces) {
+            if (face == static_cast<const void*>(hostPointer))
+                return sink;
+        }
+    }
+    return nullptr;
+}
+
+ZPdfViewEvent* ZPdfViewEvent::ofActiveView(IZApplication* app)
+{
+    IZPdfView* view = app ? app->GetActiveView() : nullptr;
+    return view ? fromHost(view->GetViewEvent()) : nullptr;
+}
+
 ComPtr<IZMainWindow> ZPdfViewEvent::queryPdfMainWindow() const
 {
     ComPtr<IZMainWindow> pdfWindow;
@@ -161,15 +205,19 @@ ComPtr<IZMainWindow> ZPdfViewEvent::queryPdfMainWindow() const
 namespace morane {
 HRESULT _PdCreateViewEvent(IZPdfView* view, IActionTarget** out)
 {
-    if (!out)
-        return E_POINTER;
-    auto* sink = zbase::ZComObject<ZPdfViewEvent>::CreateInstance();
-    if (!sink) {
-        *out = nullptr;
-        return E_OUTOFMEMORY;
-    }
-    const HRESULT hr = view ? sink->attach(view) : S_OK;
-    *out = static_cast<IActionTarget*>(sink);
-    return hr;
+    return guardedResult([&]() -> HRESULT {
+        if (!out)
+            return E_POINTER;
+        // Released on every way out but the last, which hands it to the host.
+        ComPtr<IActionTarget> sink = ComPtr<IActionTarget>::adopt(
+            static_cast<IActionTarget*>(ZViewEventObject::CreateInstance()));
+        if (!sink) {
+            *out = nullptr;
+            return E_OUTOFMEMORY;
+        }
+        const HRESULT hr = view ? static_cast<ZViewEventObject*>(sink.get())->attach(view) : S_OK;
+        *out = sink.detach();
+        return hr;
+    });
 }
 } // namespace morane

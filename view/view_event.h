@@ -207,6 +207,27 @@ public:
     int32_t mayAnnotate(int32_t type);
     bool signFieldRectAt(QPoint point, QRect* field, QRect* pageArea, int mode);
 
+    // ---- menus and forms
+    // Opens the host command bar of that name at the view point; E_FAIL when
+    // the host has no such bar. The menu report follows from the event loop.
+    HRESULT showNamedMenu(const WCHAR* name, int32_t x, int32_t y, bool noPosition);
+    // False in read-only mode or when the document's rights forbid form editing.
+    bool canEditForms() const;
+    // ---- steps the commands call on the active view's sink
+    // One step over the zoom table: zoomOut to the next smaller value.
+    // False only without a view.
+    bool zoomStep(bool zoomOut);
+    // A quarter turn of the selected pages; false without a view, without an
+    // active document or while it is busy.
+    bool rotatePages(bool clockwise);
+    // Shows the text in the view for a second.
+    void showViewTip(const WCHAR* text);
+    // The library's live sink that a host pointer stands for, else null. The
+    // pointer is only compared, never called, so any object may come in.
+    static ZPdfViewEvent* fromHost(IUnknown* hostPointer);
+    // The sink of the application's active view, found through the view.
+    static ZPdfViewEvent* ofActiveView(IZApplication* app);
+
     // ---- touch hit testing and snapping
     // Whole pixels within which a touch snaps to a hot point.
     static double snapTolerance();

@@ -3,9 +3,10 @@
 
 #include "framework/command_decl.h"
 
-MORANE_GUARDED_COMMAND(
-    ZCommand_CompressBridge, ZCommandSystem, MORANE_PENDING_EXECUTE MORANE_PENDING_UPDATESTATE);
-MORANE_PENDING_COMMAND(ZCommand_PDFExtractPage, ZCommandDocument);
+// Hands compression to the host's PDF main window.
+MORANE_GUARDED_COMMAND(ZCommand_CompressBridge, ZCommandSystem, MORANE_BODIES);
+// Opens the host's page-extraction dialog on the selected pages.
+MORANE_COMMAND(ZCommand_PDFExtractPage, ZCommandDocument, MORANE_BODIES);
 MORANE_COMMAND(ZCommand_DocExcerpt, ZCommandDocument,
     MORANE_EXECUTE_NOTHING(0) MORANE_SHARED_STATE(registeredDefaults));
 // Its repeat guard is set up and never consulted.

@@ -30,7 +30,11 @@ MORANE_COMMAND(
     ZCommand_ReadingModeTranslationAll, ZCommand_TranslationAll, MORANE_PENDING_UPDATESTATE);
 MORANE_COMMAND(ZCommand_PDF2DoublePDF, ZCommandDocument,
     MORANE_PENDING_EXECUTE MORANE_SHARED_STATE(alwaysEnabled));
-MORANE_PENDING_COMMAND(ZCommand_InterceptSelectedArea, ZCommandDocument);
+// Enabled while a document is open, also answering 0 for a null item.
+MORANE_COMMAND(ZCommand_InterceptSelectedArea, ZCommandDocument,
+    MORANE_PENDING_EXECUTE MORANE_SHARED_STATE(documentOpen));
 MORANE_PENDING_COMMAND(ZCommand_InterceptSelectedPage, ZCommandDocument);
-MORANE_PENDING_COMMAND(ZCommand_AiOcr, ZCommandDocument);
+// Enabled while a document is open, also answering 0 for a null item.
+MORANE_COMMAND(ZCommand_AiOcr, ZCommandDocument,
+    MORANE_PENDING_EXECUTE MORANE_SHARED_STATE(documentOpen));
 MORANE_PENDING_COMMAND(ZCommand_tvoOcrExtractPage, ZCommandDocument);

@@ -11,8 +11,12 @@
 
 MORANE_PENDING_COMMAND(ZCommand_PageProperty, ZCommandDocument);
 MORANE_PENDING_COMMAND(ZCommand_CurPageProperty, ZCommandDocument);
-MORANE_PENDING_COMMAND(ZCommand_Clockwise, ZCommandDocument);
-MORANE_PENDING_COMMAND(ZCommand_Counterclockwise, ZCommandDocument);
+// Enabled while a document is open, also answering 0 for a null item.
+MORANE_COMMAND(ZCommand_Clockwise, ZCommandDocument,
+    MORANE_PENDING_EXECUTE MORANE_SHARED_STATE(documentOpen));
+// Enabled while a document is open, also answering 0 for a null item.
+MORANE_COMMAND(ZCommand_Counterclockwise, ZCommandDocument,
+    MORANE_PENDING_EXECUTE MORANE_SHARED_STATE(documentOpen));
 MORANE_PENDING_COMMAND(ZCommand_FirstPage, ZCommandDocument);
 MORANE_PENDING_COMMAND(ZCommand_Previous, ZCommandDocument);
 MORANE_PENDING_COMMAND(ZCommand_NextPage, ZCommandDocument);

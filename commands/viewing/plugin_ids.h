@@ -4,6 +4,7 @@
 
 namespace pluginid {
 constexpr char aiOcr[] = "pdfaiocr";
+constexpr char batchCompression[] = "pdfbatchcompress";
 // Word, PowerPoint and Excel conversion, merging and splitting.
 constexpr char officeConversion[] = "pdfconvert";
 constexpr char pdfToPicture[] = "pdftopicture";

@@ -37,7 +37,9 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual bool CanResizeType(int32_t type) = 0;
     virtual bool HasVertexHandles(int32_t type) = 0;
     // The annotation's own hot point near (x, y) within the tolerance; (0, 0) none.
-    virtual QPoint GetSnapPoint(const PdfAnnotationHandle& handle, int32_t x, int32_t y, int32_t tolerance) = 0;
+    virtual QPoint GetSnapPoint(
+        const PdfAnnotationHandle& handle, int32_t x, int32_t y, int32_t tolerance)
+        = 0;
     // Opens the note and adds the annotation to the selection.
     virtual HRESULT OpenPopupNote(const PdfAnnotationHandle& handle, int32_t flags, int32_t select)
         = 0;
@@ -49,5 +51,11 @@ struct IZPdfAnnotationManager : IUnknown {
         = 0;
     virtual void ResetFieldHover() = 0;
     virtual void SetFieldHover(const PdfAnnotationHandle& handle) = 0;
+
+    // ---- saving before an operation, page operations
+    // True when the pending edits could be finished.
+    virtual bool FinishPendingEdits(int a, int b, int c) = 0;
+    virtual void ResetAfterFinish(bool flag) = 0;
+    virtual void ResetBeforeCompress(int flags) = 0;
 };
 constexpr IID IID_IZPdfAnnotationManager = guidFromString("{A4C71E2D-5B93-4F08-9E6A-1C3D5B7F9021}");

@@ -5,6 +5,7 @@
 #include "framework/host/application.h"
 #include "framework/host/view_services.h"
 #include "platform/com/com.h"
+#include "services/page_selection.h"
 
 struct IZPdfDocumentInfo;
 struct tvoNotify;
@@ -71,6 +72,31 @@ struct IZDocument : IUnknown {
     virtual int32_t GetResizableSelection() = 0;
     virtual bool IsSigned() = 0;
     virtual HRESULT PrepareInteraction() = 0;
+    // Null unless the document is rights-managed.
+    virtual struct IZPdfRightsPolicy* GetRightsPolicy() = 0;
+
+    // ---- annotation and viewing commands
+    // 2 while the document is busy.
+    virtual int GetDocumentState() = 0;
+    // Turns the pages of the selection by a quarter: code 1 clockwise, 3 the other way.
+    virtual HRESULT RotateViewPages(const PdfPageSelection* pages, int code, int flags) = 0;
+
+    // ---- saving before an operation, page operations
+    virtual bool IsModified() = 0;
+    // The host's save prompt; answers 2 cancelled, 6 yes, 7 no.
+    virtual int PromptSave(
+        const WCHAR* message, bool flag1, bool withMessage, bool flag2, QString* text, int reserved)
+        = 0;
+    virtual bool IsOutputRestricted() = 0;
+    virtual struct IZPdfDocumentHost* GetHost() = 0;
+    virtual void SetFormFillMode(bool on) = 0;
+    virtual bool RequiresSaveBeforeErase() = 0;
+    virtual bool IsContentEditorOpen() = 0;
+    virtual bool IsTextEditing() = 0;
+    virtual void CommitTextEditing() = 0;
+    virtual bool HasUnsavedEditorChanges() = 0;
+    // 0 when the operation was carried out.
+    virtual int ApplyPageOperation(const struct PdfPageOperationRequest* request, int reserved) = 0;
 
     // ---- touch and gestures
     virtual int32_t GetPageOrientation(int32_t page) = 0;
@@ -86,7 +112,8 @@ struct IZDocumentManager : IUnknown {
     // The arguments after `out` are the requested number, the main window
     // that shows the document and the scan flag; the others are the host's.
     virtual HRESULT Open(const WCHAR* path, int a, int b, int c, int d, int e, IZDocument** out,
-                         int number, IZMainWindow* mainWindow, int scan) = 0;
+        int number, IZMainWindow* mainWindow, int scan)
+        = 0;
     virtual HRESULT OpenFile(const WCHAR* path, int a, int b, int c) = 0;
 
     // ---- permission checks and view/edit helpers
@@ -96,6 +123,11 @@ struct IZDocumentManager : IUnknown {
     // ---- usage events, engine loader, filters, backup
 
     // ---- view event sink
-
 };
+// What a document knows of the window that shows it.
+struct IZPdfDocumentHost : IUnknown {
+    virtual IZMainWindow* GetMainWindow() = 0;
+};
+constexpr IID IID_IZPdfDocumentHost = guidFromString("{6C1F8D4B-A2E3-4075-9B2C-3D8EAF405B71}");
+
 constexpr IID IID_IZDocumentManager = guidFromString("{C8CAC237-5606-413E-956F-99992D67B15F}");

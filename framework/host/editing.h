@@ -45,6 +45,10 @@ struct IZPdfEditor : IUnknown {
     virtual bool IsDrawingShape() = 0;
     virtual void EndPointerAction() = 0;
 
+    // ---- saving before an operation, page operations
+    // Drops the changes not yet saved.
+    virtual void DiscardEdits() = 0;
+
     // ---- touch and gestures
     virtual void GetTextBoxInfo(struct PdfTextBoxInfo* info) = 0;
     virtual void GetObjectBoxInfo(struct PdfObjectBoxInfo* info) = 0;
@@ -129,11 +133,16 @@ struct IZPdfViewLayout : IUnknown {
     // Non-zero when a page lies under the view point.
     virtual int PagePointAt(const QPoint& point, int* page, QPointF* pagePoint) = 0;
 
+    // ---- annotation and viewing commands
+    // 1.0 is 100 %; what the centre and the three flags tune is the host's.
+    virtual void SetZoom(double zoomX, double zoomY, double centreX, double centreY, bool a,
+        bool b, bool c)
+        = 0;
+
     // ---- touch and gestures
     // False when the view could not move at all.
     virtual bool ScrollBy(double dx, double dy, bool a, bool b, bool c) = 0;
     virtual void ZoomStepAt(bool zoomOut, double x, double y) = 0;
-    virtual void SetZoom(double zoomX, double zoomY, double x, double y, bool a, bool b, bool c) = 0;
     // Writes the page before (backward) or after the current one, -1 none.
     virtual void GetAdjacentPage(bool backward, int32_t* target) = 0;
     virtual bool IsContinuous() = 0;

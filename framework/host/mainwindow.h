@@ -1,6 +1,9 @@
 // The host's windows. IZPdfMainWindow is the same operation set as IZMainWindow.
 #pragma once
 
+#include <QMap>
+#include <QVariant>
+
 #include "framework/host/application.h"
 #include "platform/com/com.h"
 
@@ -18,14 +21,14 @@ struct IZWindow : IUnknown {
     // ---- usage events, engine loader, filters, backup
 
     // ---- view event sink
-
 };
 
 struct IZMainWindow : IUnknown {
     // ---- helpers (command helpers, string maps, notification records)
     // A property the host attached to the control that invoked the command; 0 when found.
-    virtual HRESULT GetCommandTriggerProperty(IZCommandParams* params, const QString& key,
-                                              QString* out) = 0;
+    virtual HRESULT GetCommandTriggerProperty(
+        IZCommandParams* params, const QString& key, QString* out)
+        = 0;
     virtual HRESULT Notify(tvoNotify* record) = 0;
 
     // ---- commands and application sink
@@ -61,8 +64,22 @@ struct IZMainWindow : IUnknown {
     // ---- view event sink
     // 1 hand, 3 page screenshot.
     virtual void SetPointerMode(int32_t mode) = 0;
+    // The command bars, with a reference.
+    virtual HRESULT GetCommandBars(struct IZCommandBars** out, int32_t flags) = 0;
 
+    // ---- saving before an operation
+    virtual HRESULT SaveActiveDocument(bool interactive) = 0;
+    // Non-zero when the document was saved.
+    virtual int SaveDocumentAs(bool interactive, int format, const QMap<QString, QVariant>& options)
+        = 0;
+    virtual HRESULT StartCompress() = 0;
 };
 using IZPdfMainWindow = IZMainWindow;
+// A document window of the PDF application.
+struct IZPdfWindow : IUnknown {
+    virtual IZDocument* GetDocument() = 0;
+};
+constexpr IID IID_IZPdfWindow = guidFromString("{ECE62242-CE8D-4B0A-A44A-DD6E0E6F30A1}");
+
 constexpr IID IID_IZMainWindow = guidFromString("{6A0E2F3B-1C4D-4E5F-8A9B-0C1D2E3F4A5B}");
 constexpr IID IID_IZPdfMainWindow = guidFromString("{128482DE-7B98-46AE-9436-55B49D700CFD}");

@@ -24,6 +24,10 @@ struct IZDialog : IUnknown {
 
     // ---- view event sink
 
+    // ---- page dialogs
+    // Non-zero refuses what was handed over.
+    virtual HRESULT SetPageSelection(const struct PdfPageSelection* selection) = 0;
+    virtual HRESULT SetPageSelection(const struct PdfPageOperationRequest* request) = 0;
 };
 
 struct IZUiService : IUnknown {
@@ -39,7 +43,8 @@ struct IZUiService : IUnknown {
     // A host dialog by id; params is a parameter map or another object the
     // dialog reads. The dialog arrives with a reference.
     virtual HRESULT CreateDialog(uint32_t id, IUnknown* params, int32_t reserved1,
-                                 int32_t reserved2, const void* data, IZDialog** out) = 0;
+        int32_t reserved2, const void* data, IZDialog** out)
+        = 0;
 
     // ---- settings
 
@@ -52,5 +57,4 @@ struct IZUiService : IUnknown {
         = 0;
 
     // ---- view event sink
-
 };

@@ -10,6 +10,13 @@
 
 struct tvoNotify;
 
+// The view's interaction tool (its own selection and editing gestures).
+struct IZPdfInteractionTool : IUnknown {
+    virtual bool IsActive() = 0;
+    virtual void Deactivate() = 0;
+};
+constexpr IID IID_IZPdfInteractionTool = guidFromString("{7D2A9E5C-B3F4-4186-AC3D-4E9FB0516C82}");
+
 struct IZPdfView : IUnknown {
     // ---- helpers (command helpers, string maps, notification records)
     virtual int IsReadingMode() = 0;
@@ -74,6 +81,19 @@ struct IZPdfView : IUnknown {
     virtual void SelectPages(const QVector<int32_t>& pages, bool select) = 0;
     // Brings the cursor service's position up to date.
     virtual void SyncCursor() = 0;
+    // The frame window holding the view, borrowed; null when it has none.
+    virtual struct IZPdfViewFrame* GetFrame() = 0;
+    // View to screen pixels, in place.
+    virtual void ClientToScreen(int32_t* x, int32_t* y) = 0;
+
+    // ---- annotation and viewing commands
+    // The sink the host received for this view from _PdCreateViewEvent
+    // (borrowed), or whatever else the host keeps there; null when none.
+    virtual IUnknown* GetViewEvent() = 0;
+    virtual void ShowTip(const WCHAR* text, int32_t milliseconds, int32_t flags) = 0;
+
+    // ---- saving before an operation, page operations
+    virtual struct IZPdfInteractionTool* GetInteractionTool() = 0;
 
     // ---- touch and gestures
     // -1 when no character lies under the point.
@@ -95,6 +115,5 @@ struct IZPdfView : IUnknown {
     virtual int32_t FindPageAtPoint(const QPoint& point, int32_t flags) = 0;
     virtual void GotoPage(int32_t page, bool record, bool refresh) = 0;
     virtual int32_t GetPageCount() = 0;
-    virtual void ShowTip(const QString& text, int32_t milliseconds, int32_t flags) = 0;
 };
 constexpr IID IID_IZPdfView = guidFromString("{2FF02E81-3A8B-4732-9DA5-128504E59C47}");

@@ -120,6 +120,7 @@ enum VARENUM : VARTYPE {
     VT_I4 = 3,
     VT_R8 = 5,
     VT_BSTR = 8,
+    VT_ERROR = 10,
     VT_BOOL = 11,
     VT_VARIANT = 12,
     VT_UNKNOWN = 13,
@@ -181,13 +182,20 @@ ZOLE_API HRESULT VariantCopy(VARIANT* dest, const VARIANT* src);
 
 // ---- Conversions between Qt strings and wide strings
 inline const WCHAR* wstr(const QString& s) { return reinterpret_cast<const WCHAR*>(s.utf16()); }
+// By length, code unit for code unit: a leading U+FEFF or U+FFFE is text, not
+// a byte-order mark.
 inline QString fromWide(const WCHAR* s)
 {
-    return s ? QString::fromUtf16(s) : QString();
+    if (!s)
+        return QString();
+    int n = 0;
+    while (s[n])
+        ++n;
+    return QString(reinterpret_cast<const QChar*>(s), n);
 }
 inline QString fromBstr(BSTR s)
 {
-    return s ? QString::fromUtf16(s, int(SysStringLen(s))) : QString();
+    return s ? QString(reinterpret_cast<const QChar*>(s), int(SysStringLen(s))) : QString();
 }
 ZOLE_API BSTR toBstr(const QString& s);
 

@@ -32,7 +32,14 @@ public:
         void* memory = _XFastAllocate(sizeof(ZComObject));
         if (!memory)
             return nullptr;
-        auto* object = new (memory) ZComObject(std::forward<Args>(args)...);
+        ZComObject* object = nullptr;
+        try {
+            object = new (memory) ZComObject(std::forward<Args>(args)...);
+        } catch (...) {
+            // The members built so far are gone; the block must go too.
+            _XFastDeallocate(memory, sizeof(ZComObject));
+            throw;
+        }
         object->m_refCount.store(1);
         morane::IncrementModuleObjectCount();
         morane::ComObjectCreatedHook(object);

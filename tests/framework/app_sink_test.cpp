@@ -334,6 +334,10 @@ const QHash<QString, QString>& builtStates()
             "FormTextBox FormCheckBox FormRadioButton FormComboBox FormListBox FormButton "
             "TableBorderDisplay");
         put("keep1", "SaveAsPDFCompressBridge");
+        // Their Execute still pending; their state follows the open document.
+        put("doc", "Clockwise Counterclockwise InterceptSelectedArea AiOcr");
+        // Built and tested with their own families: skipped here. One line per family.
+        put("tested", "CompressBridge PDFExtractPage");
         return s;
     }();
     return states;
@@ -379,6 +383,8 @@ TEST_F(AppSinkTest, EveryCommandAnswersItsBuiltBodyOrThePendingOne)
             EXPECT_EQ(sink->ExecuteCommand(0, row.id, 0, nullptr),
                 doNothingCommands().contains(row.className) ? 0 : 1);
             const QString state = builtStates().value(row.className);
+            if (state == QLatin1String("tested"))
+                continue;
             const HRESULT r = refresh(sink, row.id);
             int64_t v;
             if (state.isEmpty()) {

@@ -9,6 +9,7 @@
 
 #include "platform/suite/zsuite_config.h"
 #include "services/command_helpers.h"
+#include "tests/support/built_library.h"
 #include "tests/support/hosttest.h"
 
 using namespace moranehelper;
@@ -255,11 +256,7 @@ TEST(StringEquals, AsciiCaseFolding)
 
 TEST_F(HelpersTest, ExportedFromTheLibrary)
 {
-    QString folder = qEnvironmentVariable("MORANE_OUT_DIR");
-    if (folder.isEmpty())
-        folder = QCoreApplication::applicationDirPath();
-    void* lib
-        = dlopen(QFile::encodeName(folder + "/libmorane.so").constData(), RTLD_NOW | RTLD_LOCAL);
+    void* lib = openBuiltLibrary();
     ASSERT_NE(lib, nullptr) << dlerror();
     using Helper = int (*)(IZApplication*);
     auto has = reinterpret_cast<Helper>(

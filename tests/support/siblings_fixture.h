@@ -12,9 +12,11 @@
 #include "testhost/siblings.h"
 #include "tests/support/hosttest.h"
 
-class SiblingTest : public HostTest {
+// Empty framework and plugin folders of the test's own, and copies of the
+// built sibling libraries installed into them on request.
+class SiblingFolders {
 protected:
-    SiblingTest()
+    SiblingFolders()
     {
         // Before it is configured, the framework folder is the build's output.
         builtFolder = zrt::dirs::frameworks(QString());
@@ -38,6 +40,13 @@ protected:
         return target;
     }
 
+    QTemporaryDir frameworks;
+    QTemporaryDir plugin;
+    QString builtFolder;
+};
+
+class SiblingTest : public HostTest, protected SiblingFolders {
+protected:
     // The host's first call: hands the application to the library.
     void initLibrary()
     {
@@ -46,8 +55,4 @@ protected:
         global->Release();
         testhost::CallLog::take();
     }
-
-    QTemporaryDir frameworks;
-    QTemporaryDir plugin;
-    QString builtFolder;
 };

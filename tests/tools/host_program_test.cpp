@@ -6,21 +6,13 @@
 #include <QRegularExpression>
 
 #include "tests/support/command_fixture.h"
+#include "tests/support/host_program.h"
 
 namespace {
 
 QString runHost(const QStringList& arguments, const QByteArray& input, int* exitCode)
 {
-    QString folder = qEnvironmentVariable("MORANE_OUT_DIR");
-    if (folder.isEmpty())
-        folder = QCoreApplication::applicationDirPath();
-    QProcess host;
-    host.start(folder + QStringLiteral("/morane-host"), arguments);
-    host.write(input);
-    host.closeWriteChannel();
-    host.waitForFinished(30000);
-    *exitCode = host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
-    return QString::fromUtf8(host.readAllStandardOutput());
+    return runHostProgram(arguments, input, exitCode);
 }
 
 TEST(HostProgram, DemoPrintsTheStateOfEveryCommandOfTheTable)
@@ -94,6 +86,45 @@ TEST(HostProgram, SettingSteps)
                                "> set setting 0xE00200DD 1\n  result 0x80070057\n"
                                "> set setting -1 3\n  error: not a setting id: '-1'\n"
                                "> setting\n  error: wrong number of arguments\n"))
+        << out.toStdString();
+}
+
+// A dialog answers what the scenario set, or fails to open; the clock moves only when told.
+TEST(HostProgram, DialogAndClockSteps)
+{
+    int code = 0;
+    const QString out = runHost({ QStringLiteral("-") },
+        "doc open a.pdf pages=1\n"
+        "view\n"
+        "set pointermode 3\n"
+        "set dialog 16555 2\n"
+        "pointer 0x104 0 0 120 80\n"
+        "calls\n"
+        "set pointermode 3\n"
+        "set dialog 16555 fail\n"
+        "pointer 0x104 0 0 120 80\n"
+        "calls\n"
+        "set dialog 16555 maybe\n"
+        "clock 1500\n"
+        "clock 20\n"
+        "clock -1\n"
+        "set switch Group/Key on\n"
+        "set switch /Key on\n",
+        &code);
+    EXPECT_EQ(code, 1) << "three steps failed";
+    EXPECT_TRUE(out.contains("> set dialog 16555 2\n  dialog 16555 answers 2\n"))
+        << out.toStdString();
+    const int fail = out.indexOf("> set dialog 16555 fail\n  dialog 16555 fails\n");
+    ASSERT_GT(fail, 0) << out.toStdString();
+    EXPECT_TRUE(out.left(fail).contains("  call Dialog16555.Exec 2\n")) << out.toStdString();
+    EXPECT_TRUE(out.mid(fail).contains("  call UiService.CreateDialog id=16555"))
+        << out.toStdString();
+    EXPECT_FALSE(out.mid(fail).contains("Dialog16555.Exec")) << out.toStdString();
+    EXPECT_TRUE(out.contains("> set dialog 16555 maybe\n  error: not a number: 'maybe'\n"
+                             "> clock 1500\n  clock 1500\n> clock 20\n  clock 1520\n"
+                             "> clock -1\n  error: MS must be 0 to 2147483647\n"
+                             "> set switch Group/Key on\n"
+                             "> set switch /Key on\n  error: expected GROUP/KEY, not '/Key'\n"))
         << out.toStdString();
 }
 

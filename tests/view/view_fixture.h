@@ -22,11 +22,14 @@ protected:
             = { QRectF(10, 10, 600, 800), QRectF(10, 820, 600, 800), QRectF(10, 1630, 600, 800) };
         ASSERT_EQ(morane::_PdCreateViewEvent(doc.view, &target), S_OK);
         ASSERT_EQ(target->QueryInterface(IID_IViewEvent, events.putVoid()), S_OK);
+        // The host keeps the sink it was handed with the view.
+        doc.view->viewEvent = target;
         testhost::CallLog::take();
     }
 
     void TearDown() override
     {
+        doc.view->viewEvent = nullptr;
         events.reset();
         if (target)
             target->Release();

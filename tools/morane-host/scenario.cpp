@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "framework/host/strings.h"
+#include "platform/os/clock.h"
 #include "testhost/hostobject.h"
 
 namespace mhost {
@@ -24,10 +25,13 @@ Runner::Runner(QTextStream& out)
 {
     // The host has its settings store from the start, as a real host does.
     m_host->installSettings();
+    // Time stands still unless a scenario moves it, so every run prints the same.
+    zos::setTestClock([this] { return clockMs; });
 }
 
 Runner::~Runner()
 {
+    zos::setTestClock(nullptr);
     for (auto it = cleanups.rbegin(); it != cleanups.rend(); ++it)
         (*it)();
     if (m_mainSink)

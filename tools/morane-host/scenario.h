@@ -70,6 +70,8 @@ public:
 
     // Resolves a class name to its id; later parts install the command table here.
     std::function<bool(const QString&, uint32_t*)> classLookup;
+    // The host's clock (the library's clock seam) in ms; it moves only with the clock step.
+    qint64 clockMs = 0;
     // Undoes what steps set up, before the test host goes away.
     std::vector<std::function<void()>> cleanups;
 

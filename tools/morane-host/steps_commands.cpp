@@ -206,12 +206,25 @@ StepRegistrar subwindow(QStringLiteral("subwindow"), QStringLiteral("subwindow")
         r.cleanups.push_back([sink] { sink->Release(); });
     });
 
-StepRegistrar setSwitch(QStringLiteral("set switch"), QStringLiteral("set switch NAME on|off"),
-    QStringLiteral("a feature switch of the suite"), [](Runner&, const QStringList& args) {
+StepRegistrar setSwitch(QStringLiteral("set switch"),
+    QStringLiteral("set switch NAME|GROUP/KEY on|off"),
+    QStringLiteral("a feature switch of the suite (support), or with GROUP/KEY a "
+                   "switch of a group (boolValue)"),
+    [](Runner&, const QStringList& args) {
         Runner::needArgs(args, 2, 2);
         if (args[1] != QLatin1String("on") && args[1] != QLatin1String("off"))
             throw StepError { QStringLiteral("expected on or off, not '%1'").arg(args[1]) };
-        zsuite::config::setSwitch(args[0], args[1] == QLatin1String("on"));
+        const bool on = args[1] == QLatin1String("on");
+        const int slash = args[0].indexOf(QLatin1Char('/'));
+        if (slash < 0) {
+            zsuite::config::setSwitch(args[0], on);
+            return;
+        }
+        const QString group = args[0].left(slash);
+        const QString key = args[0].mid(slash + 1);
+        if (group.isEmpty() || key.isEmpty() || key.contains(QLatin1Char('/')))
+            throw StepError { QStringLiteral("expected GROUP/KEY, not '%1'").arg(args[0]) };
+        zsuite::config::setGroupValue(group, key, on);
     });
 
 } // namespace

@@ -10,9 +10,14 @@ namespace {
 
 // The sink of the active document's view; the reference is the host's.
 IActionTarget* g_viewSink = nullptr;
+// The view that keeps the sink, as a host keeps it with the view.
+testhost::TestView* g_sinkView = nullptr;
 
 void releaseViewSink()
 {
+    if (g_sinkView)
+        g_sinkView->viewEvent = nullptr;
+    g_sinkView = nullptr;
     if (g_viewSink)
         g_viewSink->Release();
     g_viewSink = nullptr;
@@ -49,6 +54,8 @@ StepRegistrar view(QStringLiteral("view"), QStringLiteral("view"),
             r.cleanups.push_back(releaseViewSink);
         releaseViewSink();
         const HRESULT hr = morane::_PdCreateViewEvent(v, &g_viewSink);
+        v->viewEvent = g_viewSink;
+        g_sinkView = v;
         r.printResult(hr);
     });
 

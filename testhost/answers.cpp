@@ -1,0 +1,21 @@
+#include "testhost/answers.h"
+
+namespace testhost {
+
+QStringList answerablePairs()
+{
+    // One pair a line; the operations read these answers in place of their fields.
+    QStringList pairs {
+        QStringLiteral("CommandBar.ShowPopup N: its result"),
+        QStringLiteral("CommandBars.FindBar N: its result (a failure finds no bar)"),
+        QStringLiteral("RightsPolicy.CanSaveAs 0|1"),
+        QStringLiteral("RightsPolicy.IsActive 0|1"),
+        QStringLiteral("RightsPolicy.IsFormEditAllowed 0|1"),
+        QStringLiteral("RightsPolicy.IsUseAllowed 0|1"),
+        QStringLiteral("View.ClientToScreen X,Y: the view's screen origin"),
+    };
+    pairs.sort();
+    return pairs;
+}
+
+} // namespace testhost

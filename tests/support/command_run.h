@@ -1,0 +1,63 @@
+// Fixture of tests that run command handlers as the dispatcher does: an open
+// document with its view and PDF window, a main window and a UI service, the
+// transaction library loaded so routes and usage events can be read.
+#pragma once
+
+#include <QStringList>
+
+#include "framework/host/command.h"
+#include "testhost/page_ops.h"
+#include "tests/support/recording_item.h"
+#include "tests/support/siblings_fixture.h"
+
+class CommandRunTest : public SiblingTest {
+protected:
+    void SetUp() override
+    {
+        install("tessel", frameworks.path());
+        initLibrary();
+        d = host.openDocument(QStringLiteral("Document"), 5);
+        mw = host.mainWindow();
+        ui = host.uiService();
+        testhost::CallLog::take();
+        testhost::siblings::takeTesselLines();
+    }
+
+    int32_t run(ICommandHandle* handler, uint32_t cmdId, IZCommandParams* params = nullptr)
+    {
+        return handler->Execute(0, cmdId, 0, params, host.app());
+    }
+    // Params carrying the Value (the entrance) of cmdId.
+    testhost::TestCommandParams* entrance(uint32_t cmdId, int value)
+    {
+        testhost::TestCommandParams* params = host.newParams();
+        params->properties.insert(PropValue, value);
+        Q_UNUSED(cmdId);
+        return params;
+    }
+    RecordingItem state(ICommandHandle* handler, uint32_t cmdId, int32_t* result = nullptr)
+    {
+        RecordingItem item;
+        const int32_t r = handler->UpdateState(uint16_t(cmdId), 0, host.app(), &item);
+        if (result)
+            *result = r;
+        return item;
+    }
+    // Routes and usage events since the last call.
+    static QStringList sent() { return testhost::siblings::takeTesselLines(); }
+    // The host calls since the last call whose operation is one of `ops`
+    // ("Document.PromptSave"...), in order.
+    static QStringList calls(const QStringList& ops)
+    {
+        QStringList out;
+        for (const QString& line : testhost::CallLog::take())
+            for (const QString& op : ops)
+                if (line == op || line.startsWith(op + QLatin1Char(' ')))
+                    out << line;
+        return out;
+    }
+
+    testhost::TestHost::OpenDocument d;
+    testhost::TestMainWindow* mw = nullptr;
+    testhost::TestUiService* ui = nullptr;
+};

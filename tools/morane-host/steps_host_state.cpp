@@ -1,0 +1,46 @@
+// Host state that several steps share: dialogs' answers and the clock.
+#include <climits>
+
+#include "testhost/ui.h"
+#include "tools/morane-host/scenario.h"
+
+namespace mhost {
+namespace {
+
+StepRegistrar setDialog(QStringLiteral("set dialog"), QStringLiteral("set dialog ID ANSWER|fail"),
+    QStringLiteral("what the host's dialog ID answers from now on: Exec returns ANSWER (1 OK, "
+                   "2 Cancel, 6 Yes, 7 No), or with fail CreateDialog fails"),
+    [](Runner& r, const QStringList& args) {
+        Runner::needArgs(args, 2, 2);
+        const qint64 id = Runner::number(args[0]);
+        if (id < 0 || id > qint64(UINT32_MAX))
+            throw StepError { QStringLiteral("not a dialog id: '%1'").arg(args[0]) };
+        testhost::TestUiService* ui = r.host().uiService();
+        if (args[1] == QLatin1String("fail")) {
+            ui->failingDialogs.insert(uint32_t(id));
+            ui->dialogAnswers.remove(uint32_t(id));
+            r.print(QStringLiteral("dialog %1 fails").arg(id));
+            return;
+        }
+        const qint64 answer = Runner::number(args[1]);
+        if (answer < INT_MIN || answer > INT_MAX)
+            throw StepError { QStringLiteral("ANSWER out of range") };
+        ui->failingDialogs.remove(uint32_t(id));
+        ui->dialogAnswers.insert(uint32_t(id), int(answer));
+        r.print(QStringLiteral("dialog %1 answers %2").arg(id).arg(answer));
+    });
+
+StepRegistrar clock(QStringLiteral("clock"), QStringLiteral("clock MS"),
+    QStringLiteral("moves the host's clock on by MS milliseconds (it stands still otherwise); "
+                   "prints the time now"),
+    [](Runner& r, const QStringList& args) {
+        Runner::needArgs(args, 1, 1);
+        const qint64 ms = Runner::number(args[0]);
+        if (ms < 0 || ms > qint64(INT32_MAX))
+            throw StepError { QStringLiteral("MS must be 0 to 2147483647") };
+        r.clockMs += ms;
+        r.print(QStringLiteral("clock %1").arg(r.clockMs));
+    });
+
+} // namespace
+} // namespace mhost
