@@ -41,7 +41,7 @@ void TestGestureScroller::SetAxisMode(int32_t axis, int32_t mode)
 int32_t TestGestureScroller::GetAxisMode(int32_t axis)
 {
     logCall(QStringLiteral("GetAxisMode"), QString::number(axis));
-    return axis == 0 || axis == 1 ? axisModes[axis] : 0;
+    return answerOr(QStringLiteral("GetAxisMode"), axis == 0 || axis == 1 ? axisModes[axis] : 0);
 }
 
 void TestGestureScroller::SetScrollEnabled(bool enabled)
@@ -53,7 +53,7 @@ void TestGestureScroller::SetScrollEnabled(bool enabled)
 bool TestGestureScroller::IsScrollEnabled()
 {
     logCall(QStringLiteral("IsScrollEnabled"));
-    return scrollEnabled;
+    return answerOr(QStringLiteral("IsScrollEnabled"), scrollEnabled);
 }
 
 void TestGestureScroller::SetSwipeThreshold(int32_t threshold)
@@ -71,7 +71,7 @@ void TestGestureScroller::SetOvershoot(double value)
 double TestGestureScroller::GetSwipeAngleTolerance()
 {
     logCall(QStringLiteral("GetSwipeAngleTolerance"));
-    return angleTolerance;
+    return answerOr(QStringLiteral("GetSwipeAngleTolerance"), angleTolerance);
 }
 
 TestGestureTarget::TestGestureTarget()
@@ -92,7 +92,7 @@ void TestGestureTarget::Touch(int32_t kind)
 bool TestGestureTarget::TestFlag(int32_t flag)
 {
     logCall(QStringLiteral("TestFlag"), QString::number(flag));
-    return (flags & (1u << (flag & 31))) != 0;
+    return answerOr(QStringLiteral("TestFlag"), (flags & (1u << (flag & 31))) != 0);
 }
 
 void TestGestureTarget::SetFlag(int32_t flag)
@@ -110,7 +110,7 @@ void TestGestureTarget::ClearFlag(int32_t flag)
 bool TestGestureTarget::GetSnapRange(double* values, bool current)
 {
     logCall(QStringLiteral("GetSnapRange"), boolArg(current));
-    if (!hasSnapRange || !values)
+    if (!answerOr(QStringLiteral("GetSnapRange"), hasSnapRange) || !values)
         return false;
     std::copy(snapRange, snapRange + 8, values);
     return true;
@@ -126,7 +126,7 @@ void TestGestureTarget::SetSnapRange(const double* values)
 bool TestGestureTarget::GetSnapOrigin(double* values, bool current)
 {
     logCall(QStringLiteral("GetSnapOrigin"), boolArg(current));
-    if (!hasSnapOrigin || !values)
+    if (!answerOr(QStringLiteral("GetSnapOrigin"), hasSnapOrigin) || !values)
         return false;
     std::copy(snapOrigin, snapOrigin + 4, values);
     return true;
@@ -152,7 +152,7 @@ HRESULT TestGestureTracker::QueryInterface(REFIID iid, void** out)
 int32_t TestGestureTracker::GetKind()
 {
     logCall(QStringLiteral("GetKind"));
-    return kind;
+    return answerOr(QStringLiteral("GetKind"), kind);
 }
 
 QPointF TestGestureTracker::GetVelocity()
@@ -200,7 +200,7 @@ HRESULT TestPageDisplay::QueryInterface(REFIID iid, void** out)
 int32_t TestPageDisplay::GetKind()
 {
     logCall(QStringLiteral("GetKind"));
-    return kind;
+    return answerOr(QStringLiteral("GetKind"), kind);
 }
 
 QRectF TestPageDisplay::GetSpreadRect(int32_t index)
@@ -234,7 +234,7 @@ HRESULT TestScrollArea::QueryInterface(REFIID iid, void** out)
 int32_t TestScrollArea::GetLineStep()
 {
     logCall(QStringLiteral("GetLineStep"));
-    return lineStep;
+    return answerOr(QStringLiteral("GetLineStep"), lineStep);
 }
 
 double TestScrollArea::GetOffset()

@@ -34,7 +34,7 @@ int32_t TestView::CharIndexAtPoint(int32_t page, const QPoint& point, int32_t* s
         QStringLiteral("%1 %2").arg(page).arg(pointText(point)));
     if (scratch)
         *scratch = 0;
-    return charIndexAtPoint;
+    return answerOr(QStringLiteral("CharIndexAtPoint"), charIndexAtPoint);
 }
 
 const QLineF* TestView::GetOverlayLine(const QString& name)
@@ -47,25 +47,25 @@ const QLineF* TestView::GetOverlayLine(const QString& name)
 bool TestView::IsContentEditing()
 {
     logCall(QStringLiteral("IsContentEditing"));
-    return contentEditing;
+    return answerOr(QStringLiteral("IsContentEditing"), contentEditing);
 }
 
 bool TestView::IsTextInputActive()
 {
     logCall(QStringLiteral("IsTextInputActive"));
-    return textInputActive;
+    return answerOr(QStringLiteral("IsTextInputActive"), textInputActive);
 }
 
 bool TestView::IsTouchSelectionEnabled()
 {
     logCall(QStringLiteral("IsTouchSelectionEnabled"));
-    return touchSelectionEnabled;
+    return answerOr(QStringLiteral("IsTouchSelectionEnabled"), touchSelectionEnabled);
 }
 
 bool TestView::IsTouchInputActive()
 {
     logCall(QStringLiteral("IsTouchInputActive"));
-    return touchInputActive;
+    return answerOr(QStringLiteral("IsTouchInputActive"), touchInputActive);
 }
 
 void TestView::SetTouchDragging(bool dragging)
@@ -90,7 +90,7 @@ void TestView::ShowCursorHandle(bool show)
 bool TestView::IsCursorHandleShown()
 {
     logCall(QStringLiteral("IsCursorHandleShown"));
-    return cursorHandleShown;
+    return answerOr(QStringLiteral("IsCursorHandleShown"), cursorHandleShown);
 }
 
 QSize TestView::GetViewportSize()
@@ -283,13 +283,13 @@ void TestViewLayout::GetAdjacentPage(bool backward, int32_t* target)
 {
     logCall(QStringLiteral("GetAdjacentPage"), boolArg(backward));
     if (target)
-        *target = backward ? previousPage : nextPage;
+        *target = answerOr(QStringLiteral("GetAdjacentPage"), backward ? previousPage : nextPage);
 }
 
 bool TestViewLayout::IsContinuous()
 {
     logCall(QStringLiteral("IsContinuous"));
-    return continuous;
+    return answerOr(QStringLiteral("IsContinuous"), continuous);
 }
 
 IZPdfPageDisplay* TestViewLayout::GetPageDisplay()

@@ -94,6 +94,9 @@ constexpr unsigned char UnwrittenByte = 0xA5;
 // items[N]. What it was handed is freed here.
 QString describeValue(uint32_t propId, const unsigned char* raw);
 
+// The sink the view step made for the active view, or null (the host's reference).
+IActionTarget* viewSink();
+
 QString demoScenario();
 QString helpText();
 

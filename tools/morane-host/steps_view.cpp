@@ -23,6 +23,12 @@ void releaseViewSink()
     g_viewSink = nullptr;
 }
 
+} // namespace
+
+IActionTarget* viewSink() { return g_viewSink; }
+
+namespace {
+
 testhost::TestView* activeView(Runner& r)
 {
     auto* view = dynamic_cast<testhost::TestView*>(r.host().app()->activeView);
