@@ -19,9 +19,11 @@ QString g_lastImageFolder = QDir::homePath();
 const QString g_compressionBatchPluginId = QStringLiteral("pdfbatchcompress");
 const QString g_compressionPluginId = QStringLiteral("pdfcompress");
 const QString g_pageNumberPluginId = QStringLiteral("pdfpagenumber");
+int32_t g_superNoteSavedCursor = 212;
+bool g_superNoteCursorSet = false;
 
 namespace {
-std::atomic<int> g_moduleObjectCount{0};
+std::atomic<int> g_moduleObjectCount { 0 };
 
 // Each entry holds the only reference to its dispatcher. Command objects are
 // function-local statics built after this map, so they are gone before it
@@ -45,7 +47,7 @@ AppDispatcherMap g_appDispatcherMap;
 int IncrementModuleObjectCount() { return ++g_moduleObjectCount; }
 int DecrementModuleObjectCount() { return --g_moduleObjectCount; }
 int ComObjectCreatedHook(void*) { return 0; }
-void ComObjectDestroyedHook(void*) {}
+void ComObjectDestroyedHook(void*) { }
 int moduleObjectCount() { return g_moduleObjectCount.load(); }
 
 HRESULT _PdInitUIL(IZApplication* app, IZUilGlobal** out)

@@ -24,6 +24,6 @@ MORANE_API HRESULT _PdRegisterCreateShapeCommand(ICommandDispatcherEx* dispatche
 MORANE_API HRESULT _PdRegisterTarvoDrawingCommand(ICommandDispatcherEx* dispatcher);
 
 // The module's count of live reference-counted objects. Nothing in the
-// library reads it; the host program and the tests do.
-MORANE_API int moduleObjectCount();
+// library reads it and it is not exported; the tests read it.
+int moduleObjectCount();
 } // namespace morane

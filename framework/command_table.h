@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "framework/host/command.h"
-#include "framework/host/export.h"
 
 namespace morane {
 
@@ -30,8 +29,8 @@ struct CommandTable {
     const CommandRow* end() const { return rows + count; }
 };
 
-// The rows, ordered by id. Exported so that a host's tools can list the
-// commands and name them by class.
-MORANE_API CommandTable commandTable();
+// The rows, ordered by id. Not exported: hosts get the same list as data
+// (tests/framework/command_table.txt, which a test holds to this table).
+CommandTable commandTable();
 
 } // namespace morane

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QMetaType>
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #pragma pack(push, 4)
 struct PdfAnnotationHandle {
@@ -11,9 +13,9 @@ struct PdfAnnotationHandle {
     uint64_t word1 = 0;
     uint32_t word2 = 1;
     uint32_t word3 = 1;
-    int32_t word4 = -1;
+    uint32_t word4 = 0xFFFFFFFF;
 
-    // Default-built handles are the empty one: {0, 0, 1, 1, -1}.
+    // Default-built handles are the empty one: {0, 0, 1, 1, 0xFFFFFFFF}.
     bool isEmpty() const { return *this == PdfAnnotationHandle(); }
 
     friend bool operator==(const PdfAnnotationHandle& a, const PdfAnnotationHandle& b)
@@ -30,6 +32,11 @@ struct PdfAnnotationHandle {
 
 static_assert(sizeof(PdfAnnotationHandle) == 28, "the host's handle is 28 bytes");
 static_assert(alignof(PdfAnnotationHandle) == 4, "the host packs its handle on 4 bytes");
+static_assert(
+    offsetof(PdfAnnotationHandle, word2) == 16 && offsetof(PdfAnnotationHandle, word4) == 24,
+    "two 64-bit words, then three 32-bit words");
+static_assert(
+    std::is_unsigned<decltype(PdfAnnotationHandle::word4)>::value, "the fifth word is unsigned");
 
 Q_DECLARE_METATYPE(PdfAnnotationHandle)
 Q_DECLARE_METATYPE(PdfAnnotationHandle*)

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "framework/host/application.h"
-#include "framework/host/export.h"
 
 // Setting ids are type << 28 | 0x00020000 | slot.
 enum class PdfSettingType : uint32_t { Group = 0xA, Integer = 0xE, String = 0xF };
@@ -63,13 +62,13 @@ inline const char16_t* pdfSettingText(const PdfSettingDefault& d)
 }
 
 // The schema object; the tables are static data, zero until the schema is built.
-class MORANE_API PdfSettingsSchema {
+class PdfSettingsSchema {
 public:
     static const PdfSettingsSchemaHeader& header();
 };
 
 // Builds the schema on the first call (thread-safe); later calls return at once.
-MORANE_API PdfSettingsSchema& GetPdfSettingsSchema();
+PdfSettingsSchema& GetPdfSettingsSchema();
 // Writes every slot that has an entry; only GetPdfSettingsSchema calls it.
 PdfSettingsSchema& FillPdfSettingsSchema(PdfSettingsSchema& schema);
 

@@ -68,6 +68,43 @@ public:
     // Second words of the media annotations.
     std::set<quint64> media;
 
+    // ---- view keys, scrolling, host events, paint and menus
+    bool IsAnnotationEditing() override;
+    bool IsInking() override;
+    bool IsMeasuring() override;
+    bool IsErasing() override;
+    void NudgeSelection(const PdfAnnotationSet& selected, uint32_t key, int32_t step) override;
+    void SetShiftPressed(bool pressed) override;
+    void EndAnnotationEditing() override;
+    bool GetEscapeLatch() override;
+    void SetEscapeLatch(bool on) override;
+    PdfAnnotationHandle GetParentAnnotation(const PdfAnnotationHandle& handle) override;
+    uint32_t HasContextMenu(const PdfAnnotationHandle& handle) override;
+    void SetCurrentAnnotation(const PdfAnnotationHandle& handle) override;
+    bool IsBatchSignature(const PdfAnnotationHandle& handle) override;
+    PdfAnnotationHandle GetPopupOf(const PdfAnnotationHandle& handle) override;
+    bool IsPopupOpen(const PdfAnnotationHandle& popup) override;
+    bool IsSignedSignatureField(const PdfAnnotationHandle& handle) override;
+    bool IsSignableSignatureField(const PdfAnnotationHandle& handle) override;
+    void ActivateSignatureAt(const QPoint& point) override;
+
+    bool annotationEditing = false;
+    bool inking = false;
+    bool measuring = false;
+    bool erasing = false;
+    bool escapeLatch = false;
+    // Parents by the child's second word; none = the empty handle.
+    std::map<quint64, PdfAnnotationHandle> parents;
+    // Second words of the annotations without a context menu.
+    std::set<quint64> withoutMenu;
+    // Second words of batch signatures, of annotations whose pop-up note is
+    // open, of signed and of signable signature fields.
+    std::set<quint64> batchSignatures;
+    std::set<quint64> openPopups;
+    std::set<quint64> signedFields;
+    std::set<quint64> signableFields;
+    PdfAnnotationHandle current;
+
     // ---- saving before an operation, page operations
     bool FinishPendingEdits(int a, int b, int c) override;
     void ResetAfterFinish(bool flag) override;

@@ -129,6 +129,24 @@ public:
     int32_t resizableSelection = -1;
     bool isSigned = false;
 
+    // ---- view keys, scrolling, host events, paint and menus
+    IZPdfFillSignManager* GetFillSignManager() override;
+    IZPdfMeasureController* GetMeasureController() override;
+    IZPdfCatalog* GetCatalog() override;
+    IZPdfReadingOrder* GetReadingOrder() override;
+    bool IsFormFillMode() override;
+    int GetEditState() override;
+    int32_t GetPageRotation(int32_t page) override;
+
+    // Sub-objects the getters answer (borrowed, owned by the test host; null = none).
+    IZPdfFillSignManager* fillSignManager = nullptr;
+    IZPdfMeasureController* measureController = nullptr;
+    IZPdfCatalog* catalog = nullptr;
+    IZPdfReadingOrder* readingOrder = nullptr;
+    bool formFillMode = false;
+    // Quarter turns by page; 0 when not set.
+    QHash<int32_t, int32_t> pageRotations;
+
     // ---- annotation and viewing commands
     int GetDocumentState() override;
     HRESULT RotateViewPages(const PdfPageSelection* pages, int code, int flags) override;
@@ -155,7 +173,6 @@ public:
     bool outputRestricted = false;
     // Borrowed; null = none.
     IZPdfDocumentHost* documentHost = nullptr;
-    bool formFillMode = true;
     bool requiresSaveBeforeErase = false;
     bool contentEditorOpen = false;
     bool unsavedEditorChanges = false;

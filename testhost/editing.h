@@ -7,6 +7,8 @@
 #include <QVector>
 
 #include "framework/host/editing.h"
+#include "framework/host/view_services.h"
+
 #include "framework/host/touch.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
@@ -77,6 +79,15 @@ public:
     int64_t currentObjectId = 0;
     bool drawingShape = false;
 
+    // ---- view keys, scrolling, host events, paint and menus
+    void SetTypewriterMode(bool on) override;
+    int32_t GetSelectionKind(int32_t which) override;
+    void EnterVideoEditing() override;
+    void EnterAudioEditing() override;
+
+    bool typewriterMode = false;
+    int32_t selectionKind = -1;
+
     // ---- saving before an operation, page operations
     void DiscardEdits() override;
 
@@ -120,6 +131,16 @@ public:
     QRectF caret;
     int64_t objectId = 0;
     int objectKind = 0;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    bool KeyDown(uint32_t key, uint32_t modifiers) override;
+    bool KeyUp(uint32_t key, uint32_t modifiers) override;
+    bool ContainsPoint(float x, float y) override;
+
+    // What KeyDown and KeyUp answer: the object used the key.
+    bool usesKeys = false;
+    // Object coordinates the object covers.
+    QRectF area;
 
     // ---- touch and gestures
     int32_t CharIndexAt(const QPoint& point) override;
@@ -194,6 +215,11 @@ public:
         uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y) override;
     HRESULT OnCommand(uint32_t command) override;
 
+    // ---- view keys, scrolling, host events, paint and menus
+    HRESULT OnKey(uint32_t message, uint32_t key, uint32_t modifiers) override;
+    HRESULT OnEvent(uint32_t id, int32_t param, int32_t extra) override;
+    HRESULT OnPaint(zpt::PainterExt* painter) override;
+
     // ---- touch and gestures
     bool IsEndReached() override;
     void SetEndReached(bool reached) override;
@@ -223,24 +249,30 @@ public:
     // The view whose pages it lays out (its pageRects), or null.
     class TestView* view = nullptr;
 
+    // ---- view keys, scrolling, host events, paint and menus
+    void ZoomStepAt(bool zoomOut, double x, double y) override;
+    void HandleEvent776() override;
+    IZPdfPageDisplay* GetPageDisplay() override;
+    void SyncToScrollOffset(bool vertical, double offset) override;
+    void SetDisplayState(int32_t state) override;
+    void GetAdjacentPage(bool backward, int32_t* page) override;
+    void GetPageMargins(double* vertical, double* other) override;
+    bool ScrollBy(double dx, double dy, bool a, bool b, bool c) override;
+    bool IsContinuous() override;
+    void ScrollToPagePoint(int32_t page, double x, double y, bool flag) override;
+    void GetViewState(PdfViewState* out) override;
+
+    IZPdfPageDisplay* pageDisplay = nullptr;
+    // Whether ScrollBy moves the view; what it moved so far.
+    bool scrolls = true;
+    QPointF scrolled;
+    bool continuous = true;
+    double pageMargin = 10.0;
+
     // ---- annotation and viewing commands
     // Logged; the zoom becomes zoomX.
     void SetZoom(double zoomX, double zoomY, double centreX, double centreY, bool a, bool b,
         bool c) override;
-
-    // ---- touch and gestures
-    bool ScrollBy(double dx, double dy, bool a, bool b, bool c) override;
-    void ZoomStepAt(bool zoomOut, double x, double y) override;
-    void GetAdjacentPage(bool backward, int32_t* target) override;
-    bool IsContinuous() override;
-    IZPdfPageDisplay* GetPageDisplay() override;
-    // What ScrollBy answers.
-    bool scrolls = true;
-    // The page before and after the current one the layout answers; -1 none.
-    int32_t previousPage = -1;
-    int32_t nextPage = -1;
-    bool continuous = true;
-    IZPdfPageDisplay* pageDisplay = nullptr;
 };
 
 class TestViewTool : public IZViewTool, public HostObject {
@@ -261,6 +293,11 @@ public:
 
     bool active = false;
     bool selecting = false;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    HRESULT OnKey(uint32_t message, uint32_t key, uint32_t modifiers) override;
+    HRESULT Paint(zpt::PainterExt* painter, const QRect* clip) override;
+    void OnAnnotationClick() override;
 };
 
 class TestCurrentItem : public IZCurrentItem, public HostObject {

@@ -88,34 +88,4 @@ public:
     double zoom = 1.0;
 };
 
-class TestPageDisplay : public IZPdfPageDisplay, public HostObject {
-public:
-    TestPageDisplay();
-    TESTHOST_REFCOUNT
-    HRESULT QueryInterface(REFIID iid, void** out) override;
-    int32_t GetKind() override;
-    QRectF GetSpreadRect(int32_t index) override;
-    bool IsPageReady(int32_t page, int32_t flags) override;
-    IZPdfPageView* GetPageView(int32_t page, int32_t flags) override;
-
-    int32_t kind = 0;
-    QRectF spreadRect;
-    // Every page is ready unless listed here; no page (-1) never is.
-    QSet<int32_t> notReady;
-    // Borrowed page views by page.
-    QHash<int32_t, IZPdfPageView*> pageViews;
-};
-
-class TestScrollArea : public IZPdfScrollArea, public HostObject {
-public:
-    TestScrollArea();
-    TESTHOST_REFCOUNT
-    HRESULT QueryInterface(REFIID iid, void** out) override;
-    int32_t GetLineStep() override;
-    double GetOffset() override;
-
-    int32_t lineStep = 20;
-    double offset = 0;
-};
-
 } // namespace testhost

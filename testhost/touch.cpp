@@ -93,31 +93,11 @@ bool TestView::IsCursorHandleShown()
     return answerOr(QStringLiteral("IsCursorHandleShown"), cursorHandleShown);
 }
 
-QSize TestView::GetViewportSize()
-{
-    logCall(QStringLiteral("GetViewportSize"));
-    return viewportSize;
-}
-
-IZPdfScrollArea* TestView::GetScrollArea()
-{
-    logCall(QStringLiteral("GetScrollArea"));
-    return scrollArea;
-}
-
 int32_t TestView::FindPageAtPoint(const QPoint& point, int32_t flags)
 {
     logCall(QStringLiteral("FindPageAtPoint"),
         QStringLiteral("%1 %2").arg(pointText(point)).arg(flags));
     return pageIndexAt(point);
-}
-
-void TestView::GotoPage(int32_t page, bool record, bool refresh)
-{
-    logCall(QStringLiteral("GotoPage"),
-        QStringLiteral("%1 %2 %3").arg(page).arg(boolArg(record)).arg(boolArg(refresh)));
-    if (page >= 0)
-        currentPage = page;
 }
 
 int32_t TestView::GetPageCount()
@@ -261,43 +241,6 @@ void TestViewPanes::PassEnd(int32_t how)
     logCall(QStringLiteral("PassEnd"), QString::number(how));
 }
 
-bool TestViewLayout::ScrollBy(double dx, double dy, bool a, bool b, bool c)
-{
-    logCall(QStringLiteral("ScrollBy"),
-        QStringLiteral("%1 %2 %3 %4 %5")
-            .arg(dx)
-            .arg(dy)
-            .arg(boolArg(a))
-            .arg(boolArg(b))
-            .arg(boolArg(c)));
-    return scrolls;
-}
-
-void TestViewLayout::ZoomStepAt(bool zoomOut, double x, double y)
-{
-    logCall(QStringLiteral("ZoomStepAt"),
-        QStringLiteral("%1 %2 %3").arg(boolArg(zoomOut)).arg(x).arg(y));
-}
-
-void TestViewLayout::GetAdjacentPage(bool backward, int32_t* target)
-{
-    logCall(QStringLiteral("GetAdjacentPage"), boolArg(backward));
-    if (target)
-        *target = answerOr(QStringLiteral("GetAdjacentPage"), backward ? previousPage : nextPage);
-}
-
-bool TestViewLayout::IsContinuous()
-{
-    logCall(QStringLiteral("IsContinuous"));
-    return answerOr(QStringLiteral("IsContinuous"), continuous);
-}
-
-IZPdfPageDisplay* TestViewLayout::GetPageDisplay()
-{
-    logCall(QStringLiteral("GetPageDisplay"));
-    return pageDisplay;
-}
-
 // ---- tools and services
 
 bool TestPageClipTool::HasClipRect()
@@ -353,12 +296,6 @@ IZPdfPageTransform* TestPageView::GetTransform()
     return transform;
 }
 
-int32_t TestPageView::GetRotation()
-{
-    logCall(QStringLiteral("GetRotation"));
-    return rotation;
-}
-
 QVector<PdfTextSegment> TestTextSelection::GetSegments()
 {
     logCall(QStringLiteral("GetSegments"));
@@ -382,5 +319,37 @@ void TestTextSelection::ExtendTo(int32_t x, int32_t y)
 }
 
 void TestTextSelection::ClearInputPoint() { logCall(QStringLiteral("ClearInputPoint")); }
+
+// ---- page display and scroll area
+
+int32_t TestPageDisplay::GetKind()
+{
+    logCall(QStringLiteral("GetKind"));
+    return answerOr(QStringLiteral("GetKind"), kind);
+}
+
+QRectF TestPageDisplay::GetSpreadRect(int32_t index)
+{
+    logCall(QStringLiteral("GetSpreadRect"), QString::number(index));
+    return spreadRect;
+}
+
+bool TestPageDisplay::IsPageReady(int32_t page, int32_t flags)
+{
+    logCall(QStringLiteral("IsPageReady"), QStringLiteral("%1 %2").arg(page).arg(flags));
+    return page >= 0 && !notReady.contains(page);
+}
+
+IZPdfPageView* TestPageDisplay::GetPageView(int32_t page, int32_t flags)
+{
+    logCall(QStringLiteral("GetPageView"), QStringLiteral("%1 %2").arg(page).arg(flags));
+    return pageViews.value(page);
+}
+
+int32_t TestScrollArea::GetLineStep()
+{
+    logCall(QStringLiteral("GetLineStep"));
+    return answerOr(QStringLiteral("GetLineStep"), lineStep);
+}
 
 } // namespace testhost

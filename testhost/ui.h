@@ -69,6 +69,9 @@ public:
     QHash<QString, QVariant> namedValues;
 
     // ---- view event sink
+    int32_t GetDisplayState() override;
+    int32_t displayState = 0;
+
 };
 
 class TestDialog : public IZDialog, public HostObject {

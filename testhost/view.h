@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include <QHash>
 #include <QLineF>
 
@@ -135,6 +137,52 @@ public:
     // The page whose rectangle holds the point, -1 none (not a host call).
     int32_t pageIndexAt(const QPointF& point) const;
 
+    // ---- view keys, scrolling, host events, paint and menus
+    void OnCaretMoved() override;
+    bool ConsumeSpaceKey() override;
+    void NotifyPageStep(int32_t flags) override;
+    void GetWheelDelta(double (*out)[2]) override;
+    void GetViewportSize(int32_t* width, int32_t* height) override;
+    QRect GetVisibleRect() override;
+    void GetDocumentRect(QRectF* out, int32_t flags) override;
+    void GotoPage(int32_t page, bool a, bool b) override;
+    void PushHistory(PdfViewState from, PdfViewState to) override;
+    void ClearTransientState(int32_t flags) override;
+    void FinishWheelStep() override;
+    IZPdfScrollArea* GetHorizontalScrollArea() override;
+    IZPdfScrollArea* GetScrollArea() override;
+    void HandleEvent802() override;
+    bool CanPaintOverlay(zpt::PainterExt* painter) override;
+    void PaintOverlay(zpt::PainterExt* painter, const QRect* clip) override;
+    bool GetBackgroundMode(int32_t which) override;
+    int32_t GetTooltipText(int32_t x, int32_t y, QString* out) override;
+    int32_t GetTooltipTextFallback(int32_t x, int32_t y, QString* out) override;
+    void SetContextPoint(const QPoint& point) override;
+    uint32_t GetContextValue(int32_t which) override;
+    void ForwardPress(void* object, int32_t flags) override;
+    void SetCatalogHighlight(bool on, bool refresh) override;
+    void ExitReadingMode() override;
+    bool IsFullScreen() override;
+    void SetFullScreen(bool on) override;
+
+    // The view uses the released space key itself.
+    bool consumesSpace = false;
+    // The wheel rotation of the event being handled.
+    double wheelDelta[2] = { 0.0, 1.0 };
+    QSize viewportSize { 800, 600 };
+    QRect visibleRect { 0, 0, 800, 600 };
+    // The laid-out document; as large as the visible area unless set.
+    QRectF documentRect { 0, 0, 800, 600 };
+    IZPdfScrollArea* horizontalScrollArea = nullptr;
+    IZPdfScrollArea* scrollArea = nullptr;
+    bool canPaintOverlay = true;
+    bool backgroundMode = false;
+    // Texts the tooltip look-ups find at every point; empty = none.
+    QString tooltipText;
+    QString tooltipFallbackText;
+    uint32_t contextValue = 0;
+    bool fullScreen = false;
+
     // ---- annotation and viewing commands
     IUnknown* GetViewEvent() override;
     void ShowTip(const WCHAR* text, int32_t milliseconds, int32_t flags) override;
@@ -157,10 +205,7 @@ public:
     void RegisterTouchPointHelper(IZPdfTouchPointHelper* helper) override;
     void ShowCursorHandle(bool show) override;
     bool IsCursorHandleShown() override;
-    QSize GetViewportSize() override;
-    IZPdfScrollArea* GetScrollArea() override;
     int32_t FindPageAtPoint(const QPoint& point, int32_t flags) override;
-    void GotoPage(int32_t page, bool record, bool refresh) override;
     int32_t GetPageCount() override;
 
     // Character index under every point (CharIndexAtPoint), -1 none.
@@ -174,8 +219,6 @@ public:
     bool touchDragging = false;
     IZPdfTouchPointHelper* touchPointHelper = nullptr;
     bool cursorHandleShown = false;
-    QSize viewportSize { 800, 600 };
-    IZPdfScrollArea* scrollArea = nullptr;
     // GetPageCount answers the document's page count unless this is set.
     int32_t pageCount = -1;
 };

@@ -7,7 +7,9 @@
 
 #include <QObject>
 #include <QSet>
+#include <QSizeF>
 #include <functional>
+#include <memory>
 
 #include "framework/host/touch.h"
 #include "framework/host/view_services.h"
@@ -23,6 +25,9 @@ QString pointerArgs(uint32_t message, uint32_t button, uint32_t flags, int32_t x
 // logs it and answers what a test scripted for the operation, else "not taken".
 HRESULT offerPointer(const HostObject& object, ZVIEW_HOST_POINTER_ARGS);
 HRESULT offerCommand(const HostObject& object, uint32_t command);
+// The same for keys (not taken) and for painting (S_FALSE: painted, go on).
+HRESULT offerKey(const HostObject& object, ZVIEW_HOST_KEY_ARGS);
+HRESULT offerPaint(const HostObject& object, const QRect* clip);
 
 // One pane of the view; pane 15 is the view's own handler object.
 class TestViewPane : public IZPdfViewPane, public HostObject {
@@ -66,6 +71,12 @@ public:
     {
         return offerPointer(*this, message, button, flags, x, y);
     }
+    HRESULT Paint(zpt::PainterExt* painter, const QRect* clip) override
+    {
+        return offerPaint(*this, clip);
+    }
+    // An override where the tool's interface takes keys.
+    HRESULT OnKey(ZVIEW_HOST_KEY_ARGS) { return offerKey(*this, message, key, modifiers); }
 
     bool active = false;
 
@@ -109,6 +120,8 @@ public:
 class TestDragOut : public TestInputTool<IZDragOut> {
 public:
     TestDragOut();
+    void Cancel() override;
+
     QRectF GetObjectRect() override;
     QRectF objectRect;
 };
@@ -132,6 +145,11 @@ public:
     HRESULT QueryInterface(REFIID iid, void** out) override;
     void SetHitKind(uint16_t kind) override;
     HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) override;
+    HRESULT OnKey(ZVIEW_HOST_KEY_ARGS) override;
+    bool NeedsPaint() override;
+    HRESULT Paint(zpt::PainterExt* painter) override;
+
+    bool needsPaint = false;
 };
 
 class TestSuperNoteLayer : public IZSuperNoteLayer, public HostObject {
@@ -193,6 +211,19 @@ public:
     // Passes a record through every registered filter, as the window does.
     void deliver(tvoNotify* record);
     QVector<IZCoreNotifyFilter*> filters;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    HRESULT Reset() override;
+    HRESULT GetTextItem(int32_t row, int32_t column, IZTooltipTextItem** out) override;
+    HRESULT SetDuration(int32_t ms) override;
+    HRESULT ShowAt(int32_t x, int32_t y) override;
+
+    // The text item, made on first use; the last text it was given.
+    class TestTooltipTextItem* textItem = nullptr;
+    QString shownText;
+
+private:
+    std::unique_ptr<class TestTooltipTextItem> m_item;
 };
 
 class TestPageView : public IZPdfPageView, public HostObject {
@@ -201,13 +232,17 @@ public:
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
     QRectF GetRect() override;
-    IZPdfPageTransform* GetTransform() override;
     int32_t GetRotation() override;
+    QPointF PageToView(double x, double y, int32_t rotation) override;
 
     QRectF rect;
+    int32_t rotation = 0;
+    // The unrotated page in page units; from the rectangle when empty.
+    QSizeF pageSize;
+
+    IZPdfPageTransform* GetTransform() override;
     // Null: the page view has no transform.
     IZPdfPageTransform* transform = nullptr;
-    int32_t rotation = 0;
 };
 
 class TestPageObject : public IZPdfPageObject, public HostObject {
@@ -239,6 +274,19 @@ public:
 
     // The rubber band GetRect answers.
     QRect rect;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    int32_t GetSegmentCount() override;
+    int32_t GetCaret(int32_t* value, QRectF* rect) override;
+    void MoveCaretBy(int32_t step) override;
+    void ExtendBy(int32_t step) override;
+    bool ContainsPoint(int32_t x, int32_t y) override;
+
+    int32_t segmentCount = 0;
+    bool hasCaret = false;
+    // The selected text's area in view coordinates.
+    QRect selectedArea;
+
     QVector<PdfTextSegment> segments;
     // IsEmpty answers true when there are no segments, unless this is set.
     int emptyAnswer = -1;
@@ -252,6 +300,15 @@ public:
     bool IsMarkPending() override;
 
     bool markPending = false;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    int32_t GetFormToolKind() override;
+    void SetFormToolKind(int32_t kind) override;
+    int32_t GetDateKind() override;
+    void SetDateKind(int32_t kind) override;
+
+    int32_t formToolKind = 0;
+    int32_t dateKind = 0;
 };
 
 class TestMediaManager : public IZPdfMediaManager, public HostObject {
@@ -279,5 +336,100 @@ public Q_SLOTS:
 
 // A handle as the test host writes it in the call log.
 QString handleText(const PdfAnnotationHandle& handle);
+
+// ---- view keys, scrolling, host events, paint and menus
+
+class TestTooltipTextItem : public IZTooltipTextItem, public HostObject {
+public:
+    TestTooltipTextItem();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT SetText(BSTR text) override;
+
+    QString text;
+};
+
+class TestFillSignManager : public IZPdfFillSignManager, public HostObject {
+public:
+    TestFillSignManager();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    int32_t GetCurrentKind() override;
+    void SetCurrentKind(int32_t kind) override;
+    bool CanDrag() override;
+    void EndInteraction() override;
+
+    int32_t currentKind = 0;
+    bool canDrag = false;
+};
+
+class TestMeasureController : public IZPdfMeasureController, public HostObject {
+public:
+    TestMeasureController();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    bool IsActive() override;
+
+    bool active = false;
+};
+
+class TestPageDisplay : public IZPdfPageDisplay, public HostObject {
+public:
+    TestPageDisplay();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    uint32_t GetScrollInterval(int32_t kind) override;
+
+    uint32_t scrollInterval = 0;
+
+    // ---- touch and gestures
+    int32_t GetKind() override;
+    QRectF GetSpreadRect(int32_t index) override;
+    bool IsPageReady(int32_t page, int32_t flags) override;
+    IZPdfPageView* GetPageView(int32_t page, int32_t flags) override;
+
+    int32_t kind = 0;
+    QRectF spreadRect;
+    // Every page is ready unless listed here; no page (-1) never is.
+    QSet<int32_t> notReady;
+    // Borrowed page views by page.
+    QHash<int32_t, IZPdfPageView*> pageViews;
+};
+
+class TestScrollArea : public IZPdfScrollArea, public HostObject {
+public:
+    explicit TestScrollArea(const QString& name);
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT GetOffset(int32_t* offset) override;
+    int32_t GetLineStep() override;
+
+    int32_t offset = 0;
+    int32_t lineStep = 20;
+};
+
+class TestCatalog : public IZPdfCatalog, public HostObject {
+public:
+    TestCatalog();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT GetAreas(std::vector<PdfCatalogArea>* out) override;
+
+    std::vector<PdfCatalogArea> areas;
+};
+
+class TestReadingOrder : public IZPdfReadingOrder, public HostObject {
+public:
+    TestReadingOrder();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    bool IsPanelMode() override;
+    bool IsReplaceTextMode() override;
+    void OnPointerMove(int32_t x, int32_t y) override;
+    void OnPointerRelease(int32_t x, int32_t y) override;
+
+    bool panelMode = false;
+    bool replaceTextMode = false;
+};
 
 } // namespace testhost

@@ -17,6 +17,8 @@ void ZPdfViewEvent::onToolRelease(int32_t, int32_t) { }
 
 void ZPdfViewEvent::endFreeTextEditing() { }
 
+void ZPdfViewEvent::onFreeTextEditEnded(int32_t, int32_t) { }
+
 void ZPdfViewEvent::notifyFreeTextAt(int32_t, int32_t, const PdfAnnotationHandle&) { }
 
 int32_t ZPdfViewEvent::mayAnnotate(int32_t) { return 0; }

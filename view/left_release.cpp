@@ -238,7 +238,9 @@ void ZPdfViewEvent::placeSignatureField(int32_t x, int32_t y)
             if (IZMainWindow* window = m_application ? m_application->GetMainWindow() : nullptr)
                 window->SetTool(ToolNone);
             m_document->SetPlacementMode(true);
-            const PdfAnnotationHandle placed = manager->HitTest(field.center(), 0, 3);
+            // The true centre: QRect::center() lies a pixel up and left of it.
+            const QPoint centre(field.x() + field.width() / 2, field.y() + field.height() / 2);
+            const PdfAnnotationHandle placed = manager->HitTest(centre, 0, 3);
             if (placed.word0 && placed.word1)
                 manager->OpenPopupNote(placed, 0, 1);
         }

@@ -55,3 +55,5 @@ bool ZPdfViewEvent::signFieldRectAt(QPoint point, QRect* field, QRect* pageArea,
     }
     return true;
 }
+
+void ZPdfViewEvent::paintToolPreview(zpt::PainterExt*) { }

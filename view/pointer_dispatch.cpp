@@ -3,6 +3,7 @@
 // handlers, the code map, and the resize-handle step that closes the chain.
 #include <QtGlobal>
 
+#include "entry/module_state.h"
 #include "framework/host/annotmanager.h"
 #include "framework/host/application.h"
 #include "framework/host/document.h"
@@ -27,9 +28,6 @@ bool hasTooltip(const PdfHitRecord& hit)
     return hit.flag == 1 && (hit.kind == 2 || hit.kind == 3 || hit.kind == 50);
 }
 constexpr int32_t kSuperNoteCursor = 61;
-// The cursor in place before the super-note layer set its own; shared by all views.
-int32_t g_superNoteSavedCursor = 212;
-bool g_superNoteCursorSet = false;
 // Cursor of each resize handle, clockwise from the top-left corner.
 int32_t resizeCursor(int32_t handle)
 {
@@ -230,18 +228,18 @@ int32_t ZPdfViewEvent::superNoteStep(ZVIEW_POINTER_ARGS)
             if (cursor) {
                 const int32_t current = cursor->GetCursor();
                 if (current != kSuperNoteCursor) {
-                    g_superNoteSavedCursor = current;
+                    morane::g_superNoteSavedCursor = current;
                     cursor->SetCursor(kSuperNoteCursor);
                 }
             }
-            g_superNoteCursorSet = true;
+            morane::g_superNoteCursorSet = true;
             m_view->Refresh(0);
             return 1;
         }
-        if (g_superNoteCursorSet) {
+        if (morane::g_superNoteCursorSet) {
             if (cursor)
-                cursor->SetCursor(g_superNoteSavedCursor);
-            g_superNoteCursorSet = false;
+                cursor->SetCursor(morane::g_superNoteSavedCursor);
+            morane::g_superNoteCursorSet = false;
         }
     }
     m_view->Refresh(0);

@@ -2,4 +2,4 @@
 // Not built yet: every handler passes the event on.
 #include "view/view_event.h"
 
-void ZPdfViewEvent::onClickSignField(PdfAnnotationHandle* handle) { delete handle; }
+void ZPdfViewEvent::onClickSignField(PdfAnnotationHandle) { }

@@ -503,17 +503,19 @@ HRESULT ZPdfTouchPointHelper::selectionDrag(PdfGestureEvent* record)
             selection->ExtendTo(p.x(), p.y());
             m_view->Refresh(0);
             // Dragged out of the view: bring the text beyond the edge in.
-            const QSize size = m_view->GetViewportSize();
+            int32_t width = 0;
+            int32_t height = 0;
+            m_view->GetViewportSize(&width, &height);
             IZPdfScrollArea* area = m_view->GetScrollArea();
             const int32_t step = area ? area->GetLineStep() : 0;
             if (IZPdfViewLayout* layout = m_view->GetViewLayout()) {
                 if (p.y() < 0)
                     layout->ScrollBy(0, step, true, false, false);
-                else if (p.y() > size.height())
+                else if (p.y() > height)
                     layout->ScrollBy(0, -step, true, false, false);
                 if (p.x() < 0)
                     layout->ScrollBy(step, 0, true, false, false);
-                else if (p.x() > size.width())
+                else if (p.x() > width)
                     layout->ScrollBy(-step, 0, true, false, false);
             }
             const int32_t page = m_view->FindPageAtPoint(p, 0);

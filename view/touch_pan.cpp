@@ -140,7 +140,9 @@ void ZPdfViewEvent::handleSwipePaging(PdfGestureEvent* record)
     IZPdfScrollArea* scrollArea = m_view->GetScrollArea();
     if (rect.isNull() || !scrollArea)
         return;
-    const int32_t top = int32_t(rect.top() + scrollArea->GetOffset());
+    int32_t offset = 0;
+    scrollArea->GetOffset(&offset);
+    const int32_t top = int32_t(rect.top() + offset);
     const int32_t bottom = int32_t(rect.height() + top);
     IZGestureTarget* target = record->context->target;
     double range[8] = {};

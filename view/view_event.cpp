@@ -112,7 +112,7 @@ HRESULT ZPdfViewEvent::attach(IZPdfView* view)
         connect(m_measureFinishTimer, SIGNAL(timeout()), measure, SLOT(onMeasureFinishTimeout()));
 
     // A queued signal carries its argument only when Qt knows the type.
-    qRegisterMetaType<PdfAnnotationHandle*>("PdfAnnotationHandle*");
+    qRegisterMetaType<PdfAnnotationHandle>("PdfAnnotationHandle");
     connect(this, &ZPdfViewEvent::signalClickSignField, this, &ZPdfViewEvent::onClickSignField,
         Qt::QueuedConnection);
     return S_OK;
@@ -144,8 +144,10 @@ HRESULT ZPdfViewEvent::ForwardToHandler(uint32_t command)
         if (r != S_CMD_NOTHANDLED)
             return r;
     }
+    // The command changes the object, so the document must allow it as for its keys.
     IZObjectEditor* editor = m_view->GetObjectEditor();
-    if (editor && editor->IsActive() && editor->ExecuteCommand(command, 0))
+    if (editor && editor->IsActive() && mayEditObject(editor, true)
+        && editor->ExecuteCommand(command, 0))
         moranehelper::SyncModifiedState(m_view, m_document);
     return S_OK;
 }

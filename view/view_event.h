@@ -27,6 +27,8 @@ struct IZMainWindow;
 struct IZPdfAnnotationManager;
 struct IZPdfEditor;
 struct IZObjectEditor;
+
+
 struct PdfGestureEvent;
 class ZGestureHelper;
 class ZPdfTouchPointHelper;
@@ -171,12 +173,12 @@ public:
     virtual HRESULT onReadingOrderMove(ZVIEW_POINTER_ARGS);
 
 Q_SIGNALS:
-    void signalClickSignField(PdfAnnotationHandle* handle);
+    // By value, so nothing is owned across the queue.
+    void signalClickSignField(PdfAnnotationHandle handle);
 
 public Q_SLOTS:
     void onWheelStop();
-    // Owns the handle.
-    void onClickSignField(PdfAnnotationHandle* handle);
+    void onClickSignField(PdfAnnotationHandle handle);
     void SendAiReport(QString report);
 
 public:
@@ -206,6 +208,25 @@ public:
     void notifyFreeTextAt(int32_t x, int32_t y, const PdfAnnotationHandle& handle);
     int32_t mayAnnotate(int32_t type);
     bool signFieldRectAt(QPoint point, QRect* field, QRect* pageArea, int mode);
+
+    // ---- keys, scrolling, history, host events, paint and menus
+    void onHorizontalArrowKey(ZVIEW_KEY_ARGS);
+    void onArrowTextStep(uint32_t key, uint32_t modifiers);
+    // One wheel notch, code 0x108 (down) or 0x109 (up).
+    void wheelScrollStep(uint32_t code);
+    void showDocumentEndTip(bool atBottom);
+    // One line or page step (zview::ScrollStepFlag).
+    void scrollStep(uint32_t flags);
+    bool isPageTurnEdge(uint32_t flags);
+    void onScrollAreaEvent(uint32_t id, int32_t param, int32_t extra);
+    // Whether the host's hit test at the view point finds an object with a tooltip.
+    bool tooltipHitAt(int32_t x, int32_t y);
+    HRESULT showContextMenuAt(int32_t x, int32_t y);
+    void onFreeTextEditEnded(int32_t a, int32_t b);
+    void paintToolPreview(zpt::PainterExt* painter);
+    // Whether the document lets the page object being edited change; a
+    // refusal is shown to the user when asked to.
+    bool mayEditObject(IZObjectEditor* editor, bool showRefusal);
 
     // ---- menus and forms
     // Opens the host command bar of that name at the view point; E_FAIL when
@@ -280,6 +301,12 @@ private:
     ComPtr<IZMainWindow> queryPdfMainWindow() const;
     // The release step on the page object under the pointer.
     void releaseOverPageObject(int32_t x, int32_t y, IZPdfEditor* editor);
+    // Ctrl with plus or minus.
+    void zoomByKey(bool zoomOut);
+    // The fill-and-sign report of host event 802.
+    void reportFillSignState();
+    // The cursor of the main window's pointer mode after leaving a tool.
+    void restorePointerModeCursor(int32_t mode);
     // Whether the annotation is in the manager's selection.
     static bool isAnnotationSelected(
         IZPdfAnnotationManager* manager, const PdfAnnotationHandle& handle);

@@ -52,6 +52,29 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual void ResetFieldHover() = 0;
     virtual void SetFieldHover(const PdfAnnotationHandle& handle) = 0;
 
+    // ---- view keys, scrolling, host events, paint and menus
+    virtual bool IsAnnotationEditing() = 0;
+    virtual bool IsInking() = 0;
+    virtual bool IsMeasuring() = 0;
+    virtual bool IsErasing() = 0;
+    // Moves the selected annotations by step in the arrow key's direction.
+    virtual void NudgeSelection(const PdfAnnotationSet& selected, uint32_t key, int32_t step) = 0;
+    virtual void SetShiftPressed(bool pressed) = 0;
+    virtual void EndAnnotationEditing() = 0;
+    // Set while an Esc is already being handled by the annotation's editor.
+    virtual bool GetEscapeLatch() = 0;
+    virtual void SetEscapeLatch(bool on) = 0;
+    virtual PdfAnnotationHandle GetParentAnnotation(const PdfAnnotationHandle& handle) = 0;
+    // 0 when the annotation has no context menu.
+    virtual uint32_t HasContextMenu(const PdfAnnotationHandle& handle) = 0;
+    virtual void SetCurrentAnnotation(const PdfAnnotationHandle& handle) = 0;
+    virtual bool IsBatchSignature(const PdfAnnotationHandle& handle) = 0;
+    virtual PdfAnnotationHandle GetPopupOf(const PdfAnnotationHandle& handle) = 0;
+    virtual bool IsPopupOpen(const PdfAnnotationHandle& popup) = 0;
+    virtual bool IsSignedSignatureField(const PdfAnnotationHandle& handle) = 0;
+    virtual bool IsSignableSignatureField(const PdfAnnotationHandle& handle) = 0;
+    virtual void ActivateSignatureAt(const QPoint& point) = 0;
+
     // ---- saving before an operation, page operations
     // True when the pending edits could be finished.
     virtual bool FinishPendingEdits(int a, int b, int c) = 0;

@@ -72,6 +72,18 @@ struct IZDocument : IUnknown {
     virtual int32_t GetResizableSelection() = 0;
     virtual bool IsSigned() = 0;
     virtual HRESULT PrepareInteraction() = 0;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    // Borrowed; null when the document has none.
+    virtual IZPdfFillSignManager* GetFillSignManager() = 0;
+    virtual IZPdfMeasureController* GetMeasureController() = 0;
+    virtual IZPdfCatalog* GetCatalog() = 0;
+    virtual IZPdfReadingOrder* GetReadingOrder() = 0;
+    virtual bool IsFormFillMode() = 0;
+    virtual int GetEditState() = 0;
+    // 0 to 3 quarter turns.
+    virtual int32_t GetPageRotation(int32_t page) = 0;
+
     // Null unless the document is rights-managed.
     virtual struct IZPdfRightsPolicy* GetRightsPolicy() = 0;
 

@@ -12,6 +12,11 @@
 #include "platform/com/com.h"
 #include "services/page_selection.h"
 
+namespace zpt {
+class PainterExt;
+}
+class QRect;
+
 // While it restricts, no operation may change the document.
 struct IZPdfOperationGuard : IUnknown {
     virtual int IsRestricted() = 0;
@@ -44,6 +49,12 @@ struct IZPdfEditor : IUnknown {
     virtual int GetPathShapeKind() = 0;
     virtual bool IsDrawingShape() = 0;
     virtual void EndPointerAction() = 0;
+    virtual void SetTypewriterMode(bool on) = 0;
+    // What kind of content is selected; the argument is the host's.
+    virtual int32_t GetSelectionKind(int32_t which) = 0;
+    virtual void EnterVideoEditing() = 0;
+    virtual void EnterAudioEditing() = 0;
+
 
     // ---- saving before an operation, page operations
     // Drops the changes not yet saved.
@@ -72,6 +83,12 @@ struct IZObjectEditor : IUnknown {
     virtual QPointF ViewToObject(int x, int y, const QRectF& pageRect, int rotation, bool flag) = 0;
     virtual void ApplyToolAt(float x, float y) = 0;
     virtual void EndEditing() = 0;
+    // True when the object used the key.
+    virtual bool KeyDown(uint32_t key, uint32_t modifiers) = 0;
+    virtual bool KeyUp(uint32_t key, uint32_t modifiers) = 0;
+    // Object coordinates (ViewToObject).
+    virtual bool ContainsPoint(float x, float y) = 0;
+
 
     // ---- touch and gestures
     // Object point; -1 when no character lies there.
@@ -114,6 +131,11 @@ struct IZPdfViewPanes : IUnknown {
         uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y)
         = 0;
     virtual HRESULT OnCommand(uint32_t command) = 0;
+    virtual HRESULT OnKey(uint32_t message, uint32_t key, uint32_t modifiers) = 0;
+    // A host event with its two words, as the view received it.
+    virtual HRESULT OnEvent(uint32_t id, int32_t param, int32_t extra) = 0;
+    virtual HRESULT OnPaint(zpt::PainterExt* painter) = 0;
+
 
     // ---- touch and gestures
     // The end of a slide show was reached once.
@@ -133,20 +155,32 @@ struct IZPdfViewLayout : IUnknown {
     // Non-zero when a page lies under the view point.
     virtual int PagePointAt(const QPoint& point, int* page, QPointF* pagePoint) = 0;
 
+    // ---- view keys, scrolling, host events and paint
+    // Zooms one step about a view point (the thumbnail layout's zoom).
+    virtual void ZoomStepAt(bool zoomOut, double x, double y) = 0;
+    virtual void HandleEvent776() = 0;
+    // Borrowed; null when the view has none.
+    virtual struct IZPdfPageDisplay* GetPageDisplay() = 0;
+    virtual void SyncToScrollOffset(bool vertical, double offset) = 0;
+    virtual void SetDisplayState(int32_t state) = 0;
+    // The page before (backward) or after the current one; where there is
+    // none it writes the current page or leaves page as it was.
+    virtual void GetAdjacentPage(bool backward, int32_t* page) = 0;
+    // The margin kept above and below a page, and the other margin.
+    virtual void GetPageMargins(double* vertical, double* other) = 0;
+    // Moves the content by (dx, dy) pixels (+dy shows what lies above);
+    // false when the view could not move at all.
+    virtual bool ScrollBy(double dx, double dy, bool a, bool b, bool c) = 0;
+    virtual bool IsContinuous() = 0;
+    // Puts the page point (x, y), y from the page's top, at the view's top-left.
+    virtual void ScrollToPagePoint(int32_t page, double x, double y, bool flag) = 0;
+    virtual void GetViewState(struct PdfViewState* out) = 0;
+
     // ---- annotation and viewing commands
     // 1.0 is 100 %; what the centre and the three flags tune is the host's.
     virtual void SetZoom(double zoomX, double zoomY, double centreX, double centreY, bool a,
         bool b, bool c)
         = 0;
-
-    // ---- touch and gestures
-    // False when the view could not move at all.
-    virtual bool ScrollBy(double dx, double dy, bool a, bool b, bool c) = 0;
-    virtual void ZoomStepAt(bool zoomOut, double x, double y) = 0;
-    // Writes the page before (backward) or after the current one, -1 none.
-    virtual void GetAdjacentPage(bool backward, int32_t* target) = 0;
-    virtual bool IsContinuous() = 0;
-    virtual struct IZPdfPageDisplay* GetPageDisplay() = 0;
 };
 constexpr IID IID_IZPdfViewLayout = guidFromString("{18B8E597-C2A6-44D8-B509-8072D3A4E1CB}");
 
@@ -160,6 +194,11 @@ struct IZViewTool : IUnknown {
         uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y)
         = 0;
     virtual bool IsSelecting() = 0;
+    // 0 takes the key.
+    virtual HRESULT OnKey(uint32_t message, uint32_t key, uint32_t modifiers) = 0;
+    // 0: it painted and nothing may paint after it.
+    virtual HRESULT Paint(zpt::PainterExt* painter, const QRect* clip) = 0;
+    virtual void OnAnnotationClick() = 0;
 };
 constexpr IID IID_IZViewTool = guidFromString("{29C9F6A8-D3B7-45E9-861A-918304B5F2DC}");
 

@@ -64,6 +64,8 @@ struct IZMainWindow : IUnknown {
     // ---- view event sink
     // 1 hand, 3 page screenshot.
     virtual void SetPointerMode(int32_t mode) = 0;
+    virtual bool IsGraffitiMode() = 0;
+
     // The command bars, with a reference.
     virtual HRESULT GetCommandBars(struct IZCommandBars** out, int32_t flags) = 0;
 

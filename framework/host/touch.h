@@ -13,29 +13,12 @@
 namespace zpt {
 class PainterExt;
 }
-struct IZPdfPageView;
 
 // Maps page points of one page view to its own coordinates.
 struct IZPdfPageTransform : IUnknown {
     virtual QPointF PageToView(double x, double y, const QRectF& pageRect, int32_t rotation) = 0;
 };
 constexpr IID IID_IZPdfPageTransform = guidFromString("{4D2B7E15-9A3C-4F68-8B21-5C7E0A9D3F84}");
-
-// The pages a layout shows.
-struct IZPdfPageDisplay : IUnknown {
-    virtual int32_t GetKind() = 0;
-    // The rectangle of the current spread, view coordinates.
-    virtual QRectF GetSpreadRect(int32_t index) = 0;
-    virtual bool IsPageReady(int32_t page, int32_t flags) = 0;
-    virtual IZPdfPageView* GetPageView(int32_t page, int32_t flags) = 0;
-};
-constexpr IID IID_IZPdfPageDisplay = guidFromString("{7E3C9A26-1B4D-4E79-9C32-6D8F1B0E4A95}");
-
-struct IZPdfScrollArea : IUnknown {
-    virtual int32_t GetLineStep() = 0;
-    virtual double GetOffset() = 0;
-};
-constexpr IID IID_IZPdfScrollArea = guidFromString("{9F4DAB37-2C5E-4F8A-AD43-7E9A2C1F5BA6}");
 
 // What the view calls on the touch handles of its sink.
 class IZPdfTouchPointHelper {

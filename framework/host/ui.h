@@ -57,4 +57,7 @@ struct IZUiService : IUnknown {
         = 0;
 
     // ---- view event sink
+    // The host's display state; what the values mean is the host's.
+    virtual int32_t GetDisplayState() = 0;
+
 };

@@ -9,6 +9,9 @@
 #include <QString>
 
 struct tvoNotify;
+namespace zpt {
+class PainterExt;
+}
 
 // The view's interaction tool (its own selection and editing gestures).
 struct IZPdfInteractionTool : IUnknown {
@@ -81,6 +84,42 @@ struct IZPdfView : IUnknown {
     virtual void SelectPages(const QVector<int32_t>& pages, bool select) = 0;
     // Brings the cursor service's position up to date.
     virtual void SyncCursor() = 0;
+
+    // ---- view keys, scrolling, host events, paint and menus
+    virtual void OnCaretMoved() = 0;
+    // True when the view used the released space key itself.
+    virtual bool ConsumeSpaceKey() = 0;
+    virtual void NotifyPageStep(int32_t flags) = 0;
+    // The rotation of the wheel event being handled; 1.0 a notch.
+    virtual void GetWheelDelta(double (*out)[2]) = 0;
+    virtual void GetViewportSize(int32_t* width, int32_t* height) = 0;
+    // The visible area and the laid-out document, in the same coordinates.
+    virtual QRect GetVisibleRect() = 0;
+    virtual void GetDocumentRect(QRectF* out, int32_t flags) = 0;
+    virtual void GotoPage(int32_t page, bool a, bool b) = 0;
+    // One history entry from the earlier to the current position.
+    virtual void PushHistory(PdfViewState from, PdfViewState to) = 0;
+    virtual void ClearTransientState(int32_t flags) = 0;
+    virtual void FinishWheelStep() = 0;
+    // Borrowed; null when there is none.
+    virtual IZPdfScrollArea* GetHorizontalScrollArea() = 0;
+    virtual IZPdfScrollArea* GetScrollArea() = 0;
+    virtual void HandleEvent802() = 0;
+    virtual bool CanPaintOverlay(zpt::PainterExt* painter) = 0;
+    virtual void PaintOverlay(zpt::PainterExt* painter, const QRect* clip) = 0;
+    virtual bool GetBackgroundMode(int32_t which) = 0;
+    // Non-zero when a tooltip text was found for the view point.
+    virtual int32_t GetTooltipText(int32_t x, int32_t y, QString* out) = 0;
+    virtual int32_t GetTooltipTextFallback(int32_t x, int32_t y, QString* out) = 0;
+    virtual void SetContextPoint(const QPoint& point) = 0;
+    virtual uint32_t GetContextValue(int32_t which) = 0;
+    // Lets the page object under the pointer see the press of a context menu.
+    virtual void ForwardPress(void* object, int32_t flags) = 0;
+    virtual void SetCatalogHighlight(bool on, bool refresh) = 0;
+    virtual void ExitReadingMode() = 0;
+    virtual bool IsFullScreen() = 0;
+    virtual void SetFullScreen(bool on) = 0;
+
     // The frame window holding the view, borrowed; null when it has none.
     virtual struct IZPdfViewFrame* GetFrame() = 0;
     // View to screen pixels, in place.
@@ -109,11 +148,8 @@ struct IZPdfView : IUnknown {
     virtual void RegisterTouchPointHelper(class IZPdfTouchPointHelper* helper) = 0;
     virtual void ShowCursorHandle(bool show) = 0;
     virtual bool IsCursorHandleShown() = 0;
-    virtual QSize GetViewportSize() = 0;
-    virtual struct IZPdfScrollArea* GetScrollArea() = 0;
     // -1 when no page lies under the point.
     virtual int32_t FindPageAtPoint(const QPoint& point, int32_t flags) = 0;
-    virtual void GotoPage(int32_t page, bool record, bool refresh) = 0;
     virtual int32_t GetPageCount() = 0;
 };
 constexpr IID IID_IZPdfView = guidFromString("{2FF02E81-3A8B-4732-9DA5-128504E59C47}");

@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QVector>
 #include <cstdint>
+#include <vector>
 
 #include "platform/com/com.h"
 #include "services/annotation_handle.h"
@@ -30,6 +31,18 @@ static_assert(sizeof(PdfHitRecord) == 20, "the host fills 20 bytes");
 
 #define ZVIEW_HOST_POINTER_ARGS                                                                    \
     uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y
+#define ZVIEW_HOST_KEY_ARGS uint32_t message, uint32_t key, uint32_t modifiers
+
+namespace zpt {
+class PainterExt;
+}
+
+// A tool's part of the view's paint overlay, clipped to the view rectangle
+// given. 0: it painted and nothing may paint after it; any other answer,
+// failures too, lets the overlay go on.
+#define ZVIEW_HOST_PAINT_OP virtual HRESULT Paint(zpt::PainterExt* painter, const QRect* clip) = 0;
+// A tool's key input: 0 takes the key.
+#define ZVIEW_HOST_KEY_OP virtual HRESULT OnKey(ZVIEW_HOST_KEY_ARGS) = 0;
 
 // Input of a pane or of the panes of a view: S_CMD_NOTHANDLED passes on.
 struct IZPaneInput : IUnknown {
@@ -52,6 +65,8 @@ struct IZPdfPageClipTool : IUnknown {
     virtual bool IsActive() = 0;
     virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
     virtual void SetActive(bool active, bool refresh) = 0;
+    ZVIEW_HOST_PAINT_OP
+
     virtual bool HasClipRect() = 0;
     // View coordinates.
     virtual QRect GetClipRect() = 0;
@@ -61,6 +76,9 @@ constexpr IID IID_IZPdfPageClipTool = guidFromString("{23B9BFAA-45D1-4124-8E67-2
 struct IZPdfPathMaskTool : IUnknown {
     virtual bool IsActive() = 0;
     virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
+    ZVIEW_HOST_KEY_OP
+    ZVIEW_HOST_PAINT_OP
+
     // View coordinates; null without a mask.
     virtual QRectF GetMaskRect() = 0;
     virtual QRectF GetKnobRect() = 0;
@@ -70,6 +88,8 @@ constexpr IID IID_IZPdfPathMaskTool = guidFromString("{E237784E-1E07-4521-9F0F-6
 struct IZPdfLinkTool : IUnknown {
     virtual bool IsActive() = 0;
     virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
+    ZVIEW_HOST_KEY_OP
+    ZVIEW_HOST_PAINT_OP
 };
 constexpr IID IID_IZPdfLinkTool = guidFromString("{5FC82CE0-FC4D-487D-B448-4E6FC8006560}");
 
@@ -77,6 +97,9 @@ struct IZPdfSplitTool : IUnknown {
     virtual bool IsActive() = 0;
     virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
     virtual void Deactivate() = 0;
+    ZVIEW_HOST_KEY_OP
+    ZVIEW_HOST_PAINT_OP
+
     // A split line is being edited.
     virtual bool IsEditing() = 0;
     virtual bool HitTest(int32_t x, int32_t y) = 0;
@@ -87,6 +110,10 @@ constexpr IID IID_IZPdfSplitTool = guidFromString("{9A4553A5-7654-4986-8E7D-CD4A
 struct IZDragOut : IUnknown {
     virtual bool IsActive() = 0;
     virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
+    ZVIEW_HOST_PAINT_OP
+    // Drops a drag in progress.
+    virtual void Cancel() = 0;
+
     // View coordinates.
     virtual QRectF GetObjectRect() = 0;
 };
@@ -95,18 +122,21 @@ constexpr IID IID_IZDragOut = guidFromString("{379C0A89-40C5-4336-9C69-44834AFA1
 struct IZPdfOverlayTool : IUnknown {
     virtual bool IsActive() = 0;
     virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
+    ZVIEW_HOST_PAINT_OP
 };
 constexpr IID IID_IZPdfOverlayTool = guidFromString("{CC508E49-B219-4574-B791-B37F661D7F47}");
 
 struct IZPdfReadingOrderTool : IUnknown {
     virtual bool IsActive() = 0;
     virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
+    ZVIEW_HOST_PAINT_OP
 };
 constexpr IID IID_IZPdfReadingOrderTool = guidFromString("{81CDFD91-F4DE-4F8A-A03D-E1064D9B7825}");
 
 struct IZPdfAssistTool : IUnknown {
     virtual bool IsActive() = 0;
     virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
+    ZVIEW_HOST_PAINT_OP
 };
 constexpr IID IID_IZPdfAssistTool = guidFromString("{6DFB0F9B-7D1B-4B67-B745-FE4CD4DA1931}");
 
@@ -114,6 +144,9 @@ constexpr IID IID_IZPdfAssistTool = guidFromString("{6DFB0F9B-7D1B-4B67-B745-FE4
 struct IZPdfFormEditTool : IUnknown {
     virtual void SetHitKind(uint16_t kind) = 0;
     virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
+    ZVIEW_HOST_KEY_OP
+    virtual bool NeedsPaint() = 0;
+    virtual HRESULT Paint(zpt::PainterExt* painter) = 0;
 };
 constexpr IID IID_IZPdfFormEditTool = guidFromString("{E5FA932F-DF81-4803-AC0F-B79A6529DCD1}");
 
@@ -161,7 +194,21 @@ struct IZTooltipWindow : IUnknown {
     virtual HRESULT AddNotifyFilter(IZCoreNotifyFilter* filter) = 0;
     virtual HRESULT RemoveNotifyFilter(IZCoreNotifyFilter* filter) = 0;
     virtual HRESULT Hide() = 0;
+    // Empties the window before a new tooltip.
+    virtual HRESULT Reset() = 0;
+    // The window's text item, with a reference.
+    virtual HRESULT GetTextItem(int32_t row, int32_t column, struct IZTooltipTextItem** out) = 0;
+    virtual HRESULT SetDuration(int32_t ms) = 0;
+    // Screen pixels.
+    virtual HRESULT ShowAt(int32_t x, int32_t y) = 0;
 };
+
+// One text of the tooltip window. The text is plain: the window never reads
+// it as markup.
+struct IZTooltipTextItem : IUnknown {
+    virtual HRESULT SetText(BSTR text) = 0;
+};
+constexpr IID IID_IZTooltipTextItem = guidFromString("{0B7F2C64-93A1-4E5D-8C27-5D1E6A3F9B40}");
 constexpr IID IID_IZTooltipWindow = guidFromString("{D53F01F6-468C-489D-834F-4B288DE39D21}");
 constexpr uint32_t TooltipWindowClosingCode = 17;
 
@@ -169,8 +216,12 @@ constexpr uint32_t TooltipWindowClosingCode = 17;
 struct IZPdfPageView : IUnknown {
     // View coordinates.
     virtual QRectF GetRect() = 0;
-    virtual IZPdfPageTransform* GetTransform() = 0;
+    // The rotation the page is shown with, 0 to 3.
     virtual int32_t GetRotation() = 0;
+    // A page point in the page view's own pixels (from its top-left corner).
+    virtual QPointF PageToView(double x, double y, int32_t rotation) = 0;
+
+    virtual IZPdfPageTransform* GetTransform() = 0;
 };
 constexpr IID IID_IZPdfPageView = guidFromString("{5ADE7231-8EDB-4775-9447-B18F203F2558}");
 
@@ -187,6 +238,16 @@ struct IZPdfTextSelection : IUnknown {
     // The rubber-band rectangle, view coordinates.
     virtual QRect GetRect() = 0;
     virtual void BeginAt(int32_t x, int32_t y, bool rubberBand) = 0;
+    // How many text segments are selected (0: no text is selected).
+    virtual int32_t GetSegmentCount() = 0;
+    // Non-zero when there is a caret; value and rect are the host's.
+    virtual int32_t GetCaret(int32_t* value, QRectF* rect) = 0;
+    // Steps: -1 left, 1 right, -2 up, 2 down.
+    virtual void MoveCaretBy(int32_t step) = 0;
+    virtual void ExtendBy(int32_t step) = 0;
+    // View coordinates.
+    virtual bool ContainsPoint(int32_t x, int32_t y) = 0;
+
     virtual QVector<PdfTextSegment> GetSegments() = 0;
     virtual bool IsEmpty() = 0;
     // 0 the start, 1 the end follows the pointer.
@@ -199,6 +260,12 @@ constexpr IID IID_IZPdfTextSelection = guidFromString("{2561E6D3-30D1-4B00-ABBE-
 struct IZPdfFormManager : IUnknown {
     // A form-fill mark waits to be placed.
     virtual bool IsMarkPending() = 0;
+    // The form-field kind being created, 0 none.
+    virtual int32_t GetFormToolKind() = 0;
+    virtual void SetFormToolKind(int32_t kind) = 0;
+    // The date field kind being placed, 0 none.
+    virtual int32_t GetDateKind() = 0;
+    virtual void SetDateKind(int32_t kind) = 0;
 };
 constexpr IID IID_IZPdfFormManager = guidFromString("{8C66E03F-795D-45B8-AC2E-AB691288D69D}");
 
@@ -215,3 +282,66 @@ struct PdfViewState {
     int32_t hostWords[17] = { 0, -1, -1, 0, 0, 0, 0, -1, -1, -1, -1, -1, 0, 0, 0, -1, 0 };
     QRectF rect;
 };
+
+// The document's fill-and-sign object.
+struct IZPdfFillSignManager : IUnknown {
+    // The mark kind being placed, 0 none.
+    virtual int32_t GetCurrentKind() = 0;
+    virtual void SetCurrentKind(int32_t kind) = 0;
+    // A placed mark can be dragged.
+    virtual bool CanDrag() = 0;
+    virtual void EndInteraction() = 0;
+};
+constexpr IID IID_IZPdfFillSignManager = guidFromString("{6E2A91C5-3F07-4B8D-A514-C29E07B3D6F1}");
+
+// The document's measurement tool.
+struct IZPdfMeasureController : IUnknown {
+    virtual bool IsActive() = 0;
+};
+constexpr IID IID_IZPdfMeasureController = guidFromString("{91D35B0E-7C48-4A26-B0E3-58F1C6A2D947}");
+
+// How the view draws its pages.
+struct IZPdfPageDisplay : IUnknown {
+    // The least time between two layout resyncs of scrolling, in ms.
+    virtual uint32_t GetScrollInterval(int32_t kind) = 0;
+
+    // ---- touch and gestures
+    virtual int32_t GetKind() = 0;
+    // The rectangle of the current spread, view coordinates.
+    virtual QRectF GetSpreadRect(int32_t index) = 0;
+    virtual bool IsPageReady(int32_t page, int32_t flags) = 0;
+    virtual IZPdfPageView* GetPageView(int32_t page, int32_t flags) = 0;
+};
+constexpr IID IID_IZPdfPageDisplay = guidFromString("{C3F0A7D2-58E1-4B96-9D4A-0E7B2F6C1A83}");
+
+// One of the view's scroll bars.
+struct IZPdfScrollArea : IUnknown {
+    virtual HRESULT GetOffset(int32_t* offset) = 0;
+    virtual int32_t GetLineStep() = 0;
+};
+constexpr IID IID_IZPdfScrollArea = guidFromString("{4A8E6B13-D2C9-4F70-A65B-7E91C0D3F258}");
+
+// One area of the document's catalog: the page and the rectangle in page units.
+struct PdfCatalogArea {
+    uint32_t page = 0;
+    float x0 = 0;
+    float x1 = 0;
+    float y0 = 0;
+    float y1 = 0;
+};
+static_assert(sizeof(PdfCatalogArea) == 20, "the host's catalog area is 20 bytes");
+
+struct IZPdfCatalog : IUnknown {
+    // Copies the catalog's areas into out.
+    virtual HRESULT GetAreas(std::vector<PdfCatalogArea>* out) = 0;
+};
+constexpr IID IID_IZPdfCatalog = guidFromString("{D815C2A7-0E64-49B3-8F2D-B6A37E5091C4}");
+
+// The document's reading-order object.
+struct IZPdfReadingOrder : IUnknown {
+    virtual bool IsPanelMode() = 0;
+    virtual bool IsReplaceTextMode() = 0;
+    virtual void OnPointerMove(int32_t x, int32_t y) = 0;
+    virtual void OnPointerRelease(int32_t x, int32_t y) = 0;
+};
+constexpr IID IID_IZPdfReadingOrder = guidFromString("{27B9E4F0-6A1D-4C53-9E87-F3D02A6B8C15}");

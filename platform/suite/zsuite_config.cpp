@@ -162,6 +162,7 @@ QStringList takeLogLines()
 }
 
 long long liveAllocatedBytes() { return detail::suiteState().liveBytes.load(); }
+long long liveAllocations() { return detail::suiteState().liveBlocks.load(); }
 
 } // namespace config
 } // namespace zsuite

@@ -39,7 +39,7 @@ ZSUITE_API void setExecGuardFactory(ExecGuardFactory factory);
 
 // Process start: by default a real detached start; a host may take it over.
 using ProcessStarter = std::function<bool(const QString& program, const QStringList& arguments,
-                                          const QString& workingFolder, qint64* processId)>;
+    const QString& workingFolder, qint64* processId)>;
 ZSUITE_API void setProcessStarter(ProcessStarter starter);
 
 // What the built-in execution guards saw since the last reset; alive counts
@@ -60,5 +60,8 @@ ZSUITE_API void setInputPanelObserver(InputPanelObserver observer);
 
 // Bytes handed out by _XFastAllocate and not yet freed.
 ZSUITE_API long long liveAllocatedBytes();
+// Blocks handed out by _XFastAllocate and not yet freed: the library's live
+// reference-counted objects, which are all allocated there.
+ZSUITE_API long long liveAllocations();
 } // namespace config
 } // namespace zsuite

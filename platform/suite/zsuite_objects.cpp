@@ -85,6 +85,7 @@ void* _XFastAllocate(size_t size)
         return nullptr;
     *reinterpret_cast<size_t*>(block) = size;
     suiteState().liveBytes += static_cast<long long>(size);
+    ++suiteState().liveBlocks;
     return block + kBlockHeader;
 }
 
@@ -94,6 +95,7 @@ void _XFastDeallocate(void* p, size_t size)
         return;
     auto* block = static_cast<unsigned char*>(p) - kBlockHeader;
     suiteState().liveBytes -= static_cast<long long>(*reinterpret_cast<size_t*>(block));
+    --suiteState().liveBlocks;
     std::free(block);
 }
 

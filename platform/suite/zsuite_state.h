@@ -46,6 +46,7 @@ struct SuiteState {
     Settings settings;
     // Not configuration: these counts survive a reset.
     std::atomic<long long> liveBytes { 0 };
+    std::atomic<long long> liveBlocks { 0 };
     std::atomic<int> liveExecGuards { 0 };
 };
 

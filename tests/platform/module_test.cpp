@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/os/module.h"
 #include "tests/support/siblings_fixture.h"
@@ -72,6 +74,132 @@ TEST_F(ModuleTest, CodeOthersCanChangeIsRefused)
     QFile::setPermissions(exposed.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(zos::unsafeModuleReason(link), QString());
     EXPECT_EQ(zos::loadModule(link).status, zos::LoadStatus::Loaded);
+}
+
+} // namespace
+
+namespace {
+
+// chown needs root; where the tests cannot give a file away they say so.
+bool giveAway(const QString& path, uid_t uid = 12345)
+{
+    return ::chown(QFile::encodeName(path).constData(), uid, gid_t(-1)) == 0;
+}
+
+void setMode(const QString& path, mode_t mode)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+class ModuleChainTest : public ModuleTest {
+protected:
+    // A folder below the test's own scratch folder.
+    QString folder(const QString& relative)
+    {
+        const QString path = QDir(scratch.path()).absoluteFilePath(relative);
+        EXPECT_TRUE(QDir().mkpath(path));
+        return path;
+    }
+    void expectRefused(const QString& path, const QString& named)
+    {
+        const zos::LoadResult r = zos::loadModule(path);
+        EXPECT_EQ(r.status, zos::LoadStatus::Unsafe) << path.toStdString();
+        EXPECT_TRUE(r.error.contains(named)) << r.error.toStdString();
+        EXPECT_EQ(zos::findLoadedModule(zrt::getLibFileName("ostrel")), nullptr);
+    }
+
+    QTemporaryDir scratch;
+};
+
+TEST_F(ModuleChainTest, ALinkInAFolderOthersCanWriteIsRefusedHowEverManyHops)
+{
+    // frameworks/lib -> exposed/hop -> safe/lib: both ends are in safe folders.
+    const QString real = install("ostrel", folder("safe"));
+    const QString exposed = folder("exposed");
+    const QString hop = exposed + "/hop";
+    ASSERT_TRUE(QFile::link(real, hop));
+    setMode(exposed, 0777);
+    const QString entry = engineIn(frameworks.path());
+    ASSERT_TRUE(QFile::link(hop, entry));
+    expectRefused(entry, exposed);
+
+    setMode(exposed, 0755);
+    EXPECT_EQ(zos::loadModule(entry).status, zos::LoadStatus::Loaded);
+}
+
+TEST_F(ModuleChainTest, EveryFolderAboveTheFileCounts)
+{
+    const QString parent = folder("parent");
+    const QString lib = install("ostrel", folder("parent/child"));
+    setMode(parent, 0775);
+    expectRefused(lib, "folder " + parent + " is writable by others");
+    setMode(parent, 0755);
+    EXPECT_EQ(zos::loadModule(lib).status, zos::LoadStatus::Loaded);
+}
+
+TEST_F(ModuleChainTest, AStickyFolderIsAllowedOnlyWhenRootOwnsIt)
+{
+    const QString shared = folder("shared");
+    const QString lib = install("ostrel", folder("shared/mine"));
+    setMode(shared, 01777);
+    if (::geteuid() != 0) {
+        expectRefused(lib, "folder " + shared + " is writable by others");
+        GTEST_SKIP() << "not root: a root-owned sticky folder cannot be made here";
+    }
+    ASSERT_TRUE(giveAway(shared)) << "root can chown";
+    expectRefused(lib, "folder " + shared + " is owned by another user");
+    ASSERT_TRUE(giveAway(shared, 0));
+    EXPECT_EQ(zos::unsafeModuleReason(lib), QString());
+
+    // In a sticky folder whoever owns an entry may replace it: a link too.
+    const QString link = shared + "/link";
+    ASSERT_TRUE(QFile::link(lib, link));
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 12345, gid_t(-1)), 0);
+    expectRefused(link, "link " + link + " is owned by another user");
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 0, gid_t(-1)), 0);
+    EXPECT_EQ(zos::loadModule(link).status, zos::LoadStatus::Loaded);
+}
+
+TEST_F(ModuleChainTest, AFileOrFolderOfAnotherUserIsRefused)
+{
+    const QString lib = install("ostrel", folder("theirs"));
+    if (!giveAway(lib))
+        GTEST_SKIP() << "cannot chown here (the tests run as root in CI)";
+    expectRefused(lib, lib + " is owned by another user");
+    ASSERT_TRUE(giveAway(lib, ::geteuid()));
+    ASSERT_TRUE(giveAway(QFileInfo(lib).absolutePath()));
+    expectRefused(lib, "folder " + QFileInfo(lib).absolutePath() + " is owned by another user");
+}
+
+TEST_F(ModuleChainTest, AColonFolderIsNoAbsolutePath)
+{
+    // Qt takes ":name" for a resource, which dlopen would look for in the working folder.
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(scratch.path()));
+    install("ostrel", folder(":engine"));
+    EXPECT_EQ(zos::modulePathIn(":engine", zrt::getLibFileName("ostrel")), QString());
+    EXPECT_EQ(zos::modulePathIn(":/engine", zrt::getLibFileName("ostrel")), QString());
+    EXPECT_EQ(zos::loadModule(":engine/" + zrt::getLibFileName("ostrel")).status,
+        zos::LoadStatus::NotAbsolute);
+    EXPECT_EQ(zos::findLoadedModule(zrt::getLibFileName("ostrel")), nullptr);
+    QDir::setCurrent(before);
+}
+
+TEST_F(ModuleChainTest, TheFileCheckedIsTheFileLoaded)
+{
+    const QString lib = install("ostrel", frameworks.path());
+    const QString other = install("tessel", folder("other"));
+    // Someone renames another library over the checked one before the load.
+    zos::setCheckedHook([&](const QString& path) {
+        ASSERT_EQ(
+            ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+    });
+    const zos::LoadResult r = zos::loadModule(lib);
+    zos::setCheckedHook(nullptr);
+    ASSERT_EQ(r.status, zos::LoadStatus::Loaded) << r.error.toStdString();
+    EXPECT_NE(zos::resolveFunction(r.handle, "GetOstrelCommonApi"), nullptr);
+    EXPECT_EQ(zos::resolveFunction(r.handle, "SendGeneralEvent"), nullptr);
+    EXPECT_EQ(zos::findLoadedModule(zrt::getLibFileName("ostrel")), r.handle);
 }
 
 } // namespace

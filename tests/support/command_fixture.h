@@ -10,20 +10,13 @@
 #include <cstdint>
 
 #include "framework/host/command.h"
+#include "testhost/command_list.h"
 
-struct FixtureRow {
-    uint32_t id = 0;
-    QString className;
-    QString base; // "system" or "document"
-    QVector<QPair<uint32_t, int32_t>> properties; // in registration order
-};
+using FixtureRow = testhost::CommandListRow;
 
 inline uint32_t fixturePropertyId(const QString& code)
 {
-    static const QHash<QString, uint32_t> ids { { "E", PropEnabled }, { "V", PropVisible },
-        { "C", PropChecked }, { "Val", PropValue }, { "Idx", PropListIndex },
-        { "Items", PropListItems }, { "Text", PropText } };
-    return ids.value(code, 0);
+    return testhost::commandListPropertyId(code);
 }
 
 // Every row; an empty list when the file is missing or a line is malformed.
@@ -33,26 +26,5 @@ inline QVector<FixtureRow> loadCommandFixture()
         + QStringLiteral("/../framework/command_table.txt"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    static const QRegularExpression property(QStringLiteral("^([A-Za-z]+)(-?\\d+)$"));
-    QVector<FixtureRow> rows;
-    for (const QString& raw : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (words.size() < 4)
-            return {};
-        FixtureRow row;
-        row.id = words[0].toUInt();
-        row.className = words[1];
-        row.base = words[2];
-        for (const QString& p : words.mid(3)) {
-            const auto m = property.match(p);
-            if (!m.hasMatch() || !fixturePropertyId(m.captured(1)))
-                return {};
-            row.properties.append({ fixturePropertyId(m.captured(1)), m.captured(2).toInt() });
-        }
-        rows.append(row);
-    }
-    return rows;
+    return testhost::parseCommandList(QString::fromUtf8(file.readAll()));
 }

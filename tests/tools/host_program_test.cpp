@@ -89,6 +89,23 @@ TEST(HostProgram, SettingSteps)
         << out.toStdString();
 }
 
+// Whichever step needs the main window first builds it whole, so the steps
+// before mainwindow do not change what it answers and what it asks the host.
+TEST(HostProgram, StepsBeforeMainWindowBuildTheSameWindow)
+{
+    const QByteArray tail = "init\nmainwindow\ncalls\nstate ZCommand_FormListBox\n"
+                            "event 848 a.pdf\ncalls\n";
+    int code = 0;
+    const QString plain = runHost({ QStringLiteral("-") }, tail, &code);
+    ASSERT_EQ(code, 0) << plain.toStdString();
+    for (const QByteArray& before : { QByteArray("set tool 0\n"), QByteArray("set pointermode 0\n"),
+             QByteArray("doc open a.pdf pages=1\nview\ncalls\ndoc close\n") }) {
+        const QString out = runHost({ QStringLiteral("-") }, before + tail, &code);
+        EXPECT_EQ(code, 0) << out.toStdString();
+        EXPECT_TRUE(out.endsWith(plain)) << before.constData() << out.toStdString();
+    }
+}
+
 // A dialog answers what the scenario set, or fails to open; the clock moves only when told.
 TEST(HostProgram, DialogAndClockSteps)
 {

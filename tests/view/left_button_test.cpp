@@ -3,6 +3,8 @@
 // objects and in placement mode, the Ctrl-release that toggles the
 // selection, signature-field placement by click and by drag, and the field
 // hover.
+#include <algorithm>
+
 #include "tests/view/view_fixture.h"
 
 namespace {
@@ -315,11 +317,21 @@ protected:
         annotationAtPoint(34, false, 4);
         CallLog::take();
     }
+    // The placing calls; the last annotation hit test goes to lastHitTest.
     QStringList placement()
     {
-        return callsOf({ "AnnotationManager.CreateAnnotationInRect", "MainWindow.SetTool",
-            "Document.SetPlacementMode", "AnnotationManager.OpenPopupNote" });
+        QStringList calls = callsOf({ "AnnotationManager.CreateAnnotationInRect",
+            "MainWindow.SetTool", "Document.SetPlacementMode", "AnnotationManager.OpenPopupNote",
+            "AnnotationManager.HitTest" });
+        for (const QString& line : calls)
+            if (line.startsWith("AnnotationManager.HitTest"))
+                lastHitTest = line;
+        calls.erase(std::remove_if(calls.begin(), calls.end(),
+                        [](const QString& l) { return l.startsWith("AnnotationManager.HitTest"); }),
+            calls.end());
+        return calls;
     }
+    QString lastHitTest;
     static QStringList placedAt(const QString& rect)
     {
         return { QStringLiteral("AnnotationManager.CreateAnnotationInRect %1 34").arg(rect),
@@ -333,6 +345,8 @@ TEST_F(SignatureField, ClickPlacesADefaultField)
     leftRelease(100, 100);
     // 150 by 32 points at 96 pixels per inch.
     EXPECT_EQ(placement(), placedAt("100,100 200x42"));
+    EXPECT_EQ(lastHitTest, "AnnotationManager.HitTest 200 121 0 3")
+        << "the placed field is looked for at its centre";
     EXPECT_TRUE(doc.document->placementMode);
     EXPECT_EQ(window->tool, 0);
 }
@@ -368,6 +382,7 @@ TEST_F(SignatureField, DragPlacesTheDraggedRectangle)
     rig.textSelection->rect = QRect(QPoint(250, 160), QPoint(101, 101));
     leftRelease(250, 160);
     EXPECT_EQ(placement(), placedAt("101,101 150x60"));
+    EXPECT_EQ(lastHitTest, "AnnotationManager.HitTest 176 131 0 3");
 
     // With the tool chosen again, the next field is a click again; the
     // release off the field placed before leaves its placement first.

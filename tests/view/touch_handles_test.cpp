@@ -274,7 +274,7 @@ TEST_F(TouchHandles, CaretDragMovesTheCaret)
 
 TEST_F(TouchHandles, SelectionEndDragScrollsAtTheEdges)
 {
-    auto* area = host.adopt(new testhost::TestScrollArea);
+    auto* area = host.adopt(new testhost::TestScrollArea(QStringLiteral("ScrollArea")));
     area->lineStep = 20;
     doc.view->scrollArea = area;
     helper();

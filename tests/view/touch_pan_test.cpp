@@ -37,8 +37,7 @@ protected:
     void pagedLayout()
     {
         doc.layout->continuous = false;
-        doc.layout->previousPage = 0;
-        doc.layout->nextPage = 2;
+        // The layout answers the page before and after the current one.
         doc.view->currentPage = 1;
     }
     QStringList paging() { return callsOf({ "Layout.GetAdjacentPage", "View.GotoPage" }); }
@@ -157,10 +156,9 @@ TEST_F(TouchPan, SwipesTurnPagesOnlyInPagedLayouts)
     EXPECT_EQ(paging(), QStringList());
     doc.view->playingSlides = true;
     doc.layout->continuous = true;
-    doc.layout->nextPage = 0;
     fling(90);
     EXPECT_EQ(
-        paging(), QStringList({ "Layout.GetAdjacentPage false", "View.GotoPage 0 true true" }));
+        paging(), QStringList({ "Layout.GetAdjacentPage false", "View.GotoPage 1 true true" }));
 }
 
 TEST_F(TouchPan, TheEndOfASlideShow)
@@ -168,8 +166,8 @@ TEST_F(TouchPan, TheEndOfASlideShow)
     zsuite::config::setTranslation(QStringLiteral("pdf_ostrel"),
         QStringLiteral("TranslateToDocBottom"), QStringLiteral("End of the document"));
     doc.view->playingSlides = true;
+    // On the last page the layout answers that page itself.
     doc.view->currentPage = 2;
-    doc.layout->nextPage = 2;
     const QStringList watched { "View.ShowTip", "Panes.PassEnd", "Panes.SetEndReached" };
     fling(90);
     EXPECT_EQ(callsOf(watched),
@@ -179,7 +177,6 @@ TEST_F(TouchPan, TheEndOfASlideShow)
 
     // Back at the start: the top tip; elsewhere the mark is cleared.
     doc.view->currentPage = 0;
-    doc.layout->previousPage = 0;
     fling(270);
     EXPECT_EQ(callsOf(watched), QStringList({ "View.ShowTip \"TranslateToDocTop\" 1000 0" }));
     doc.view->currentPage = 1;
@@ -199,8 +196,8 @@ TEST_F(TouchPan, PanBeginSnapsTheScrollerToThePage)
 {
     pagedLayout();
     doc.layout->pageLayout = 2;
-    auto* area = host.adopt(new testhost::TestScrollArea);
-    area->offset = 30.5;
+    auto* area = host.adopt(new testhost::TestScrollArea(QStringLiteral("ScrollArea")));
+    area->offset = 30;
     doc.view->scrollArea = area;
     doc.view->pageViews.insert(
         1, host.adopt(new testhost::TestPageView(1, QRectF(10, 820, 600, 800))));

@@ -158,12 +158,11 @@ TEST_F(ViewSinkObject, ClassNameAndSignalAreKnownToQt)
     auto* sink = dynamic_cast<ZPdfViewEvent*>(target);
     ASSERT_NE(sink, nullptr);
     EXPECT_STREQ(sink->metaObject()->className(), "ZPdfViewEvent");
-    EXPECT_NE(QMetaType::type("PdfAnnotationHandle*"), int(QMetaType::UnknownType));
+    EXPECT_NE(QMetaType::type("PdfAnnotationHandle"), int(QMetaType::UnknownType));
 
-    // The queued signal reaches the slot, which takes the handle over.
-    auto* copy = new PdfAnnotationHandle(handle(9));
-    ASSERT_TRUE(
-        QMetaObject::invokeMethod(sink, "signalClickSignField", Q_ARG(PdfAnnotationHandle*, copy)));
+    // The queued signal carries the handle by value to the slot.
+    ASSERT_TRUE(QMetaObject::invokeMethod(
+        sink, "signalClickSignField", Q_ARG(PdfAnnotationHandle, handle(9))));
     QCoreApplication::processEvents();
 }
 
@@ -174,8 +173,8 @@ TEST_F(ViewSinkObject, SignalAndSlotsComeInTheirFixedOrder)
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
         methods << QString::fromLatin1(meta->method(i).methodSignature());
     EXPECT_EQ(methods,
-        QStringList({ "signalClickSignField(PdfAnnotationHandle*)", "onWheelStop()",
-            "onClickSignField(PdfAnnotationHandle*)", "SendAiReport(QString)" }));
+        QStringList({ "signalClickSignField(PdfAnnotationHandle)", "onWheelStop()",
+            "onClickSignField(PdfAnnotationHandle)", "SendAiReport(QString)" }));
 }
 
 TEST_F(ViewSinkObject, MeasureTimerRunsTheMeasureObjectsSlot)

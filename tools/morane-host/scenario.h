@@ -11,6 +11,7 @@
 
 #include "framework/host/application.h"
 #include "framework/host/command.h"
+#include "testhost/mainwindow.h"
 #include "testhost/testhost.h"
 
 namespace mhost {
@@ -46,7 +47,10 @@ public:
 
     void print(const QString& line) { m_out << "  " << line << '\n'; }
     void printResult(HRESULT r) { print(QStringLiteral("result %1").arg(hex(r))); }
-    static QString hex(HRESULT r) { return QStringLiteral("0x%1").arg(uint32_t(r), 8, 16, QLatin1Char('0')); }
+    static QString hex(HRESULT r)
+    {
+        return QStringLiteral("0x%1").arg(uint32_t(r), 8, 16, QLatin1Char('0'));
+    }
 
     // A StepError unless there are min to max arguments.
     static void needArgs(const QStringList& args, int min, int max);
@@ -84,6 +88,11 @@ private:
     testhost::TestCommandParams* m_params = nullptr;
     bool m_failed = false;
 };
+
+// The host's main window with its application, service provider and what the
+// application's events need, built on first need; the same whichever step
+// needs it first.
+testhost::TestMainWindow* hostMainWindow(Runner& r);
 
 // A command class of the library's table by name.
 bool lookupCommandClass(const QString& name, uint32_t* id);

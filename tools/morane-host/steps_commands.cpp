@@ -1,12 +1,13 @@
 // Steps of the main window and its commands: mainwindow, state, states,
 // event, subwindow, set switch.
+#include <QFile>
 #include <cstring>
 
 #include "entry/entry.h"
 #include "framework/app_sink.h"
-#include "framework/command_table.h"
 #include "framework/host/strings.h"
 #include "platform/suite/zsuite_config.h"
+#include "testhost/command_list.h"
 #include "testhost/document.h"
 #include "testhost/hostobject.h"
 #include "testhost/services.h"
@@ -15,10 +16,22 @@
 
 namespace mhost {
 
+const QVector<testhost::CommandListRow>& commandList()
+{
+    // The library publishes its commands as a list, compiled in here; its
+    // export table holds only the host's entry points.
+    static const QVector<testhost::CommandListRow> rows = [] {
+        QFile file(QStringLiteral(":/morane-host/command_table.txt"));
+        file.open(QIODevice::ReadOnly | QIODevice::Text);
+        return testhost::parseCommandList(QString::fromUtf8(file.readAll()));
+    }();
+    return rows;
+}
+
 bool lookupCommandClass(const QString& name, uint32_t* id)
 {
-    for (const morane::CommandRow& row : morane::commandTable()) {
-        if (name == QLatin1String(row.className)) {
+    for (const testhost::CommandListRow& row : commandList()) {
+        if (name == row.className) {
             *id = row.id;
             return true;
         }
@@ -80,11 +93,11 @@ QString stateLine(Runner& r, uint32_t id)
 {
     const HRESULT hr = queryState(r, commandKey(PropRefresh, id), nullptr);
     QString line = QStringLiteral("refresh ") + Runner::hex(hr);
-    for (const morane::CommandRow& row : morane::commandTable()) {
+    for (const testhost::CommandListRow& row : commandList()) {
         if (row.id != id)
             continue;
-        for (int i = 0; i < row.propertyCount; ++i) {
-            const uint32_t propId = row.properties[i].propId;
+        for (const auto& property : row.properties) {
+            const uint32_t propId = property.first;
             line += QStringLiteral(" %1=%2").arg(
                 QLatin1String(propertyCode(propId)), readProperty(r, propId, id));
         }
@@ -92,30 +105,41 @@ QString stateLine(Runner& r, uint32_t id)
     return line;
 }
 
+} // namespace
+
+testhost::TestMainWindow* hostMainWindow(Runner& r)
+{
+    testhost::TestApplication* app = r.host().app();
+    if (auto* existing = dynamic_cast<testhost::TestMainWindow*>(app->mainWindow))
+        return existing;
+    testhost::setUpMainWindow(r.host());
+    // What the application's events need: documents to open, the PDF
+    // application with a place for new files. Processes are logged, not started.
+    if (!app->documents)
+        app->documents
+            = static_cast<IZDocumentManager*>(r.host().adopt(new testhost::TestDocumentManager));
+    app->interfaces.append({ IID_IZPdfApplication, static_cast<IZApplication*>(app) });
+    if (!app->newFileProvider)
+        app->newFileProvider = r.host().adopt(new testhost::TestNewFileProvider);
+    zsuite::config::setProcessStarter(
+        [](const QString& program, const QStringList& arguments, const QString&, qint64*) {
+            testhost::CallLog::add(QStringLiteral("Suite.StartDetach %1 %2")
+                                       .arg(program, arguments.join(QLatin1Char('|'))));
+            return true;
+        });
+    r.cleanups.push_back([] { zsuite::config::setProcessStarter(nullptr); });
+    return dynamic_cast<testhost::TestMainWindow*>(app->mainWindow);
+}
+
+namespace {
+
 StepRegistrar mainwindow(QStringLiteral("mainwindow"), QStringLiteral("mainwindow"),
     QStringLiteral("_PdCreateMainWindowEvent with the host's main window, which registers "
                    "every command; later execs go through this sink"),
     [](Runner& r, const QStringList& args) {
         Runner::needArgs(args, 0, 0);
         testhost::TestApplication* app = r.host().app();
-        if (!app->mainWindow) {
-            testhost::setUpMainWindow(r.host());
-            // What the application's events need: documents to open, the PDF
-            // application with a place for new files. Processes are logged, not started.
-            if (!app->documents)
-                app->documents = static_cast<IZDocumentManager*>(
-                    r.host().adopt(new testhost::TestDocumentManager));
-            app->interfaces.append({ IID_IZPdfApplication, static_cast<IZApplication*>(app) });
-            if (!app->newFileProvider)
-                app->newFileProvider = r.host().adopt(new testhost::TestNewFileProvider);
-            zsuite::config::setProcessStarter(
-                [](const QString& program, const QStringList& arguments, const QString&, qint64*) {
-                    testhost::CallLog::add(QStringLiteral("Suite.StartDetach %1 %2")
-                                               .arg(program, arguments.join(QLatin1Char('|'))));
-                    return true;
-                });
-            r.cleanups.push_back([] { zsuite::config::setProcessStarter(nullptr); });
-        }
+        hostMainWindow(r);
         IActionTarget* sink = nullptr;
         const HRESULT hr = morane::_PdCreateMainWindowEvent(app->mainWindow, &sink);
         if (sink) {
@@ -139,10 +163,9 @@ StepRegistrar states(QStringLiteral("states"), QStringLiteral("states"),
     [](Runner& r, const QStringList& args) {
         Runner::needArgs(args, 0, 0);
         stateTarget(r);
-        for (const morane::CommandRow& row : morane::commandTable())
-            r.print(QStringLiteral("%1 %2 %3")
-                        .arg(row.id)
-                        .arg(QLatin1String(row.className), stateLine(r, row.id)));
+        for (const testhost::CommandListRow& row : commandList())
+            r.print(
+                QStringLiteral("%1 %2 %3").arg(row.id).arg(row.className, stateLine(r, row.id)));
     });
 
 StepRegistrar event(QStringLiteral("event"),

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "entry/entry.h"
+#include "platform/suite/zsuite_config.h"
 #include "testhost/hostobject.h"
 #include "tools/morane-host/scenario.h"
 
@@ -65,10 +66,12 @@ StepRegistrar calls(QStringLiteral("calls"), QStringLiteral("calls"),
                     });
 
 StepRegistrar objects(QStringLiteral("objects"), QStringLiteral("objects"),
-                      QStringLiteral("the module's live objects and the host's outstanding references"),
+                      QStringLiteral("the module's live objects (the blocks it holds from the suite's "
+                                     "allocator, where every object it hands out lives) and "
+                                     "the host's outstanding references"),
                       [](Runner& r, const QStringList& args) {
                           Runner::needArgs(args, 0, 0);
-                          r.print(QStringLiteral("live %1").arg(morane::moduleObjectCount()));
+                          r.print(QStringLiteral("live %1").arg(zsuite::config::liveAllocations()));
                           r.print(QStringLiteral("refs %1").arg(testhost::HostObject::outstandingReferences()));
                       });
 

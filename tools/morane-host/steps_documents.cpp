@@ -91,7 +91,7 @@ StepRegistrar setTool(QStringLiteral("set tool"), QStringLiteral("set tool N"),
         const qint64 tool = Runner::number(args.first());
         if (tool < INT32_MIN || tool > INT32_MAX)
             throw StepError { QStringLiteral("tool out of range") };
-        r.host().mainWindow()->tool = int(tool);
+        hostMainWindow(r)->tool = int(tool);
         r.print(QStringLiteral("tool %1").arg(tool));
     });
 

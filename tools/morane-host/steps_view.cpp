@@ -52,7 +52,7 @@ StepRegistrar view(QStringLiteral("view"), QStringLiteral("view"),
         Runner::needArgs(args, 0, 0);
         testhost::TestView* v = activeView(r);
         // A view lives in the host's main window, beside its UI service.
-        r.host().mainWindow();
+        hostMainWindow(r);
         r.host().uiService();
         r.host().equipView(
             v, dynamic_cast<testhost::TestDocument*>(r.host().app()->activeDocument));
@@ -104,7 +104,7 @@ StepRegistrar setPointerMode(QStringLiteral("set pointermode"), QStringLiteral("
     [](Runner& r, const QStringList& args) {
         Runner::needArgs(args, 1, 1);
         const qint64 mode = numberIn(args[0], INT32_MIN, INT32_MAX, "N");
-        r.host().mainWindow()->pointerMode = int(mode);
+        hostMainWindow(r)->pointerMode = int(mode);
         r.print(QStringLiteral("pointer mode %1").arg(mode));
     });
 

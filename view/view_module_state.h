@@ -1,0 +1,21 @@
+// Values all view sinks of the process share. They live for the process;
+// tests start each case from a fresh state.
+#pragma once
+
+#include <QtGlobal>
+
+namespace zview {
+
+struct ViewModuleState {
+    // When the scroll areas last resynced the layout (clock seam, ms); unset
+    // until the first scroll-area event, which always resyncs.
+    bool scrollSynced = false;
+    qint64 scrollEventLastTick = 0;
+    // Wheel rotation gathered while a single-page view stands at a page edge.
+    double wheelEdgeRotation = 0.0;
+};
+
+ViewModuleState& viewModuleState();
+void resetViewModuleState();
+
+} // namespace zview
