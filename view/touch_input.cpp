@@ -199,6 +199,9 @@ HRESULT ZPdfViewEvent::touchSelection(PdfGestureEvent* record)
     const QPoint current = record->currentPoint();
     if (record->phase == 1) {
         m_touchPoint = current;
+        // A pinch leaves its two-finger mark behind; this drag selects only
+        // if it begins on a character.
+        m_touchGestureActive = 0;
         {
             ZPdfObjectUnderPoint under(m_view, QPointF(current));
             auto* object = static_cast<IZObjectEditor*>(under.object());

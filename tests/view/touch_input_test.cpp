@@ -238,6 +238,24 @@ TEST_F(TouchSelection, DragWithoutACharacterOnlyMovesThePointer)
     EXPECT_FALSE(called(calls, "InputPanel.Show"));
 }
 
+TEST_F(TouchSelection, APinchBeforeLeavesNoSelectionBehind)
+{
+    doc.view->contentEditing = true;
+    doc.view->charIndexAtPoint = -1;
+    PdfGestureEvent pan = record(4, 2);
+    pan.pinchKind = 1;
+    gesture(record(4, 1));
+    gesture(pan);
+    gesture(record(4, 3));
+    CallLog::take();
+    gesture(drag(3, 1, QPoint(100, 100)));
+    gesture(drag(3, 2, QPoint(150, 100)));
+    gesture(drag(3, 3, QPoint(150, 100)));
+    const QStringList calls = sent();
+    EXPECT_FALSE(called(calls, "View.SetTouchDragging true"));
+    EXPECT_FALSE(called(calls, "InputPanel.Show"));
+}
+
 TEST_F(TouchSelection, UpdateWithoutTextSelectionFails)
 {
     doc.document->textSelection = nullptr;
