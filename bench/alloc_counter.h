@@ -1,4 +1,6 @@
-// Counts heap allocations made by the benchmark process.
+// Counts heap allocations made by the benchmark process at the malloc level:
+// malloc, calloc, realloc and the aligned forms, which operator new, Qt's
+// strings and the OLE strings and arrays all end in.
 #pragma once
 
 #include <atomic>

@@ -1,34 +1,52 @@
 // A ribbon refresh: every command of the table refreshed and each of its
-// registered properties read through the main-window sink, against the same
-// number of bare std::map lookups and copies.
+// registered properties read through the main-window sink with the real
+// handlers, against the bare map's lookups plus the host calls the handlers
+// make, made directly in order. And what a new application's sink costs.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <map>
+#include <chrono>
+#include <memory>
 #include <vector>
 
 #include "bench/alloc_counter.h"
+#include "bench/bare_map.h"
+#include "bench/replay.h"
 #include "framework/app_sink.h"
 #include "framework/command_table.h"
+#include "testhost/application.h"
 #include "testhost/document.h"
+#include "testhost/mainwindow.h"
 #include "testhost/services.h"
 
 namespace {
 
-// The test host's application without its call log, which would otherwise
-// be timed and grow with every refresh of a command that asks for the document.
-struct QuietApplication : testhost::TestApplication {
-    IZDocument* GetActiveDocument() override { return activeDocument; }
+// An application with its main window and host command target, as a host
+// has them when it creates the main-window sink.
+struct Rig {
+    Rig()
+    {
+        provider.services.append(
+            { IID_IZHostCommandTarget, static_cast<IZHostCommandTarget*>(&commandTarget) });
+        window.application = &app;
+        app.mainWindow = &window;
+        app.serviceProvider = &provider;
+        app.activeDocument = &document;
+    }
+    testhost::TestApplication app;
+    testhost::TestMainWindow window;
+    testhost::TestServiceProvider provider;
+    testhost::TestDocument document;
+    testhost::TestHostCommandTarget commandTarget;
 };
 
-// Frees what a read handed out; pending commands hand out nothing.
+// Frees what a read handed out.
 void dropValue(uint32_t propId, uint64_t raw)
 {
     if (!raw)
         return;
     if (propertyType(propId) == 1)
         SysFreeString(reinterpret_cast<BSTR>(raw));
-    else if (propertyType(propId) == 4)
+    else if (propertyType(propId) == 4 || propertyType(propId) == 5)
         reinterpret_cast<IUnknown*>(raw)->Release();
 }
 
@@ -45,80 +63,108 @@ void refreshAndRead(IActionTarget* sink, const morane::CommandRow& row)
     }
 }
 
+// One rig and sink for the ribbon and its baseline, which makes its host
+// calls on the same objects; built on first use and kept to the end.
+struct Ribbon {
+    Rig rig;
+    IActionTarget* sink = nullptr;
+    // The host calls of each command's refresh and reads, in table order.
+    std::vector<bench::Replay> calls;
+    int standIns = 0;
+    size_t callCount = 0;
+};
+Ribbon* ribbon()
+{
+    static Ribbon* r = [] {
+        auto* r = new Ribbon;
+        if (FAILED(morane::_PdCreateMainWindowEvent(&r->rig.window, &r->sink)))
+            return r;
+        const morane::CommandTable table = morane::commandTable();
+        for (const morane::CommandRow& row : table)
+            refreshAndRead(r->sink, row);
+        for (const morane::CommandRow& row : table) {
+            r->calls.push_back(
+                bench::replayOf(bench::traceOf([&] { refreshAndRead(r->sink, row); })));
+            r->standIns += r->calls.back().standIns;
+            r->callCount += r->calls.back().calls.size();
+        }
+        return r;
+    }();
+    return r;
+}
+
 void BM_RibbonRefresh(benchmark::State& state)
 {
-    QuietApplication app;
-    testhost::TestMainWindow window;
-    testhost::TestServiceProvider provider;
-    testhost::TestDocument document;
-    testhost::TestHostCommandTarget commandTarget;
-    provider.services.append(
-        { IID_IZHostCommandTarget, static_cast<IZHostCommandTarget*>(&commandTarget) });
-    window.application = &app;
-    app.mainWindow = &window;
-    app.serviceProvider = &provider;
-    app.activeDocument = &document;
-    IActionTarget* sink = nullptr;
-    if (FAILED(morane::_PdCreateMainWindowEvent(&window, &sink))) {
+    Ribbon* r = ribbon();
+    if (!r->sink) {
         state.SkipWithError("no main-window sink");
         return;
     }
     const morane::CommandTable table = morane::commandTable();
     for (auto _ : state)
         for (const morane::CommandRow& row : table)
-            refreshAndRead(sink, row);
-
-    // Heap allocations of one refresh and read of an integer-only command
-    // whose state is built (ZCommand_ShapeFillColor: Enabled, Checked).
-    const morane::CommandRow* integerOnly = nullptr;
-    for (const morane::CommandRow& row : table)
-        if (std::strcmp(row.className, "ZCommand_ShapeFillColor") == 0)
-            integerOnly = &row;
-    constexpr int rounds = 1000;
-    const long long before = bench::allocations();
-    for (int i = 0; i < rounds; ++i)
-        refreshAndRead(sink, *integerOnly);
-    state.counters["allocs_per_int_refresh"] = double(bench::allocations() - before) / rounds;
+            refreshAndRead(r->sink, row);
+    state.counters["host_calls"] = double(r->callCount);
+    state.counters["stand_ins"] = double(r->standIns);
     state.counters["commands"] = double(table.count);
-    sink->Release();
 }
 BENCHMARK(BM_RibbonRefresh);
 
-// Baseline: per command one lookup that copies the defaults in, then one
-// lookup and copy out per registered property.
-void BM_BaselineRibbonRefresh(benchmark::State& state)
+void BM_RibbonBaseline(benchmark::State& state)
 {
-    struct Entry {
-        int count;
-        int64_t values[4];
-        int64_t defaults[4];
-        uint32_t props[4];
-    };
-    std::map<uint32_t, Entry> table;
-    std::vector<uint32_t> ids;
-    for (const morane::CommandRow& row : morane::commandTable()) {
-        Entry e {};
-        e.count = row.propertyCount;
-        for (int i = 0; i < row.propertyCount; ++i) {
-            e.props[i] = row.properties[i].propId;
-            e.defaults[i] = row.properties[i].defaultValue;
-        }
-        table.emplace(row.id, e);
-        ids.push_back(row.id);
+    Ribbon* r = ribbon();
+    bench::BareMap map;
+    const morane::CommandTable table = morane::commandTable();
+    if (r->calls.size() != size_t(table.count)) {
+        state.SkipWithError("no main-window sink");
+        return;
     }
     for (auto _ : state) {
-        for (uint32_t id : ids) {
-            Entry& e = table.find(id)->second;
-            std::memcpy(e.values, e.defaults, sizeof e.values);
-            for (int i = 0; i < e.count; ++i) {
-                Entry& f = table.find(id)->second;
-                int64_t out = f.values[i];
-                f.values[i] = 0;
-                benchmark::DoNotOptimize(out);
-            }
+        const bench::Replay* calls = r->calls.data();
+        for (const morane::CommandRow& row : table) {
+            map.refresh(row.id);
+            bench::replay(*calls++);
+            for (int i = 0; i < row.propertyCount; ++i)
+                map.read(row.id, i);
         }
     }
 }
-BENCHMARK(BM_BaselineRibbonRefresh);
+BENCHMARK(BM_RibbonBaseline);
+
+// A new application's main-window sink: its dispatcher is made and every
+// command registered. Only the creation is timed and counted.
+void BM_MainWindowSink(benchmark::State& state)
+{
+    // Handler objects are built on first use, once per process.
+    {
+        Rig warm;
+        IActionTarget* sink = nullptr;
+        morane::_PdCreateMainWindowEvent(&warm.window, &sink);
+        if (sink)
+            sink->Release();
+    }
+    // Each application keeps its dispatcher for the process's life, so the
+    // rigs stay until the end and no new one reuses an old one's address.
+    std::vector<std::unique_ptr<Rig>> rigs;
+    long long allocations = 0;
+    for (auto _ : state) {
+        rigs.push_back(std::make_unique<Rig>());
+        Rig& rig = *rigs.back();
+        IActionTarget* sink = nullptr;
+        const long long before = bench::allocations();
+        const auto start = std::chrono::steady_clock::now();
+        const HRESULT hr = morane::_PdCreateMainWindowEvent(&rig.window, &sink);
+        const auto end = std::chrono::steady_clock::now();
+        allocations += bench::allocations() - before;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (FAILED(hr)) {
+            state.SkipWithError("no main-window sink");
+            break;
+        }
+        sink->Release();
+    }
+    state.counters["allocs"] = double(allocations) / double(state.iterations());
+}
+BENCHMARK(BM_MainWindowSink)->Iterations(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -39,7 +39,7 @@ public:
             }
         }
     }
-    std::map<IZApplication*, ICommandDispatcherEx*> m_map;
+    std::map<IZApplication*, ZCommandDispatcherEx*> m_map;
 };
 AppDispatcherMap g_appDispatcherMap;
 } // namespace
@@ -82,16 +82,18 @@ HRESULT _PdInitializeUilGbl(IZUilGlobal* global)
 
 HRESULT _PdTerminateUilGbl(IZUilGlobal*) { return S_OK; }
 
-ICommandDispatcherEx* _PdGetCmdDispatcher(IZApplication* app)
+ICommandDispatcherEx* _PdGetCmdDispatcher(IZApplication* app) { return applicationDispatcher(app); }
+
+ZCommandDispatcherEx* applicationDispatcher(IZApplication* app)
 {
-    return guardedValue<ICommandDispatcherEx*>(nullptr, [&]() -> ICommandDispatcherEx* {
+    return guardedValue<ZCommandDispatcherEx*>(nullptr, [&]() -> ZCommandDispatcherEx* {
         auto& map = g_appDispatcherMap.m_map;
         auto it = map.find(app);
         if (it != map.end())
             return it->second;
         // A failed allocation is not remembered, so the next request tries again.
-        ComPtr<ICommandDispatcherEx> d
-            = ComPtr<ICommandDispatcherEx>::adopt(ZCommandDispatcherEx::create(app));
+        ComPtr<ZCommandDispatcherEx> d
+            = ComPtr<ZCommandDispatcherEx>::adopt(ZCommandDispatcherEx::create(app));
         if (!d)
             return nullptr;
         map.emplace(app, d.get());

@@ -8,12 +8,15 @@
 struct IZMainWindow;
 struct IZWindow;
 struct IZPdfView;
+class ZCommandDispatcherEx;
 
 namespace morane {
 MORANE_API HRESULT _PdInitUIL(IZApplication* app, IZUilGlobal** out);
 MORANE_API HRESULT _PdInitializeUilGbl(IZUilGlobal* global);
 MORANE_API HRESULT _PdTerminateUilGbl(IZUilGlobal* global);
 MORANE_API ICommandDispatcherEx* _PdGetCmdDispatcher(IZApplication* app);
+// The application's dispatcher as the library's own sinks use it; made on first use.
+ZCommandDispatcherEx* applicationDispatcher(IZApplication* app);
 MORANE_API HRESULT _PdGetPdfCmdDispatcher(IZApplication* app, ICommandDispatcherEx** out);
 MORANE_API HRESULT _PdCreateSubWindowEvent(IZWindow* window, IActionTarget** out);
 MORANE_API HRESULT _PdConnectReviewPaneEvent(IZPdfView* view, IActionTarget** out);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "entry/entry.h"
+#include "framework/dispatcher.h"
 #include "framework/guarded.h"
 #include "framework/host/application.h"
 #include "framework/host/document.h"
@@ -143,7 +144,7 @@ HRESULT ZPdfAppEvent::QueryCommandState(int64_t unused, uint32_t key, int64_t ho
 {
     if (!m_dispatcher)
         return S_CMD_NOTHANDLED;
-    return m_dispatcher->QueryCommandState(unused, key, hostArg, out);
+    return m_dispatcher->queryState(key, hostArg, out);
 }
 
 HRESULT ZPdfAppEvent::RegisterCommand(
@@ -173,7 +174,7 @@ HRESULT ZPdfAppEvent::ExecuteCommand(
     }
     if (!m_dispatcher)
         return S_CMD_NOTHANDLED;
-    return m_dispatcher->ExecuteCommand(hostArg, cmdId, flags, params);
+    return m_dispatcher->executeCommand(hostArg, cmdId, flags, params);
 }
 
 HRESULT ZPdfAppEvent::QueryGroupState(const GUID* key, int* state)
@@ -402,7 +403,7 @@ HRESULT _PdCreateMainWindowEvent(IZMainWindow* mainWindow, IActionTarget** out)
             target->Release();
         }
 
-        ICommandDispatcherEx* dispatcher = _PdGetCmdDispatcher(app);
+        ZCommandDispatcherEx* dispatcher = applicationDispatcher(app);
         if (!dispatcher)
             return E_OUTOFMEMORY;
         events->setDispatcher(dispatcher);

@@ -10,6 +10,7 @@
 struct IZApplication;
 struct IZMainWindow;
 struct IZHostCommandTarget;
+class ZCommandDispatcherEx;
 
 class ZPdfAppEvent : public ZActionTargetBase, public IGeneralEvent, public ICommandDispatcher {
 public:
@@ -29,7 +30,7 @@ public:
 
     // Set while the sink is created.
     void setHostCommandTarget(IZHostCommandTarget* target) { m_hostTarget = target; }
-    void setDispatcher(ICommandDispatcherEx* dispatcher) { m_dispatcher = dispatcher; }
+    void setDispatcher(ZCommandDispatcherEx* dispatcher) { m_dispatcher = dispatcher; }
 
 private:
     HRESULT openStartupFiles(IROStringsMap* args, IROStringsMap* namedArgs);
@@ -42,7 +43,7 @@ private:
     IZApplication* m_app; // borrowed from the main window
     IZMainWindow* m_mainWindow; // borrowed
     IZHostCommandTarget* m_hostTarget = nullptr; // the host keeps it alive
-    ICommandDispatcherEx* m_dispatcher = nullptr; // held by the application-to-dispatcher map
+    ZCommandDispatcherEx* m_dispatcher = nullptr; // held by the application-to-dispatcher map
 };
 
 namespace morane {

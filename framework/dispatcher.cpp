@@ -1,12 +1,10 @@
 #include "framework/dispatcher.h"
 
-#include <cstring>
-
 #include "framework/guarded.h"
 
 template <typename Base>
-HRESULT ZCommandDispatcherImpl<Base>::RegisterCommand(uint32_t cmdId, uint32_t propId,
-                                                      ICommandHandle* handler, int32_t defaultValue)
+HRESULT ZCommandDispatcherImpl<Base>::RegisterCommand(
+    uint32_t cmdId, uint32_t propId, ICommandHandle* handler, int32_t defaultValue)
 {
     if (!handler)
         return S_FALSE;
@@ -22,21 +20,14 @@ HRESULT ZCommandDispatcherImpl<Base>::RegisterCommand(uint32_t cmdId, uint32_t p
     default:
         break;
     }
-    const uint64_t stored = uint64_t(int64_t(defaultValue));
-    auto [it, inserted] = m_table.try_emplace(cmdId);
-    ZCmdItem& item = it->second;
-    if (inserted) {
-        item.handler = handler;
-        item.props[0] = ZCmdItem::Slot{0, 0, propId, stored};
-        item.count = 1;
-        return S_OK;
-    }
-    if (item.findSlot(propId))
-        return S_OK;
-    if (item.count >= ZCmdItem::MaxProperties)
-        return S_FALSE;
-    item.props[item.count++] = ZCmdItem::Slot{0, 0, propId, stored};
-    return S_OK;
+    bool added = false;
+    ZCmdItem* item = m_table.findOrAdd(cmdId, &added);
+    if (!item)
+        return E_OUTOFMEMORY;
+    // A known id keeps its first handler.
+    if (added)
+        item->handler = handler;
+    return item->addProperty(propId, defaultValue) ? S_OK : S_FALSE;
 }
 
 template class ZCommandDispatcherImpl<ICommandDispatcherEx>;
@@ -55,8 +46,7 @@ HRESULT ZCommandDispatcherEx::QueryInterface(REFIID iid, void** out)
 }
 
 HRESULT ZCommandDispatcherEx::InvokeExecute(ICommandHandle* handler, int64_t hostArg,
-                                            uint32_t cmdId, uint32_t flags,
-                                            IZCommandParams* params)
+    uint32_t cmdId, uint32_t flags, IZCommandParams* params)
 {
     return handler->Execute(hostArg, cmdId, flags, params, m_context);
 }
@@ -70,13 +60,7 @@ HRESULT ZCommandDispatcherEx::InvokeQuery(ZCmdItem* item, uint32_t key, int64_t 
         item->unsupported = 0;
         item->clearValues();
         const HRESULT r = item->handler->UpdateState(cmdId, hostArg, m_context, item);
-        for (int i = 0; i < item->count; ++i) {
-            ZCmdItem::Slot& s = item->props[i];
-            if (!s.present && propertyType(s.propId) != 4) {
-                s.value = s.defaultValue;
-                s.present = 1;
-            }
-        }
+        item->fillDefaults();
         if (r == S_CMD_NOTHANDLED) {
             item->clearValues();
             item->unsupported = 1;
@@ -89,33 +73,18 @@ HRESULT ZCommandDispatcherEx::InvokeQuery(ZCmdItem* item, uint32_t key, int64_t 
         return item->unsupported ? S_CMD_NOTHANDLED : S_OK;
     }
 
-    ZCmdItem::Slot* s = item->findSlot(propId);
-    if (!s)
+    const int slot = item->findSlot(propId);
+    if (slot < 0)
         return item->unsupported ? S_CMD_NOTHANDLED : S_OK;
-    if (!s->present) {
+    if (!item->isFilled(slot)) {
         if (item->unsupported)
             return S_CMD_NOTHANDLED;
-        if (propertyType(propId) == 4) {
+        if (item->isOnDemand(slot)) {
             item->handler->UpdateInterfaceState(cmdId, hostArg, m_context, item);
-            if (!s->present) {
-                s->value = s->defaultValue;
-                s->present = 1;
-            }
+            item->fillDefault(slot);
         }
     }
-    if (out) {
-        if (propertyType(propId) == 2) {
-            const int32_t v = int32_t(s->value);
-            std::memcpy(out, &v, sizeof v);
-        } else {
-            std::memcpy(out, &s->value, sizeof s->value);
-        }
-    } else {
-        // Nobody takes the value, so it must not leak.
-        ZCmdItem::freeValue(propId, s->value);
-    }
-    s->value = 0;
-    s->present = 0;
+    item->takeValue(slot, out);
     return S_OK;
 }
 

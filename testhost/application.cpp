@@ -2,7 +2,8 @@
 
 namespace testhost {
 
-HRESULT answerInterface(const QVector<QPair<IID, IUnknown*>>& table, REFIID iid, void** out)
+namespace {
+template <typename Table> HRESULT answerFrom(const Table& table, REFIID iid, void** out)
 {
     if (!out)
         return E_POINTER;
@@ -15,6 +16,17 @@ HRESULT answerInterface(const QVector<QPair<IID, IUnknown*>>& table, REFIID iid,
     }
     *out = nullptr;
     return E_NOINTERFACE;
+}
+} // namespace
+
+HRESULT answerInterface(const QVector<QPair<IID, IUnknown*>>& table, REFIID iid, void** out)
+{
+    return answerFrom(table, iid, out);
+}
+
+HRESULT answerInterface(std::initializer_list<QPair<IID, IUnknown*>> table, REFIID iid, void** out)
+{
+    return answerFrom(table, iid, out);
 }
 
 HRESULT TestApplication::QueryInterface(REFIID iid, void** out)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <QHash>
 #include <QVector>
 
@@ -69,5 +71,7 @@ public:
 
 // Answers a QueryInterface from a list of (IID, interface) pairs; IUnknown is the first.
 HRESULT answerInterface(const QVector<QPair<IID, IUnknown*>>& table, REFIID iid, void** out);
+// The same for a table written in place; builds no list, so it allocates nothing.
+HRESULT answerInterface(std::initializer_list<QPair<IID, IUnknown*>> table, REFIID iid, void** out);
 
 } // namespace testhost

@@ -7,7 +7,7 @@ namespace {
 
 HRESULT answerText(const TestDocumentInfo& info, const QString& op, const QString& text, BSTR* out)
 {
-    info.logCall(op);
+    logCallOf(info, op);
     if (!out)
         return E_POINTER;
     const HRESULT r = info.scriptedResult(op);

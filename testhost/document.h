@@ -179,6 +179,10 @@ public:
     // What ApplyPageOperation answers (0 = carried out).
     int applyResult = 0;
 
+    // ---- open, save and print
+    int GetDocumentType() override;
+    int documentType = 0;
+
     // ---- touch and gestures
     int32_t GetPageOrientation(int32_t page) override;
     // Orientation codes by page; 0 for the others.

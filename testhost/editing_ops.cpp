@@ -349,8 +349,6 @@ void TestMainWindow::ResetCurrentItem(int kind, int flags)
     currentItem = nullptr;
 }
 
-namespace {
-// The pairs of a parameter map; nothing for other parameter objects.
 QVector<QPair<QString, QString>> mapPairs(IUnknown* params)
 {
     QVector<QPair<QString, QString>> pairs;
@@ -370,7 +368,6 @@ QVector<QPair<QString, QString>> mapPairs(IUnknown* params)
     }
     return pairs;
 }
-} // namespace
 
 HRESULT TestUiService::CreateDialog(uint32_t id, IUnknown* params, int32_t reserved1,
     int32_t reserved2, const void* data, IZDialog** out)

@@ -18,6 +18,7 @@ struct Registry {
     QStringList lines;
     int taken = 0;
     QSet<HostObject*> live;
+    std::vector<CallLog::TracedCall>* trace = nullptr;
     quint64 serial = 0;
 };
 Registry& registry()
@@ -27,8 +28,17 @@ Registry& registry()
 }
 } // namespace
 
+void CallLog::setTrace(std::vector<TracedCall>* trace)
+{
+    Registry& r = registry();
+    QMutexLocker lock(&r.mutex);
+    r.trace = trace;
+}
+
 void CallLog::add(const QString& line)
 {
+    if (!enabled())
+        return;
     Registry& r = registry();
     QMutexLocker lock(&r.mutex);
     r.lines.append(line);
@@ -58,7 +68,8 @@ void CallLog::clear()
     r.taken = 0;
 }
 
-HostObject::HostObject(QString name) : m_name(std::move(name))
+HostObject::HostObject(QString name)
+    : m_name(std::move(name))
 {
     Registry& r = registry();
     QMutexLocker lock(&r.mutex);
@@ -81,8 +92,14 @@ ULONG HostObject::release()
     return ULONG(n < 0 ? 0 : n);
 }
 
-void HostObject::logCall(const QString& operation, const QString& args) const
+void HostObject::logCallText(const QString& operation, const QString& args) const
 {
+    {
+        Registry& r = registry();
+        QMutexLocker lock(&r.mutex);
+        if (r.trace)
+            r.trace->push_back(CallLog::TracedCall { this, operation });
+    }
     CallLog::add(args.isEmpty() ? m_name + QLatin1Char('.') + operation
                                 : m_name + QLatin1Char('.') + operation + QLatin1Char(' ') + args);
 }
@@ -97,7 +114,8 @@ QStringList HostObject::auditAll()
         if (o->m_overReleased || refs < 1)
             problems << QStringLiteral("%1: released once too often").arg(o->m_name);
         else if (refs > 1)
-            problems << QStringLiteral("%1: %2 reference(s) not released").arg(o->m_name).arg(refs - 1);
+            problems
+                << QStringLiteral("%1: %2 reference(s) not released").arg(o->m_name).arg(refs - 1);
     }
     problems.sort();
     return problems;

@@ -8,20 +8,37 @@
 #include <QStringList>
 #include <QVariant>
 #include <atomic>
+#include <vector>
 
 #include "platform/com/com.h"
 
 namespace testhost {
 
+class HostObject;
+
 // The calls the library made on test-host objects, as readable lines.
 class CallLog {
 public:
+    // On by default. Off, no call is written and no text is built (benchmarks).
+    static bool enabled() { return s_enabled.load(std::memory_order_relaxed); }
+    static void setEnabled(bool on) { s_enabled.store(on, std::memory_order_relaxed); }
+    // While a trace is set, each logged call also goes there with its object,
+    // so a benchmark can make the same calls again directly.
+    struct TracedCall {
+        const HostObject* object;
+        QString operation;
+    };
+    static void setTrace(std::vector<TracedCall>* trace);
+
     static void add(const QString& line);
     // Lines since the last take.
     static QStringList take();
     // Every line since the log was last cleared.
     static QStringList all();
     static void clear();
+
+private:
+    static inline std::atomic<bool> s_enabled { true };
 };
 
 // Every host object starts with one reference, held by its owner (the test
@@ -41,7 +58,10 @@ public:
     ULONG release();
 
     // A scripted result for an operation name; `fallback` when none is set.
-    void setResult(const QString& operation, HRESULT result) { m_results.insert(operation, result); }
+    void setResult(const QString& operation, HRESULT result)
+    {
+        m_results.insert(operation, result);
+    }
     HRESULT scriptedResult(const QString& operation, HRESULT fallback = S_OK) const
     {
         return m_results.value(operation, fallback);
@@ -70,8 +90,10 @@ public:
     // A pair of numbers ("800,600"); one number answers both halves.
     QPoint answerPair(const QString& operation, QPoint fallback) const;
 
-    // Logs "Name.Operation args".
-    void logCall(const QString& operation, const QString& args = QString()) const;
+
+    // Logs "Name.Operation args"; call it through logCall, which builds no
+    // text while the log is off.
+    void logCallText(const QString& operation, const QString& args = QString()) const;
 
     // Problems of all live host objects: leaked or over-released references.
     static QStringList auditAll();
@@ -82,7 +104,7 @@ public:
 
 private:
     QString m_name;
-    std::atomic<int> m_refs{1};
+    std::atomic<int> m_refs { 1 };
     bool m_overReleased = false;
     QHash<QString, HRESULT> m_results;
     QHash<QString, QVariant> m_answers;
@@ -90,6 +112,13 @@ private:
 };
 
 } // namespace testhost
+
+// A host call is logged as logCall(operation[, args]) inside a host object and
+// as logCallOf(object, operation[, args]) elsewhere; the arguments are built
+// only while the log is on.
+#define logCall(...) (::testhost::CallLog::enabled() ? logCallText(__VA_ARGS__) : void())
+#define logCallOf(object, ...)                                                                     \
+    (::testhost::CallLog::enabled() ? (object).logCallText(__VA_ARGS__) : void())
 
 // IUnknown reference counting forwarded to HostObject.
 #define TESTHOST_REFCOUNT                                                                          \

@@ -5,10 +5,10 @@ namespace testhost {
 HRESULT NotifyScript::deliver(const HostObject& receiver, tvoNotify* record) const
 {
     if (!record) {
-        receiver.logCall(QStringLiteral("Notify"), QStringLiteral("null"));
+        logCallOf(receiver, QStringLiteral("Notify"), QStringLiteral("null"));
         return E_POINTER;
     }
-    receiver.logCall(QStringLiteral("Notify"), QStringLiteral("code=%1").arg(record->code));
+    logCallOf(receiver, QStringLiteral("Notify"), QStringLiteral("code=%1").arg(record->code));
     auto it = m_answers.constFind(record->code);
     if (it != m_answers.constEnd())
         (*it)(record);

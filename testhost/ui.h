@@ -12,6 +12,9 @@
 
 namespace testhost {
 
+// The pairs of a parameter map; nothing for other parameter objects.
+QVector<QPair<QString, QString>> mapPairs(IUnknown* params);
+
 class TestUiService : public IZUiService, public HostObject {
 public:
     explicit TestUiService(const QString& name = QStringLiteral("UiService"))
@@ -67,6 +70,15 @@ public:
     QHash<int, QVariant> values;
     // What SetNamedValue stored, by "group/name".
     QHash<QString, QVariant> namedValues;
+
+    // ---- file dialogs
+    int ShowFileDialog(uint32_t id, IUnknown* params, IROStringsMap** result, int32_t reserved1,
+        int32_t reserved2) override;
+    // What the file dialog answers (0 = cancelled) and the names it hands back, joined by "|".
+    int fileDialogAnswer = 1;
+    QString fileDialogNames;
+    // Further pairs of the result map ("FilterIndex"...).
+    QHash<QString, QString> fileDialogResult;
 
     // ---- view event sink
     int32_t GetDisplayState() override;

@@ -16,13 +16,13 @@ QString pointerArgs(uint32_t message, uint32_t button, uint32_t flags, int32_t x
 
 HRESULT offerPointer(const HostObject& object, ZVIEW_HOST_POINTER_ARGS)
 {
-    object.logCall(QStringLiteral("OnPointer"), pointerArgs(message, button, flags, x, y));
+    logCallOf(object, QStringLiteral("OnPointer"), pointerArgs(message, button, flags, x, y));
     return object.scriptedResult(QStringLiteral("OnPointer"), S_CMD_NOTHANDLED);
 }
 
 HRESULT offerCommand(const HostObject& object, uint32_t command)
 {
-    object.logCall(QStringLiteral("OnCommand"), QString::number(command));
+    logCallOf(object, QStringLiteral("OnCommand"), QString::number(command));
     return object.scriptedResult(QStringLiteral("OnCommand"), S_CMD_NOTHANDLED);
 }
 

@@ -26,8 +26,8 @@ constexpr uint64_t kTypewriterFillState = 8;
 
 bool ZPdfViewEvent::recentDoubleOrTripleClick() const
 {
-    return m_recentCodes.count(int32_t(CodeLeftDoubleClick))
-        || m_recentCodes.count(int32_t(CodeLeftTripleClick));
+    return m_recentCodes.contains(int32_t(CodeLeftDoubleClick))
+        || m_recentCodes.contains(int32_t(CodeLeftTripleClick));
 }
 
 HRESULT ZPdfViewEvent::onLeftButtonDown(ZVIEW_POINTER_ARGS)

@@ -86,8 +86,7 @@ HRESULT ZPdfViewEvent::OnPointer(ZVIEW_POINTER_ARGS)
         updateResizeCursor(x, y);
 
     m_lastCode = code;
-    m_recentCodes.insert(int32_t(code));
-    if (m_recentCodes.size() > 10 || code == CodeLeftUp)
+    if (!m_recentCodes.insert(int32_t(code)) || code == CodeLeftUp)
         m_recentCodes.clear();
     return S_OK;
 }
@@ -136,7 +135,8 @@ HRESULT ZPdfViewEvent::preDispatchPointer(ZVIEW_POINTER_ARGS)
 
     if (!m_document->IsPlacementMode() && !m_document->IsFormEditMode()) {
         const HRESULT r = onFormFillPointer(message, button, flags, x, y);
-        if (zrt::zcmc::support(QStringLiteral("NewFormFill")) && r == S_OK)
+        // The switch is read only where its answer counts.
+        if (r == S_OK && zrt::zcmc::support(QStringLiteral("NewFormFill")))
             return S_OK;
     }
 

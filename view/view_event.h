@@ -11,7 +11,6 @@
 #include <QRectF>
 #include <cstdint>
 #include <optional>
-#include <set>
 
 #include "framework/host/export.h"
 #include "framework/host/view_event.h"
@@ -37,6 +36,36 @@ class ZPdfTouchPointHelper;
 constexpr HRESULT kPendingNotTaken = S_CMD_NOTHANDLED;
 // The same for the e-book and form-filling families, which say 1 for not taken.
 constexpr HRESULT kPendingNotTakenOne = 1;
+
+// The codes of the last pointer events that no handler took, without
+// duplicates; the chain empties it before it would hold eleven. A fixed array,
+// so no pointer event allocates.
+class ZRecentPointerCodes {
+public:
+    static constexpr int Capacity = 10;
+    // Adds code; returns false when that would make eleven, leaving the set as it was.
+    bool insert(int32_t code)
+    {
+        if (contains(code))
+            return true;
+        if (m_count == Capacity)
+            return false;
+        m_codes[m_count++] = code;
+        return true;
+    }
+    bool contains(int32_t code) const
+    {
+        for (int i = 0; i < m_count; ++i)
+            if (m_codes[i] == code)
+                return true;
+        return false;
+    }
+    void clear() { m_count = 0; }
+
+private:
+    int32_t m_codes[Capacity] = {};
+    int m_count = 0;
+};
 
 #define ZVIEW_POINTER_ARGS uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y
 #define ZVIEW_KEY_ARGS uint32_t message, uint32_t key, uint32_t modifiers
@@ -330,7 +359,7 @@ private:
     PdfViewState m_wheelSnapshot;
     QTimer* m_wheelStopTimer = nullptr;
     QTimer* m_keyScrollStopTimer = nullptr;
-    std::set<int32_t> m_recentCodes;
+    ZRecentPointerCodes m_recentCodes;
     int32_t m_resizeEdge = -1;
     QTimer* m_measureFinishTimer = nullptr;
     uint8_t m_ebookDragging = 0;

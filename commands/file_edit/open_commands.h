@@ -3,12 +3,17 @@
 
 #include "framework/command_decl.h"
 
-MORANE_PENDING_COMMAND(ZCommand_AssociatePdf, ZCommandSystem);
+// Makes the suite the system's PDF handler, or undoes that.
+MORANE_COMMAND(ZCommand_AssociatePdf, ZCommandSystem, MORANE_BODIES);
+// Asks for files and opens them.
 class ZCommand_OpenFile : public ZCommandSystem {
 public:
     static ICommandHandle* Instance();
     ~ZCommand_OpenFile() override;
-    MORANE_PENDING_EXECUTE
+    MORANE_EXECUTE_BODY
+    // Execute after its usage event: the dialog, then the open loop.
+    uint32_t openChosenFiles(int64_t hostArg, uint32_t cmdId, uint32_t flags,
+        IZCommandParams* params, IZApplication* app);
 
 protected:
     BSTR m_fileName = nullptr;

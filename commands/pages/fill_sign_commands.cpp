@@ -1,7 +1,5 @@
 #include "commands/pages/fill_sign_commands.h"
 
-#include <new>
-
 MORANE_COMMAND_INSTANCE(ZCommand_FillSignCross)
 MORANE_COMMAND_INSTANCE(ZCommand_FillSignCheck)
 MORANE_COMMAND_INSTANCE(ZCommand_FillSignCircle)
@@ -9,8 +7,8 @@ MORANE_COMMAND_INSTANCE(ZCommand_FillSignLine)
 MORANE_COMMAND_INSTANCE(ZCommand_FillSignDot)
 
 ZFillSignCommand::ZFillSignCommand(int kind)
-    : m_kind(new (std::nothrow) int(kind))
+    : m_kind(kind)
 {
 }
 
-ZFillSignCommand::~ZFillSignCommand() { delete m_kind; }
+ZFillSignCommand::~ZFillSignCommand() = default;

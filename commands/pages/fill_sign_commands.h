@@ -13,14 +13,16 @@ public:
     MORANE_PENDING_EXECUTE
     MORANE_PENDING_UPDATESTATE
 
-    // The mark kind; 0 when it could not be allocated.
-    int kind() const { return m_kind ? *m_kind : 0; }
+    // The mark kind, fixed for the object's life.
+    int kind() const { return m_kind; }
 
 protected:
     explicit ZFillSignCommand(int kind);
 
 private:
-    int* m_kind;
+    // Held by value: a kind lost to a failed allocation would leave a command
+    // that does nothing while its registration reports success.
+    const int m_kind;
 };
 
 #define MORANE_FILL_SIGN_COMMAND(Name, kind)                                                       \

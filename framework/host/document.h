@@ -110,6 +110,10 @@ struct IZDocument : IUnknown {
     // 0 when the operation was carried out.
     virtual int ApplyPageOperation(const struct PdfPageOperationRequest* request, int reserved) = 0;
 
+    // ---- open, save and print
+    // 0 PDF, 1 and 2 the e-book kinds.
+    virtual int GetDocumentType() = 0;
+
     // ---- touch and gestures
     virtual int32_t GetPageOrientation(int32_t page) = 0;
 };

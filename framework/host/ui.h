@@ -56,6 +56,13 @@ struct IZUiService : IUnknown {
     virtual void SetNamedValue(const QString& group, const QString& name, const QVariant& value)
         = 0;
 
+    // ---- file dialogs
+    // The host's file dialog (0x3000) with a parameter map; non-zero when the
+    // user confirmed it, with the result map ("FileNames"...) in result.
+    virtual int ShowFileDialog(
+        uint32_t id, IUnknown* params, IROStringsMap** result, int32_t reserved1, int32_t reserved2)
+        = 0;
+
     // ---- view event sink
     // The host's display state; what the values mean is the host's.
     virtual int32_t GetDisplayState() = 0;

@@ -61,10 +61,10 @@ constexpr bool operator!=(const GUID& a, const GUID& b) { return !(a == b); }
 namespace zcom_detail {
 constexpr uint32_t hexDigit(char c)
 {
-    return (c >= '0' && c <= '9')   ? uint32_t(c - '0')
-           : (c >= 'a' && c <= 'f') ? uint32_t(c - 'a' + 10)
-           : (c >= 'A' && c <= 'F') ? uint32_t(c - 'A' + 10)
-                                    : throw "bad hex digit in GUID";
+    return (c >= '0' && c <= '9') ? uint32_t(c - '0')
+        : (c >= 'a' && c <= 'f')  ? uint32_t(c - 'a' + 10)
+        : (c >= 'A' && c <= 'F')  ? uint32_t(c - 'A' + 10)
+                                  : throw "bad hex digit in GUID";
 }
 constexpr uint32_t hexAt(const char* s, int pos, int len)
 {
@@ -81,12 +81,10 @@ constexpr GUID guidFromString(const char (&s)[39])
     using zcom_detail::hexAt;
     if (s[0] != '{' || s[9] != '-' || s[14] != '-' || s[19] != '-' || s[24] != '-' || s[37] != '}')
         throw "malformed GUID text";
-    return GUID{hexAt(s, 1, 8),
-                uint16_t(hexAt(s, 10, 4)),
-                uint16_t(hexAt(s, 15, 4)),
-                {uint8_t(hexAt(s, 20, 2)), uint8_t(hexAt(s, 22, 2)), uint8_t(hexAt(s, 25, 2)),
-                 uint8_t(hexAt(s, 27, 2)), uint8_t(hexAt(s, 29, 2)), uint8_t(hexAt(s, 31, 2)),
-                 uint8_t(hexAt(s, 33, 2)), uint8_t(hexAt(s, 35, 2))}};
+    return GUID { hexAt(s, 1, 8), uint16_t(hexAt(s, 10, 4)), uint16_t(hexAt(s, 15, 4)),
+        { uint8_t(hexAt(s, 20, 2)), uint8_t(hexAt(s, 22, 2)), uint8_t(hexAt(s, 25, 2)),
+            uint8_t(hexAt(s, 27, 2)), uint8_t(hexAt(s, 29, 2)), uint8_t(hexAt(s, 31, 2)),
+            uint8_t(hexAt(s, 33, 2)), uint8_t(hexAt(s, 35, 2)) } };
 }
 
 // Runtime parse of the same form; false when the text is not a GUID.
@@ -130,6 +128,8 @@ enum VARENUM : VARTYPE {
     VT_INT = 22,
     VT_UINT = 23,
     VT_ARRAY = 0x2000,
+    // With VT_VARIANT: pvarVal points to the value.
+    VT_BYREF = 0x4000,
 };
 
 struct SAFEARRAYBOUND {
@@ -172,6 +172,7 @@ struct VARIANT {
         BSTR bstrVal;
         IUnknown* punkVal;
         SAFEARRAY* parray;
+        struct VARIANT* pvarVal;
     };
 };
 static_assert(sizeof(VARIANT) == 16, "VARIANT is 16 bytes");
@@ -200,19 +201,26 @@ inline QString fromBstr(BSTR s)
 ZOLE_API BSTR toBstr(const QString& s);
 
 // ---- RAII holder of one reference.
-template <typename T>
-class ComPtr {
+template <typename T> class ComPtr {
 public:
     ComPtr() = default;
-    ComPtr(std::nullptr_t) {}
+    ComPtr(std::nullptr_t) { }
     // Takes a new reference on p.
-    explicit ComPtr(T* p) : m_p(p)
+    explicit ComPtr(T* p)
+        : m_p(p)
     {
         if (m_p)
             m_p->AddRef();
     }
-    ComPtr(const ComPtr& o) : ComPtr(o.m_p) {}
-    ComPtr(ComPtr&& o) noexcept : m_p(o.m_p) { o.m_p = nullptr; }
+    ComPtr(const ComPtr& o)
+        : ComPtr(o.m_p)
+    {
+    }
+    ComPtr(ComPtr&& o) noexcept
+        : m_p(o.m_p)
+    {
+        o.m_p = nullptr;
+    }
     ~ComPtr() { reset(); }
     ComPtr& operator=(const ComPtr& o)
     {
@@ -267,8 +275,7 @@ public:
         m_p = nullptr;
         return p;
     }
-    template <typename U>
-    HRESULT queryInto(REFIID iid, ComPtr<U>& out) const
+    template <typename U> HRESULT queryInto(REFIID iid, ComPtr<U>& out) const
     {
         if (!m_p)
             return E_POINTER;
@@ -283,7 +290,10 @@ private:
 class BstrHolder {
 public:
     BstrHolder() = default;
-    explicit BstrHolder(BSTR s) : m_s(s) {}
+    explicit BstrHolder(BSTR s)
+        : m_s(s)
+    {
+    }
     ~BstrHolder() { SysFreeString(m_s); }
     BstrHolder(const BstrHolder&) = delete;
     BstrHolder& operator=(const BstrHolder&) = delete;

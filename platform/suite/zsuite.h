@@ -41,8 +41,8 @@ ZSUITE_API HRESULT _tvo_GetExceptExecGuard(IZExecGuard** out);
 ZSUITE_API int _tvo_QueryFeatureState(int id);
 
 // ---- translation
-ZSUITE_API QString zCachedTr(const char* context, const char* sourceText,
-                             const char* disambiguation = nullptr, int n = -1);
+ZSUITE_API QString zCachedTr(
+    const char* context, const char* sourceText, const char* disambiguation = nullptr, int n = -1);
 
 namespace zrt {
 // Callers reach the translation both with and without the namespace.
@@ -68,6 +68,9 @@ ZSUITE_API QString utility();
 ZSUITE_API QChar separator();
 } // namespace dirs
 
+// The suite runs in its Vesk mode (its own office formats shown first).
+ZSUITE_API bool getIsVeskMode();
+
 // Platform file name of a library from its base name ("ostrel" -> "libostrel.so").
 ZSUITE_API QString getLibFileName(const QString& baseName);
 ZSUITE_API QString productVersion();
@@ -89,7 +92,7 @@ class ZSUITE_API ZProcess {
 public:
     // Starts program with the argument list, detached; no shell is involved.
     static bool StartDetach(const QString& program, const QStringList& arguments,
-                            const QString& workingFolder, qint64* processId = nullptr);
+        const QString& workingFolder, qint64* processId = nullptr);
 };
 } // namespace zsafe
 
@@ -110,7 +113,8 @@ public:
 
 namespace SecurityDocumentSpace {
 ZSUITE_API bool FireDocIsOutwardDoc(IZDocument* document);
-ZSUITE_API bool FirePdfOperationEnableWithLocalRights(IZDocument* document, int operation, int flag);
+ZSUITE_API bool FirePdfOperationEnableWithLocalRights(
+    IZDocument* document, int operation, int flag);
 } // namespace SecurityDocumentSpace
 
 namespace zpt {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 
 #include "zsuite.h"
@@ -31,6 +32,11 @@ ZSUITE_API void setSettingsFile(const QString& path);
 // Document-security answers, per document (null = every document).
 ZSUITE_API void setOutwardDoc(IZDocument* document, bool outward);
 ZSUITE_API void setOperationEnable(IZDocument* document, int operation, bool enabled);
+
+// Answers of the suite's file, print and edition queries, by key ("vesk",
+// "printenable"...); an unset key answers the query's plain default.
+ZSUITE_API void setAnswer(const QString& key, const QVariant& value);
+ZSUITE_API QVariant answer(const QString& key, const QVariant& fallback);
 
 using UilGlobalFactory = std::function<HRESULT(IZApplication*, IZUilGlobal**)>;
 ZSUITE_API void setUilGlobalFactory(UilGlobalFactory factory);

@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <atomic>
 #include <mutex>
 
@@ -37,6 +38,8 @@ struct Settings {
     config::ProcessStarter processStarter;
     config::InputPanelObserver inputPanelObserver;
     QStringList logLines;
+    // Answers of the suite's file, print and edition queries, by key.
+    QHash<QString, QVariant> answers;
     int execGuardEnters = 0;
     int execGuardLeaves = 0;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "entry/entry.h"
 #include "tests/support/hosttest.h"
 #include "tests/support/scripted_handler.h"
@@ -247,6 +249,46 @@ TEST_F(DispatcherTest, ExecutePassesArgumentsThroughAndIdsAbove65535AreNeverQuer
     EXPECT_EQ(d->QueryCommandState(0, 70000, 0, nullptr), S_CMD_NOTHANDLED);
     EXPECT_EQ(d->ExecuteCommand(0, 4711, 0, nullptr), S_CMD_NOTHANDLED);
     EXPECT_TRUE(testhost::CallLog::all().isEmpty()) << "the dispatcher never calls the params object";
+}
+
+// A table far larger than the library's own: what an item holds survives the
+// table growing under it, and every id still finds its own item.
+TEST_F(DispatcherTest, GrowingTableKeepsHeldValuesAndFindsEveryId)
+{
+    reg()->RegisterCommand(5000, PropText, &handler, 0);
+    handler.update = [](ICommandItem* item) {
+        item->SetText(u"kept");
+        return 0;
+    };
+    ASSERT_EQ(refresh(5000), S_OK);
+
+    std::vector<uint32_t> ids;
+    for (uint32_t i = 0; i < 3000; ++i)
+        ids.push_back(6000 + i); // neighbours
+    for (uint32_t i = 1; i < 60; ++i)
+        ids.push_back(i * 1024); // same low bits
+    for (uint32_t i = 1; i < 40; ++i)
+        ids.push_back(0x10000u * i + 77); // above 65535, same low half
+    for (uint32_t id : ids)
+        ASSERT_EQ(reg()->RegisterCommand(id, PropEnabled, &handler, int32_t(id & 0x7FFF)), S_OK)
+            << id;
+
+    BSTR text = reinterpret_cast<BSTR>(readPtr(PropText, 5000));
+    EXPECT_EQ(fromBstr(text), QStringLiteral("kept"));
+    SysFreeString(text);
+
+    handler.update = [](ICommandItem*) { return 0; };
+    for (uint32_t id : ids) {
+        EXPECT_EQ(d->ExecuteCommand(0, id, 0, nullptr), S_OK) << id;
+        EXPECT_EQ(handler.lastExecute.cmdId, id);
+        if (id > 0xFFFF)
+            continue;
+        ASSERT_EQ(refresh(id), S_OK) << id;
+        int32_t v;
+        readInt(PropEnabled, id, &v);
+        EXPECT_EQ(v, int32_t(id & 0x7FFF)) << id;
+    }
+    EXPECT_EQ(d->ExecuteCommand(0, 77, 0, nullptr), S_CMD_NOTHANDLED);
 }
 
 } // namespace

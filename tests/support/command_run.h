@@ -19,6 +19,8 @@ protected:
         d = host.openDocument(QStringLiteral("Document"), 5);
         mw = host.mainWindow();
         ui = host.uiService();
+        host.app()->interfaces.append(
+            { IID_IZPdfApplication, static_cast<IZApplication*>(host.app()) });
         testhost::CallLog::take();
         testhost::siblings::takeTesselLines();
     }
@@ -42,6 +44,10 @@ protected:
         if (result)
             *result = r;
         return item;
+    }
+    testhost::TestDocumentManager* documents() const
+    {
+        return dynamic_cast<testhost::TestDocumentManager*>(host.app()->documents);
     }
     // Routes and usage events since the last call.
     static QStringList sent() { return testhost::siblings::takeTesselLines(); }

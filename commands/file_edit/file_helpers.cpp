@@ -1,0 +1,180 @@
+#include "commands/file_edit/file_helpers.h"
+
+#include "framework/host/strings.h"
+#include "framework/host/ui.h"
+#include "platform/suite/zsuite.h"
+#include "services/command_helpers.h"
+#include "services/string_maps.h"
+#include "services/usage_events.h"
+
+namespace moranehelper {
+namespace {
+
+bool on(const char* name) { return zrt::zcmc::support(QString::fromLatin1(name)); }
+
+// A translated text; one the translation leaves empty is left out.
+void append(QString& out, const char* text, const char* id = nullptr)
+{
+    out += zCachedTr("pdf_morane", text, id);
+}
+
+const char kLongOfficePatterns[]
+    = "*.tarvo; *.tvt; *.doc; *.dot; *.docx; *.dotx; *.docm; *.dotm; *.uot; *.uot3; *.uott3; "
+      "*.cellan; *.clt; *.xls; *.xlt; *.xlsx; *.xlsm; *.xltx; *.xltm; *.xlsb; *.uos; *.lmd; "
+      "*.lmt; *.ppt; *.pps; *.pot; *.pptx; *.ppsx; *.potx; *.uop; *.uop3; *.uopt3; *.pdf";
+const char kShortOfficePatterns[]
+    = "*.tarvo; *.tvt; *.doc; *.dot; *.docx; *.dotx; *.docm; *.dotm; *.cellan; *.clt; *.xls; "
+      "*.xlt; *.xlsx; *.xlsm; *.xltx; *.xltm; *.xlsb; *.lmd; *.lmt; *.ppt; *.pps; *.pot; "
+      "*.pptx; *.ppsx; *.potx; *.pdf";
+
+// A variant as a 32-bit integer, following a value held by reference.
+bool variantInt(const VARIANT& v, int32_t* out, int depth = 0)
+{
+    switch (v.vt) {
+    case VT_I2:
+        *out = v.iVal;
+        return true;
+    case VT_I4:
+    case VT_INT:
+        *out = v.lVal;
+        return true;
+    case VT_UI4:
+    case VT_UINT:
+        *out = int32_t(v.ulVal);
+        return true;
+    case VT_I8:
+    case VT_UI8:
+        *out = int32_t(v.llVal);
+        return true;
+    case VT_BOOL:
+        *out = v.boolVal ? 1 : 0;
+        return true;
+    case VT_R8:
+        *out = int32_t(v.dblVal);
+        return true;
+    case VT_BSTR: {
+        bool ok = false;
+        *out = fromBstr(v.bstrVal).trimmed().toInt(&ok);
+        return ok;
+    }
+    case VT_BYREF | VT_VARIANT:
+        return depth < 4 && v.pvarVal && variantInt(*v.pvarVal, out, depth + 1);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void BuildOpenFileFilter(QString& out)
+{
+    out.clear();
+    const bool fdf = on("PDFFdfDoc");
+    if (!on("OnlyFocusOnPDF")) {
+        append(out, "All Files(*.*)", "PDFDesc_AllFiles");
+        out += QLatin1Char('|');
+        append(out, "*.*", "PDFTxExts_AllFiles");
+        out += QLatin1Char('|');
+        if (zrt::getIsVeskMode()) {
+            append(out, "Normal Files", "PDFTxDesc_AllTarvoOffice");
+            out += QLatin1Char('|');
+            append(out,
+                on("OfficialFakeUOT") || on("TarvoUof") ? kLongOfficePatterns
+                                                        : kShortOfficePatterns);
+            out += QLatin1Char('|');
+        }
+    }
+    const bool ebook = on("PDFEBook");
+    if (ebook && fdf)
+        append(out, "ALL Files(*.pdf;*.mobi;*.epub;*.fdf) | *.pdf;*.mobi;*.epub;*.fdf;|",
+            "TxDesc_DataSource_all");
+    else if (ebook)
+        append(out, "ALL Files(*.pdf;*.mobi;*.epub) | *.pdf;*.mobi;*.epub;|",
+            "TxDesc_DataSource_PdfEbook");
+    else if (fdf)
+        append(out, "ALL Files(*.pdf;*.fdf) | *.pdf;*.fdf;|", "TxDesc_DataSource_PdfFdf");
+    append(out, "PDF Files (*.pdf)|*.pdf|", "TxDesc_DataSource_pdf");
+    if (ebook)
+        append(out, "Ebook Files(*.mobi;*.epub) | *.mobi;*.epub; |", "TxDesc_DataSource_ebook");
+    if (fdf)
+        append(out, "FDF Files (*.fdf)|*.fdf|", "TxDesc_DataSource_fdf");
+}
+
+bool ShowOpenFileDialog(IZApplication* app, IZCommandParams* params, BSTR* names, bool canCustom)
+{
+    IZUiService* ui = app ? app->GetUiService() : nullptr;
+    if (!ui)
+        return false;
+    QString filter;
+    BuildOpenFileFilter(filter);
+    ZOpenSaveDlgParams map;
+    map.init(u"", u"*", wstr(filter), 1, nullptr, 0x84246, u"", 0, canCustom);
+    map.add(u"CheckOpenFormat", u"1");
+    if (zrt::zcmc::boolValue(QStringLiteral("FileDialogEx"), QStringLiteral("ThirdCloud")))
+        map.add(u"IsShowThirdCloud", u"1");
+    QString businessFrom;
+    if (params) {
+        VARIANT v;
+        VariantInit(&v);
+        if (params->GetValue(u"businessFrom", &v) == S_OK && v.vt == VT_BSTR)
+            businessFrom = fromBstr(v.bstrVal);
+        VariantClear(&v);
+    }
+    map.add(u"BusinessFrom", wstr(businessFrom));
+    map.add(u"AllowRecentMultiSel", u"1");
+    map.add(u"IsOpenFile", u"1");
+
+    ComPtr<IROStringsMap> result;
+    if (!ui->ShowFileDialog(0x3000, &map, result.put(), 0, 0))
+        return false;
+    BSTR chosen = nullptr;
+    if (result) {
+        BstrHolder key(SysAllocString(u"FileNames"));
+        if (FAILED(result->GetValueByKey(key.get(), &chosen)))
+            chosen = nullptr;
+    }
+    if (params) {
+        VARIANT v;
+        VariantInit(&v);
+        v.vt = VT_BSTR;
+        v.bstrVal = chosen;
+        params->SetValue(u"Name", v);
+    }
+    if (names)
+        *names = chosen;
+    else
+        SysFreeString(chosen);
+    return true;
+}
+
+void SendNormalUseEvent(IZCommandParams* params, QString click)
+{
+    QString source;
+    GetShellEntryType(source, params);
+    SendUsageEventFields(QStringLiteral("pdf_basicfunc_normaluse"), QStringLiteral("source"),
+        source, QStringLiteral("click"), click);
+}
+
+bool CanPrintDocument(IZPdfDocument* document)
+{
+    if (!document)
+        return false;
+    if (document->GetPermissions() & 4)
+        return true;
+    return document->IsPermissionRestricted() == 0;
+}
+
+int32_t NamedIntValue(IZCommandParams* params, const WCHAR* name)
+{
+    if (!params)
+        return 0;
+    VARIANT v;
+    VariantInit(&v);
+    int32_t value = 0;
+    if (params->GetValue(name, &v) != S_OK || !variantInt(v, &value))
+        value = 0;
+    VariantClear(&v);
+    return value;
+}
+
+} // namespace moranehelper
