@@ -24,7 +24,7 @@ HRESULT answerOne(Interface* self, const IID& iid, REFIID asked, void** out)
 template <typename T>
 T logged(const HostObject& o, const char* op, T value, const QString& args = {})
 {
-    o.logCall(QLatin1String(op), args);
+    logCallOf(o, QLatin1String(op), args);
     if constexpr (std::is_arithmetic_v<T>)
         return o.answerOr(QLatin1String(op), value);
     else
@@ -45,14 +45,14 @@ QString stateArg(const PdfViewState& s) { return QStringLiteral("y=%1").arg(s.ho
 
 HRESULT offerKey(const HostObject& object, ZVIEW_HOST_KEY_ARGS)
 {
-    object.logCall(QStringLiteral("OnKey"),
+    logCallOf(object, QStringLiteral("OnKey"),
         QStringLiteral("0x%1 %2 %3").arg(message, 0, 16).arg(key).arg(modifiers));
     return object.scriptedResult(QStringLiteral("OnKey"), S_CMD_NOTHANDLED);
 }
 
 HRESULT offerPaint(const HostObject& object, const QRect* clip)
 {
-    object.logCall(QStringLiteral("Paint"), rectArg(clip));
+    logCallOf(object, QStringLiteral("Paint"), rectArg(clip));
     return object.scriptedResult(QStringLiteral("Paint"), S_FALSE);
 }
 

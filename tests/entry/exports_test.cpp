@@ -75,6 +75,7 @@ TEST(Exports, TheTableHoldsTheEntryPointsAndTheTwoHelpersOnly)
         "morane::_PdRegisterTarvoDrawingCommand(ICommandDispatcherEx*)",
         "moranehelper::HasActiveDocument(IZApplication*)",
         "moranehelper::isCurrentDocumentEnable(IZApplication*)",
+        "morane::SaveFileConfirm(IZApplication*, PdfSaveFileSourceType)",
     };
     const QSet<QString> found = dynamicExports(folder + "/libmorane.so");
     ASSERT_FALSE(found.isEmpty()) << "no dynamic symbols in " << folder.toStdString();
