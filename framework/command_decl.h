@@ -67,6 +67,16 @@
         return sharedstate::body(app, item);                                                       \
     }
 
+// A family of commands with one body and a table: each class names its row.
+template <typename Base> class ZRowCommand : public Base {
+protected:
+    virtual uint32_t rowId() const = 0;
+};
+#define MORANE_ROW_COMMAND(Name, Family, id)                                                       \
+    MORANE_COMMAND(                                                                                \
+        Name, Family, protected                                                                    \
+        : uint32_t rowId() const override { return id; })
+
 // A command whose Execute and UpdateState are both still to be built.
 #define MORANE_PENDING_COMMAND(Name, Base)                                                         \
     MORANE_COMMAND(Name, Base, MORANE_PENDING_EXECUTE MORANE_PENDING_UPDATESTATE)

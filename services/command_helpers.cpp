@@ -109,6 +109,19 @@ int IsReadingMode(IZApplication* app)
     return view->IsReadingMode();
 }
 
+int32_t QueryCommandInt(IZCommandParams* params, uint32_t propId, uint32_t cmdId, int64_t first)
+{
+    int32_t value = 0;
+    if (params)
+        params->QueryProperty(first, commandKey(propId, cmdId), 0, &value);
+    return value;
+}
+
+int32_t GetEntrance(IZCommandParams* params, uint32_t cmdId, int64_t first)
+{
+    return QueryCommandInt(params, PropValue, cmdId, first);
+}
+
 bool IsLowerVersionUnset()
 {
     QSettings install(zrt::dirs::utility() + zrt::dirs::separator() + QStringLiteral("install.ini"),

@@ -28,6 +28,12 @@ MORANE_API int HasActiveDocument(IZApplication* app);
 MORANE_API int isCurrentDocumentEnable(IZApplication* app);
 int IsReadingMode(IZApplication* app);
 
+// The integer the host handed over for property propId of command cmdId
+// (first: 0 or the host argument of Execute); 0 when it gave none or params is null.
+int32_t QueryCommandInt(IZCommandParams* params, uint32_t propId, uint32_t cmdId, int64_t first = 0);
+// The entrance: the Value (518) of the command.
+int32_t GetEntrance(IZCommandParams* params, uint32_t cmdId, int64_t first = 0);
+
 // True unless the suite's "install.ini" carries an "update/lowerversion" marker.
 bool IsLowerVersionUnset();
 

@@ -68,6 +68,13 @@ public:
     // Second words of the media annotations.
     std::set<quint64> media;
 
+    // ---- annotation and viewing commands
+    HRESULT MarkSelection(const PdfTextSegments& segments, int type) override;
+    void BeginBatchEdit(int a, int b) override;
+    HRESULT ChangeAnnotationType(const PdfAnnotationHandle& handle, int type, bool notify) override;
+    void EndBatchEdit() override;
+    void SetUnderlineKind(int kind) override;
+    void SelectAnnotation(const PdfAnnotationHandle& handle) override;
     // ---- view keys, scrolling, host events, paint and menus
     bool IsAnnotationEditing() override;
     bool IsInking() override;

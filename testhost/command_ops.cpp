@@ -1,9 +1,11 @@
 // Host operations the annotation and viewing commands call on views,
 // layouts and documents.
+#include "testhost/annotmanager.h"
 #include "testhost/document.h"
 #include "testhost/editing.h"
 #include "testhost/page_ops.h"
 #include "testhost/view.h"
+#include "testhost/view_services.h"
 
 namespace testhost {
 
@@ -55,6 +57,61 @@ HRESULT TestDocument::RotateViewPages(const PdfPageSelection* pages, int code, i
     logCall(QStringLiteral("RotateViewPages"),
         QStringLiteral("%1 %2 %3").arg(pagesArg(pages)).arg(code).arg(flags));
     return scriptedResult(QStringLiteral("RotateViewPages"));
+}
+
+bool TestDocument::IsScanned(int flags)
+{
+    logCall(QStringLiteral("IsScanned"), QString::number(flags));
+    return scanned;
+}
+
+PdfTextSegments TestTextSelection::GetSegments()
+{
+    logCall(QStringLiteral("GetSegments"));
+    return segments;
+}
+
+HRESULT TestAnnotationManager::MarkSelection(const PdfTextSegments& segments, int type)
+{
+    QStringList pieces;
+    for (const PdfTextSegment& s : segments)
+        pieces << QStringLiteral("%1:%2,%3,%4,%5")
+                      .arg(s.page)
+                      .arg(s.x)
+                      .arg(s.y)
+                      .arg(s.width)
+                      .arg(s.height);
+    logCall(QStringLiteral("MarkSelection"),
+        QStringLiteral("[%1] %2").arg(pieces.join(QLatin1Char(' '))).arg(type));
+    return S_OK;
+}
+
+void TestAnnotationManager::BeginBatchEdit(int a, int b)
+{
+    logCall(QStringLiteral("BeginBatchEdit"), QStringLiteral("%1 %2").arg(a).arg(b));
+}
+
+HRESULT TestAnnotationManager::ChangeAnnotationType(
+    const PdfAnnotationHandle& handle, int type, bool notify)
+{
+    logCall(QStringLiteral("ChangeAnnotationType"),
+        QStringLiteral("%1 %2 %3").arg(handleText(handle)).arg(type).arg(boolArg(notify)));
+    types[handle] = type;
+    return S_OK;
+}
+
+void TestAnnotationManager::EndBatchEdit() { logCall(QStringLiteral("EndBatchEdit")); }
+
+void TestAnnotationManager::SetUnderlineKind(int kind)
+{
+    logCall(QStringLiteral("SetUnderlineKind"), QString::number(kind));
+    underlineKind = kind;
+}
+
+void TestAnnotationManager::SelectAnnotation(const PdfAnnotationHandle& handle)
+{
+    logCall(QStringLiteral("SelectAnnotation"), handleText(handle));
+    selected.insert(handle);
 }
 
 } // namespace testhost

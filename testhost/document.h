@@ -152,6 +152,7 @@ public:
     HRESULT RotateViewPages(const PdfPageSelection* pages, int code, int flags) override;
     // 2 = busy.
     int documentState = 0;
+    bool IsScanned(int flags) override;
 
     // ---- saving before an operation, page operations
     bool IsModified() override;

@@ -34,6 +34,7 @@ PdfAnnotationHandle TestAnnotationManager::select(int type)
 {
     PdfAnnotationHandle handle;
     handle.word0 = types.size() + 1;
+    handle.word1 = handle.word0;
     types[handle] = type;
     selected.insert(handle);
     return handle;

@@ -72,14 +72,18 @@ HRESULT TestCommandParams::QueryProperty(int64_t cmdId, uint32_t key, int64_t, v
 {
     logCall(QStringLiteral("QueryProperty"), QStringLiteral("key=0x%1").arg(key, 8, 16, QLatin1Char('0')));
     const uint32_t propId = key >> 16;
-    auto it = properties.constFind(propId);
-    if (it == properties.constEnd() || !out)
+    const QVariant* found = nullptr;
+    if (keyed.contains(key))
+        found = &keyed[key];
+    else if (properties.contains(propId))
+        found = &properties[propId];
+    if (!found || !out)
         return S_FALSE;
     if (propertyType(propId) == 2) {
-        const int32_t v = it->toInt();
+        const int32_t v = found->toInt();
         std::memcpy(out, &v, sizeof v);
     } else if (propertyType(propId) == 1) {
-        BSTR s = toBstr(it->toString());
+        BSTR s = toBstr(found->toString());
         std::memcpy(out, &s, sizeof s);
     } else {
         return S_FALSE;

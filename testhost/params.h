@@ -20,6 +20,8 @@ public:
 
     // Properties attached to the invoking control, by property id (int or string).
     QHash<uint32_t, QVariant> properties;
+    // Answers by the full key (property id << 16 | command id), asked before `properties`.
+    QHash<uint32_t, QVariant> keyed;
     // Named values the host hands to the command.
     QHash<QString, QVariant> values;
     // Named values the command handed back.

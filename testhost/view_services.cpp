@@ -335,7 +335,11 @@ void TestTextSelection::SetInputPoint(const QPoint& point)
     logCall(QStringLiteral("SetInputPoint"), QStringLiteral("%1 %2").arg(point.x()).arg(point.y()));
 }
 
-void TestTextSelection::Clear() { logCall(QStringLiteral("Clear")); }
+void TestTextSelection::Clear()
+{
+    logCall(QStringLiteral("Clear"));
+    segments.clear();
+}
 
 QRect TestTextSelection::GetRect()
 {

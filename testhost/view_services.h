@@ -275,6 +275,10 @@ public:
     // The rubber band GetRect answers.
     QRect rect;
 
+    // ---- annotation and viewing commands
+    PdfTextSegments GetSegments() override;
+    // What GetSegments answers; Clear empties it.
+    PdfTextSegments segments;
     // ---- view keys, scrolling, host events, paint and menus
     int32_t GetSegmentCount() override;
     int32_t GetCaret(int32_t* value, QRectF* rect) override;

@@ -9,6 +9,7 @@
 #include "framework/host/annotation_set.h"
 #include "platform/com/com.h"
 #include "services/annotation_handle.h"
+#include "services/text_segment.h"
 
 struct IZPdfAnnotationManager : IUnknown {
     // ---- permission checks and view/edit helpers
@@ -52,6 +53,16 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual void ResetFieldHover() = 0;
     virtual void SetFieldHover(const PdfAnnotationHandle& handle) = 0;
 
+    // ---- annotation and viewing commands
+    // Makes markup annotations of the type over the segments.
+    virtual HRESULT MarkSelection(const PdfTextSegments& segments, int type) = 0;
+    virtual void BeginBatchEdit(int a, int b) = 0;
+    virtual HRESULT ChangeAnnotationType(const PdfAnnotationHandle& handle, int type, bool notify)
+        = 0;
+    virtual void EndBatchEdit() = 0;
+    // 5 straight, 6 wavy, 0 none.
+    virtual void SetUnderlineKind(int kind) = 0;
+    virtual void SelectAnnotation(const PdfAnnotationHandle& handle) = 0;
     // ---- view keys, scrolling, host events, paint and menus
     virtual bool IsAnnotationEditing() = 0;
     virtual bool IsInking() = 0;

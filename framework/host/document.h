@@ -92,6 +92,8 @@ struct IZDocument : IUnknown {
     virtual int GetDocumentState() = 0;
     // Turns the pages of the selection by a quarter: code 1 clockwise, 3 the other way.
     virtual HRESULT RotateViewPages(const PdfPageSelection* pages, int code, int flags) = 0;
+    // Whether the document is a scan; what the argument tunes is the host's.
+    virtual bool IsScanned(int flags) = 0;
 
     // ---- saving before an operation, page operations
     virtual bool IsModified() = 0;

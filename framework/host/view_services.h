@@ -15,6 +15,7 @@
 
 #include "platform/com/com.h"
 #include "services/annotation_handle.h"
+#include "services/text_segment.h"
 
 struct tvoNotify;
 struct PdfTextSegment;
@@ -238,6 +239,9 @@ struct IZPdfTextSelection : IUnknown {
     // The rubber-band rectangle, view coordinates.
     virtual QRect GetRect() = 0;
     virtual void BeginAt(int32_t x, int32_t y, bool rubberBand) = 0;
+
+    // ---- annotation and viewing commands
+    virtual PdfTextSegments GetSegments() = 0;
     // How many text segments are selected (0: no text is selected).
     virtual int32_t GetSegmentCount() = 0;
     // Non-zero when there is a caret; value and rect are the host's.

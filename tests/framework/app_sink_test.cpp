@@ -337,6 +337,11 @@ const QHash<QString, QString>& builtStates()
         // Their Execute still pending; their state follows the open document.
         put("doc", "Clockwise Counterclockwise InterceptSelectedArea AiOcr");
         // Built and tested with their own families: skipped here. One line per family.
+        put("tested",
+            "Highlight SquigglyUnderline Underline Strikeout ReplaceText InsertText "
+            "UnderlineShape HighlightAndAnnotation UnderlineAndAnnotation");
+        put("tested",
+            "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         put("tested", "CompressBridge PDFExtractPage");
         put("tested", "AssociatePdf");
         return s;

@@ -13,14 +13,20 @@
 #include "testhost/annotmanager.h"
 #include "testhost/editing.h"
 #include "testhost/services.h"
+#include "testhost/siblings.h"
 #include "testhost/view_services.h"
-#include "tests/support/hosttest.h"
+#include "tests/support/siblings_fixture.h"
 #include "view/view_event.h"
 
-class CommandTest : public HostTest {
+// Usage events reach the stand-in transaction library, read with events().
+class CommandTest : public SiblingTest {
 protected:
     void SetUp() override
     {
+        install("tessel", frameworks.path());
+        initLibrary();
+        host.app()->interfaces.append(
+            { IID_IZPdfApplication, static_cast<IZApplication*>(host.app()) });
         doc = host.openDocument(QStringLiteral("Document"), 3);
         rig = host.equipView(doc.view, doc.document);
         window = testhost::setUpMainWindow(host).window;
@@ -29,6 +35,7 @@ protected:
         // The host keeps the sink it was handed with the view.
         doc.view->viewEvent = viewSink;
         testhost::CallLog::take();
+        testhost::siblings::takeTesselLines();
     }
 
     void TearDown() override
@@ -39,7 +46,7 @@ protected:
         if (mainSink)
             mainSink->Release();
         viewSink = mainSink = nullptr;
-        HostTest::TearDown();
+        SiblingTest::TearDown();
     }
 
     HRESULT exec(uint32_t id, IZCommandParams* params = nullptr, uint32_t flags = 0)
@@ -87,6 +94,21 @@ protected:
         }
         return out;
     }
+
+    // One piece of selected text.
+    static PdfTextSegment segment(int page, float x, float y, float width, float height)
+    {
+        PdfTextSegment s;
+        s.page = page;
+        s.x = x;
+        s.y = y;
+        s.width = width;
+        s.height = height;
+        return s;
+    }
+
+    // The usage events and routes sent since the last take.
+    static QStringList events() { return testhost::siblings::takeTesselLines(); }
 
     ZPdfViewEvent* sink() const { return ZPdfViewEvent::fromHost(viewSink); }
 
