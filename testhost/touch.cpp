@@ -296,12 +296,6 @@ IZPdfPageTransform* TestPageView::GetTransform()
     return transform;
 }
 
-QVector<PdfTextSegment> TestTextSelection::GetSegments()
-{
-    logCall(QStringLiteral("GetSegments"));
-    return segments;
-}
-
 bool TestTextSelection::IsEmpty()
 {
     logCall(QStringLiteral("IsEmpty"));

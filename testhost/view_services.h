@@ -266,7 +266,6 @@ public:
     void Clear() override;
     QRect GetRect() override;
     void BeginAt(int32_t x, int32_t y, bool rubberBand) override;
-    QVector<PdfTextSegment> GetSegments() override;
     bool IsEmpty() override;
     void SetMovingEnd(int32_t end) override;
     void ExtendTo(int32_t x, int32_t y) override;
@@ -291,7 +290,6 @@ public:
     // The selected text's area in view coordinates.
     QRect selectedArea;
 
-    QVector<PdfTextSegment> segments;
     // IsEmpty answers true when there are no segments, unless this is set.
     int emptyAnswer = -1;
 };

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "platform/com/com.h"
+#include "services/text_segment.h"
 
 namespace zpt {
 class PainterExt;
@@ -28,20 +29,6 @@ public:
     virtual void Paint(zpt::PainterExt* painter) = 0;
     virtual void Update() = 0;
 };
-
-// One segment of the page text selection, as the host writes it.
-struct PdfTextSegment {
-    int32_t page = -1;
-    uint8_t reserved04[16] = {};
-    int32_t firstIndex = -1;
-    int32_t lastIndex = -1;
-    // Four corners, each x then y, page coordinates.
-    float corners[8] = {};
-};
-static_assert(offsetof(PdfTextSegment, firstIndex) == 0x14, "host layout");
-static_assert(offsetof(PdfTextSegment, lastIndex) == 0x18, "host layout");
-static_assert(offsetof(PdfTextSegment, corners) == 0x1C, "host layout");
-static_assert(sizeof(PdfTextSegment) == 60, "host layout");
 
 // The text box the content editor is editing. Boxes are left, right, top,
 // bottom in page coordinates.

@@ -252,7 +252,6 @@ struct IZPdfTextSelection : IUnknown {
     // View coordinates.
     virtual bool ContainsPoint(int32_t x, int32_t y) = 0;
 
-    virtual QVector<PdfTextSegment> GetSegments() = 0;
     virtual bool IsEmpty() = 0;
     // 0 the start, 1 the end follows the pointer.
     virtual void SetMovingEnd(int32_t end) = 0;
