@@ -19,8 +19,6 @@ QString g_lastImageFolder = QDir::homePath();
 const QString g_compressionBatchPluginId = QStringLiteral("pdfbatchcompress");
 const QString g_compressionPluginId = QStringLiteral("pdfcompress");
 const QString g_pageNumberPluginId = QStringLiteral("pdfpagenumber");
-int32_t g_superNoteSavedCursor = 212;
-bool g_superNoteCursorSet = false;
 
 namespace {
 std::atomic<int> g_moduleObjectCount { 0 };

@@ -30,15 +30,15 @@ bool ZCommandIndex::growIndex()
     if (!cells)
         return false;
     for (uint32_t i = 0; i < size; ++i)
-        cells[i] = Cell { 0, 0 };
+        cells[i] = Cell { 0, nullptr };
     const uint32_t mask = size - 1;
     if (m_cells) {
         for (uint32_t i = 0; i <= m_mask; ++i) {
             const Cell& c = m_cells[i];
-            if (!c.itemPlusOne)
+            if (!c.item)
                 continue;
             uint32_t j = hashOf(c.id, bits);
-            while (cells[j].itemPlusOne)
+            while (cells[j].item)
                 j = (j + 1) & mask;
             cells[j] = c;
         }
@@ -87,9 +87,9 @@ ZCmdItem* ZCommandIndex::findOrAdd(uint32_t id, bool* added)
     }
     ZCmdItem* item = new (itemAt(n)) ZCmdItem();
     uint32_t i = slotOf(id);
-    while (m_cells[i].itemPlusOne)
+    while (m_cells[i].item)
         i = (i + 1) & m_mask;
-    m_cells[i] = Cell { id, n + 1 };
+    m_cells[i] = Cell { id, item };
     ++m_count;
     m_lastId = id;
     m_last = item;

@@ -1,6 +1,6 @@
 // A dispatcher's items: held by value in blocks that never move, so a pointer
 // to an item stays valid for the table's life, and found through an
-// open-addressing index of (id, item number) cells that is kept at most half
+// open-addressing index of (id, item address) cells that is kept at most half
 // full. The last item found is remembered, because a host reads a command's
 // properties right after it refreshes it.
 #pragma once
@@ -24,11 +24,11 @@ public:
             return nullptr;
         for (uint32_t i = slotOf(id);; i = (i + 1) & m_mask) {
             const Cell& c = m_cells[i];
-            if (!c.itemPlusOne)
+            if (!c.item)
                 return nullptr;
             if (c.id == id) {
                 m_lastId = id;
-                m_last = itemAt(c.itemPlusOne - 1);
+                m_last = c.item;
                 return m_last;
             }
         }
@@ -43,7 +43,7 @@ public:
 private:
     struct Cell {
         uint32_t id;
-        uint32_t itemPlusOne; // 0: empty
+        ZCmdItem* item; // null: empty
     };
     // 128 items a block: the library's own table fits in three.
     static constexpr uint32_t kBlockShift = 7;

@@ -3,7 +3,6 @@
 // handlers, the code map, and the resize-handle step that closes the chain.
 #include <QtGlobal>
 
-#include "entry/module_state.h"
 #include "framework/host/annotmanager.h"
 #include "framework/host/application.h"
 #include "framework/host/document.h"
@@ -13,6 +12,7 @@
 #include "platform/suite/zsuite.h"
 #include "services/edit_modes.h"
 #include "view/pointer_codes.h"
+#include "view/view_module_state.h"
 #include "view/view_event.h"
 
 using namespace zview;
@@ -228,18 +228,18 @@ int32_t ZPdfViewEvent::superNoteStep(ZVIEW_POINTER_ARGS)
             if (cursor) {
                 const int32_t current = cursor->GetCursor();
                 if (current != kSuperNoteCursor) {
-                    morane::g_superNoteSavedCursor = current;
+                    viewModuleState().superNoteSavedCursor = current;
                     cursor->SetCursor(kSuperNoteCursor);
                 }
             }
-            morane::g_superNoteCursorSet = true;
+            viewModuleState().superNoteCursorSet = true;
             m_view->Refresh(0);
             return 1;
         }
-        if (morane::g_superNoteCursorSet) {
+        if (viewModuleState().superNoteCursorSet) {
             if (cursor)
-                cursor->SetCursor(morane::g_superNoteSavedCursor);
-            morane::g_superNoteCursorSet = false;
+                cursor->SetCursor(viewModuleState().superNoteSavedCursor);
+            viewModuleState().superNoteCursorSet = false;
         }
     }
     m_view->Refresh(0);

@@ -13,6 +13,10 @@ struct ViewModuleState {
     qint64 scrollEventLastTick = 0;
     // Wheel rotation gathered while a single-page view stands at a page edge.
     double wheelEdgeRotation = 0.0;
+    // The cursor in place before the super-note layer set its own, and
+    // whether the layer's cursor is showing.
+    qint32 superNoteSavedCursor = 212;
+    bool superNoteCursorSet = false;
 };
 
 ViewModuleState& viewModuleState();

@@ -2,6 +2,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSet>
+#include <QStringList>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <cxxabi.h>
@@ -53,7 +55,7 @@ QSet<QString> dynamicExports(const QString& path)
     return names;
 }
 
-TEST(Exports, TheTableHoldsTheEntryPointsAndTheTwoHelpersOnly)
+TEST(Exports, TheTableHoldsTheEntryPointsAndHelpersOfTheHostOnly)
 {
     QString folder = qEnvironmentVariable("MORANE_OUT_DIR");
     if (folder.isEmpty())
@@ -77,10 +79,15 @@ TEST(Exports, TheTableHoldsTheEntryPointsAndTheTwoHelpersOnly)
         "moranehelper::isCurrentDocumentEnable(IZApplication*)",
         "morane::SaveFileConfirm(IZApplication*, PdfSaveFileSourceType)",
     };
+    // Command functions the host calls, exported once their commands are built.
+    const QStringList later { "morane::FreeTextExecAction(", "morane::CheckEditeAuthorityAction(",
+        "morane::sendAnnotRMenuEvent(" };
     const QSet<QString> found = dynamicExports(folder + "/libmorane.so");
     ASSERT_FALSE(found.isEmpty()) << "no dynamic symbols in " << folder.toStdString();
     for (const QString& name : found - expected)
-        ADD_FAILURE() << "exported but not an entry point: " << name.toStdString();
+        if (std::none_of(later.begin(), later.end(),
+                [&](const QString& prefix) { return name.startsWith(prefix); }))
+            ADD_FAILURE() << "exported but not an entry point: " << name.toStdString();
     for (const QString& name : expected - found)
         ADD_FAILURE() << "entry point not exported: " << name.toStdString();
 }

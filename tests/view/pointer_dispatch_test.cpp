@@ -292,6 +292,33 @@ TEST_F(SuperNotes, HoverShowsTheNoteCursorAndGivesTheOldOneBack)
     EXPECT_EQ(callsOf({ "CursorService.SetCursor" }), QStringList());
 }
 
+// The note cursor and its flag belong to the process, not to one view: the
+// view the pointer leaves a note in gives back the cursor another view saved.
+TEST_F(SuperNotes, TheNoteCursorIsSharedByEveryView)
+{
+    auto other = host.openDocument(QStringLiteral("Other"), 1);
+    auto otherRig = host.equipView(other.view, other.document);
+    auto* otherNotes = host.adopt(new testhost::TestSuperNoteLayer);
+    other.view->superNoteLayer = otherNotes;
+    other.document->superNoteMode = true;
+    other.view->pageViews.insert(
+        0, host.adopt(new testhost::TestPageView(0, QRectF(10, 10, 600, 800))));
+    IActionTarget* otherSink = nullptr;
+    ASSERT_EQ(morane::_PdCreateViewEvent(other.view, &otherSink), S_OK);
+    ComPtr<IViewEvent> otherEvents;
+    ASSERT_EQ(otherSink->QueryInterface(IID_IViewEvent, otherEvents.putVoid()), S_OK);
+
+    rig.cursor->cursor = 5;
+    notes->hitEverywhere = true;
+    move();
+    CallLog::take();
+    otherEvents->OnPointer(0x103, 0xFFFF, 0, 100, 100);
+    EXPECT_EQ(callsOf({ "CursorService.SetCursor" }), QStringList({ "CursorService.SetCursor 5" }));
+    EXPECT_EQ(otherRig.cursor->cursor, 5);
+    otherEvents.reset();
+    otherSink->Release();
+}
+
 TEST_F(SuperNotes, NotePageOutOfSightIsDeselected)
 {
     notes->currentPage = 2;

@@ -14,14 +14,16 @@ std::map<QString, StepInfo>& stepTable()
     return table;
 }
 
-StepRegistrar::StepRegistrar(const QString& name, const QString& usage, const QString& help,
-                             StepFn fn)
+StepRegistrar::StepRegistrar(
+    const QString& name, const QString& usage, const QString& help, StepFn fn)
 {
-    stepTable()[name] = StepInfo{usage, help, std::move(fn)};
+    stepTable()[name] = StepInfo { usage, help, std::move(fn) };
 }
 
 Runner::Runner(QTextStream& out)
-    : classLookup(lookupCommandClass), m_out(out), m_host(std::make_unique<testhost::TestHost>())
+    : classLookup(lookupCommandClass)
+    , m_out(out)
+    , m_host(std::make_unique<testhost::TestHost>())
 {
     // The host has its settings store from the start, as a real host does.
     m_host->installSettings();
@@ -68,7 +70,7 @@ void Runner::runLine(const QString& raw)
     auto it = stepTable().find(name);
     try {
         if (it == stepTable().end())
-            throw StepError{QStringLiteral("unknown step '%1'").arg(name)};
+            throw StepError { QStringLiteral("unknown step '%1'").arg(name) };
         it->second.run(*this, args);
     } catch (const StepError& e) {
         print(QStringLiteral("error: ") + e.message);
@@ -80,19 +82,19 @@ void Runner::runLine(const QString& raw)
 void Runner::needArgs(const QStringList& args, int min, int max)
 {
     if (args.size() < min || args.size() > max)
-        throw StepError{QStringLiteral("wrong number of arguments")};
+        throw StepError { QStringLiteral("wrong number of arguments") };
 }
 
 qint64 Runner::number(const QString& text)
 {
     bool ok = false;
     qint64 v = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
-                   ? qint64(text.mid(2).toULongLong(&ok, 16))
-               : text.startsWith(QLatin1String("-0x"), Qt::CaseInsensitive)
-                   ? -qint64(text.mid(3).toULongLong(&ok, 16))
-                   : text.toLongLong(&ok, 10);
+        ? qint64(text.mid(2).toULongLong(&ok, 16))
+        : text.startsWith(QLatin1String("-0x"), Qt::CaseInsensitive)
+        ? -qint64(text.mid(3).toULongLong(&ok, 16))
+        : text.toLongLong(&ok, 10);
     if (!ok)
-        throw StepError{QStringLiteral("not a number: '%1'").arg(text)};
+        throw StepError { QStringLiteral("not a number: '%1'").arg(text) };
     return v;
 }
 
@@ -102,7 +104,7 @@ uint32_t Runner::commandId(const QString& text) const
     if (text.startsWith(QLatin1String("ZCommand_"))) {
         if (classLookup && classLookup(text, &id))
             return id;
-        throw StepError{QStringLiteral("unknown command class '%1'").arg(text)};
+        throw StepError { QStringLiteral("unknown command class '%1'").arg(text) };
     }
     return uint32_t(number(text));
 }
@@ -160,6 +162,8 @@ QString helpText()
     QString text = QStringLiteral("usage: morane-host [FILE | - | --demo | --help]\n\nsteps:\n");
     for (const auto& [name, info] : stepTable())
         text += QStringLiteral("  %1\n      %2\n").arg(info.usage, info.help);
+    text += QStringLiteral("\nkeys of doc open and doc set:\n") + describeStateKeys(documentKeys());
+    text += QStringLiteral("\nkeys of view set:\n") + describeStateKeys(viewKeys());
     return text;
 }
 

@@ -103,6 +103,32 @@ constexpr unsigned char UnwrittenByte = 0xA5;
 // items[N]. What it was handed is freed here.
 QString describeValue(uint32_t propId, const unsigned char* raw);
 
+// The KEY=VALUE settings of `doc open` / `doc set` (on the active document)
+// and of `view set` (on the active view). Each family registers its keys
+// from its own file; --help lists them under their step.
+struct StateKey {
+    QString help;
+    qint64 min;
+    qint64 max;
+    std::function<void(Runner&, qint64)> apply;
+};
+using StateKeyTable = std::map<QString, StateKey>;
+StateKeyTable& documentKeys();
+StateKeyTable& viewKeys();
+struct StateKeyRegistrar {
+    StateKeyRegistrar(StateKeyTable& table, const QString& name, const QString& help, qint64 min,
+        qint64 max, std::function<void(Runner&, qint64)> apply);
+};
+// Checks every KEY=VALUE against the table first, then applies them in order
+// (with apply false it only checks).
+void applyStateKeys(
+    Runner& r, const StateKeyTable& table, const QStringList& args, bool apply = true);
+// "KEY=MIN..MAX" and help lines of a table, for --help.
+QString describeStateKeys(const StateKeyTable& table);
+// The active document and view of the host; a StepError when there is none.
+testhost::TestDocument* activeTestDocument(Runner& r);
+testhost::TestView* activeTestView(Runner& r);
+
 // The sink the view step made for the active view, or null (the host's reference).
 IActionTarget* viewSink();
 

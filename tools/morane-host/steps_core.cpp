@@ -10,74 +10,73 @@ namespace mhost {
 namespace {
 
 StepRegistrar init(QStringLiteral("init"), QStringLiteral("init"),
-                   QStringLiteral("_PdInitUIL with the host's application"),
-                   [](Runner& r, const QStringList& args) {
-                       Runner::needArgs(args, 0, 0);
-                       if (r.global())
-                           throw StepError{QStringLiteral("already initialised")};
-                       IZUilGlobal* global = nullptr;
-                       const HRESULT hr = morane::_PdInitUIL(r.host().app(), &global);
-                       r.setGlobal(global);
-                       if (SUCCEEDED(hr))
-                           r.setDispatcher(morane::_PdGetCmdDispatcher(r.host().app()));
-                       r.printResult(hr);
-                   });
+    QStringLiteral("_PdInitUIL with the host's application"),
+    [](Runner& r, const QStringList& args) {
+        Runner::needArgs(args, 0, 0);
+        if (r.global())
+            throw StepError { QStringLiteral("already initialised") };
+        IZUilGlobal* global = nullptr;
+        const HRESULT hr = morane::_PdInitUIL(r.host().app(), &global);
+        r.setGlobal(global);
+        if (SUCCEEDED(hr))
+            r.setDispatcher(morane::_PdGetCmdDispatcher(r.host().app()));
+        r.printResult(hr);
+    });
 
 StepRegistrar query(QStringLiteral("query"), QStringLiteral("query KEY"),
-                    QStringLiteral("the dispatcher's QueryCommandState(0, KEY, 0, &out)"),
-                    [](Runner& r, const QStringList& args) {
-                        Runner::needArgs(args, 1, 1);
-                        const uint32_t key = uint32_t(Runner::number(args[0]));
-                        if (!r.dispatcher())
-                            throw StepError{QStringLiteral("no dispatcher: run init first")};
-                        unsigned char raw[8];
-                        std::memset(raw, UnwrittenByte, sizeof raw);
-                        const HRESULT hr = r.dispatcher()->QueryCommandState(0, key, 0, raw);
-                        const uint32_t propId = key >> 16;
-                        const QString out = (propId == PropRefresh || propId == PropRelease)
-                                                ? QStringLiteral("unwritten")
-                                                : describeValue(propId, raw);
-                        r.print(QStringLiteral("result %1 out=%2").arg(Runner::hex(hr), out));
-                    });
+    QStringLiteral("the dispatcher's QueryCommandState(0, KEY, 0, &out)"),
+    [](Runner& r, const QStringList& args) {
+        Runner::needArgs(args, 1, 1);
+        const uint32_t key = uint32_t(Runner::number(args[0]));
+        if (!r.dispatcher())
+            throw StepError { QStringLiteral("no dispatcher: run init first") };
+        unsigned char raw[8];
+        std::memset(raw, UnwrittenByte, sizeof raw);
+        const HRESULT hr = r.dispatcher()->QueryCommandState(0, key, 0, raw);
+        const uint32_t propId = key >> 16;
+        const QString out = (propId == PropRefresh || propId == PropRelease)
+            ? QStringLiteral("unwritten")
+            : describeValue(propId, raw);
+        r.print(QStringLiteral("result %1 out=%2").arg(Runner::hex(hr), out));
+    });
 
 StepRegistrar exec(QStringLiteral("exec"), QStringLiteral("exec CMD [FLAGS]"),
-                   QStringLiteral("ExecuteCommand(0, CMD, FLAGS, params) on the main-window sink, "
-                                  "else on the dispatcher"),
-                   [](Runner& r, const QStringList& args) {
-                       Runner::needArgs(args, 1, 2);
-                       const uint32_t id = r.commandId(args[0]);
-                       const uint32_t flags = args.size() > 1 ? uint32_t(Runner::number(args[1])) : 0;
-                       if (!r.mainSink() && !r.dispatcher())
-                           throw StepError{QStringLiteral("no dispatcher: run init first")};
-                       testhost::TestCommandParams* params = r.pendingParams();
-                       const HRESULT hr = r.mainSink()
-                                              ? r.mainSink()->ExecuteCommand(0, id, flags, params)
-                                              : r.dispatcher()->ExecuteCommand(0, id, flags, params);
-                       r.resetParams();
-                       r.printResult(hr);
-                   });
+    QStringLiteral("ExecuteCommand(0, CMD, FLAGS, params) on the main-window sink, "
+                   "else on the dispatcher"),
+    [](Runner& r, const QStringList& args) {
+        Runner::needArgs(args, 1, 2);
+        const uint32_t id = r.commandId(args[0]);
+        const uint32_t flags = args.size() > 1 ? uint32_t(Runner::number(args[1])) : 0;
+        if (!r.mainSink() && !r.dispatcher())
+            throw StepError { QStringLiteral("no dispatcher: run init first") };
+        testhost::TestCommandParams* params = r.pendingParams();
+        const HRESULT hr = r.mainSink() ? r.mainSink()->ExecuteCommand(0, id, flags, params)
+                                        : r.dispatcher()->ExecuteCommand(0, id, flags, params);
+        r.resetParams();
+        r.printResult(hr);
+    });
 
 StepRegistrar calls(QStringLiteral("calls"), QStringLiteral("calls [OBJECT[.OPERATION]]..."),
-                    QStringLiteral("the host calls logged since the last 'calls'; with names, "
-                                   "only the calls of those objects or operations are printed"),
-                    [](Runner& r, const QStringList& args) {
-                        for (const QString& line : testhost::CallLog::take()) {
-                            const QString op = line.section(QLatin1Char(' '), 0, 0);
-                            if (args.isEmpty() || args.contains(op)
-                                || args.contains(op.section(QLatin1Char('.'), 0, 0)))
-                                r.print(QStringLiteral("call ") + line);
-                        }
-                    });
+    QStringLiteral("the host calls logged since the last 'calls'; with names, only the calls "
+                   "of those objects or operations are printed"),
+    [](Runner& r, const QStringList& args) {
+        for (const QString& line : testhost::CallLog::take()) {
+            const QString op = line.section(QLatin1Char(' '), 0, 0);
+            if (args.isEmpty() || args.contains(op)
+                || args.contains(op.section(QLatin1Char('.'), 0, 0)))
+                r.print(QStringLiteral("call ") + line);
+        }
+    });
 
 StepRegistrar objects(QStringLiteral("objects"), QStringLiteral("objects"),
-                      QStringLiteral("the module's live objects (the blocks it holds from the suite's "
-                                     "allocator, where every object it hands out lives) and "
-                                     "the host's outstanding references"),
-                      [](Runner& r, const QStringList& args) {
-                          Runner::needArgs(args, 0, 0);
-                          r.print(QStringLiteral("live %1").arg(zsuite::config::liveAllocations()));
-                          r.print(QStringLiteral("refs %1").arg(testhost::HostObject::outstandingReferences()));
-                      });
+    QStringLiteral("the module's live objects (the blocks it holds from the suite's "
+                   "allocator, where every object it hands out lives) and "
+                   "the host's outstanding references"),
+    [](Runner& r, const QStringList& args) {
+        Runner::needArgs(args, 0, 0);
+        r.print(QStringLiteral("live %1").arg(zsuite::config::liveAllocations()));
+        r.print(QStringLiteral("refs %1").arg(testhost::HostObject::outstandingReferences()));
+    });
 
 } // namespace
 } // namespace mhost

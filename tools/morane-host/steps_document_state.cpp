@@ -1,0 +1,297 @@
+// State that several host operations share: doc set, view set, select text,
+// annot; the key tables of doc open, doc set and view set.
+#include "testhost/annotmanager.h"
+#include "testhost/editing.h"
+#include "testhost/view_services.h"
+#include "tools/morane-host/scenario.h"
+
+namespace mhost {
+
+StateKeyTable& documentKeys()
+{
+    static StateKeyTable table;
+    return table;
+}
+
+StateKeyTable& viewKeys()
+{
+    static StateKeyTable table;
+    return table;
+}
+
+StateKeyRegistrar::StateKeyRegistrar(StateKeyTable& table, const QString& name, const QString& help,
+    qint64 min, qint64 max, std::function<void(Runner&, qint64)> apply)
+{
+    table[name] = StateKey { help, min, max, std::move(apply) };
+}
+
+void applyStateKeys(Runner& r, const StateKeyTable& table, const QStringList& args, bool apply)
+{
+    QVector<QPair<const StateKey*, qint64>> settings;
+    QStringList seen;
+    for (const QString& arg : args) {
+        const int eq = arg.indexOf(QLatin1Char('='));
+        const QString key = arg.left(eq);
+        const auto it = eq > 0 ? table.find(key) : table.end();
+        if (it == table.end())
+            throw StepError { QStringLiteral("unknown option '%1'").arg(arg) };
+        if (seen.contains(key))
+            throw StepError { QStringLiteral("option '%1' given twice").arg(key) };
+        seen << key;
+        const qint64 value = Runner::number(arg.mid(eq + 1));
+        if (value < it->second.min || value > it->second.max)
+            throw StepError { QStringLiteral("%1 must be %2 to %3")
+                                  .arg(key)
+                                  .arg(it->second.min)
+                                  .arg(it->second.max) };
+        settings.append({ &it->second, value });
+    }
+    if (!apply)
+        return;
+    for (const auto& s : settings)
+        s.first->apply(r, s.second);
+}
+
+QString describeStateKeys(const StateKeyTable& table)
+{
+    QString text;
+    for (const auto& [name, key] : table)
+        text += QStringLiteral("  %1=%2..%3\n      %4\n")
+                    .arg(name)
+                    .arg(key.min)
+                    .arg(key.max)
+                    .arg(key.help);
+    return text;
+}
+
+testhost::TestDocument* activeTestDocument(Runner& r)
+{
+    auto* document = dynamic_cast<testhost::TestDocument*>(r.host().app()->activeDocument);
+    if (!document)
+        throw StepError { QStringLiteral("no active document: open one first") };
+    return document;
+}
+
+testhost::TestView* activeTestView(Runner& r)
+{
+    auto* view = dynamic_cast<testhost::TestView*>(r.host().app()->activeView);
+    if (!view)
+        throw StepError { QStringLiteral("no active view: open a document first") };
+    return view;
+}
+
+namespace {
+
+constexpr qint64 kInt32Min = INT32_MIN;
+constexpr qint64 kInt32Max = INT32_MAX;
+
+testhost::TestDocument* doc(Runner& r) { return activeTestDocument(r); }
+
+// The annotation manager a document had before annotmgr=0 took it away.
+QHash<testhost::TestDocument*, IZPdfAnnotationManager*>& putAside()
+{
+    static QHash<testhost::TestDocument*, IZPdfAnnotationManager*> managers;
+    return managers;
+}
+
+testhost::TestAnnotationManager* manager(Runner& r)
+{
+    auto* m = dynamic_cast<testhost::TestAnnotationManager*>(doc(r)->annotationManager);
+    if (!m)
+        throw StepError { QStringLiteral("the document has no annotation manager") };
+    return m;
+}
+
+testhost::TestTextSelection* textSelection(Runner& r)
+{
+    testhost::TestDocument* d = doc(r);
+    auto* selection = dynamic_cast<testhost::TestTextSelection*>(d->textSelection);
+    if (!selection) {
+        selection = r.host().adopt(new testhost::TestTextSelection);
+        d->textSelection = selection;
+    }
+    return selection;
+}
+
+using K = StateKeyRegistrar;
+const K perm(documentKeys(), QStringLiteral("perm"), QStringLiteral("permission bits"), 0,
+    0xFFFFFFFFll, [](Runner& r, qint64 v) { doc(r)->permissions = uint32_t(v); });
+const K security(documentKeys(), QStringLiteral("security"),
+    QStringLiteral("security type, 2 = permission password"), kInt32Min, kInt32Max,
+    [](Runner& r, qint64 v) { doc(r)->securityType = int(v); });
+const K readOnly(documentKeys(), QStringLiteral("readonly"), QStringLiteral("read-only"), 0, 1,
+    [](Runner& r, qint64 v) {
+        doc(r)->readOnly = int(v);
+        doc(r)->canModify = v ? 0 : 1;
+    });
+const K xfa(documentKeys(), QStringLiteral("xfa"), QStringLiteral("an XFA form"), 0, 1,
+    [](Runner& r, qint64 v) { doc(r)->xfa = int(v); });
+const K modified(documentKeys(), QStringLiteral("modified"), QStringLiteral("content changed"), 0,
+    1, [](Runner& r, qint64 v) { doc(r)->contentChanged = int(v); });
+const K restricted(documentKeys(), QStringLiteral("restricted"),
+    QStringLiteral("its permission bits are enforced"), 0, 1,
+    [](Runner& r, qint64 v) { doc(r)->permissionRestricted = int(v); });
+const K guard(documentKeys(), QStringLiteral("guard"),
+    QStringLiteral("its operation guard restricts"), 0, 1, [](Runner& r, qint64 v) {
+        if (auto* g = dynamic_cast<testhost::TestOperationGuard*>(doc(r)->operationGuard))
+            g->restricted = int(v);
+    });
+const K lock(documentKeys(), QStringLiteral("lock"), QStringLiteral("locked for edits"), 0, 1,
+    [](Runner& r, qint64 v) {
+        if (auto* l = dynamic_cast<testhost::TestEditLock*>(doc(r)->editLock))
+            l->locked = int(v);
+    });
+const K hidden(documentKeys(), QStringLiteral("hidden"), QStringLiteral("annotations hidden"), 0, 1,
+    [](Runner& r, qint64 v) { doc(r)->annotationsHidden = v != 0; });
+const K superNote(documentKeys(), QStringLiteral("supernote"), QStringLiteral("super-note mode"), 0,
+    1, [](Runner& r, qint64 v) { doc(r)->superNoteMode = v != 0; });
+const K scanned(documentKeys(), QStringLiteral("scanned"), QStringLiteral("a scan"), 0, 1,
+    [](Runner& r, qint64 v) { doc(r)->scanned = v != 0; });
+const K busy(documentKeys(), QStringLiteral("state"), QStringLiteral("document state, 2 = busy"),
+    kInt32Min, kInt32Max, [](Runner& r, qint64 v) { doc(r)->documentState = int(v); });
+const K annotationManager(documentKeys(), QStringLiteral("annotmgr"),
+    QStringLiteral("it has an annotation manager"), 0, 1, [](Runner& r, qint64 v) {
+        testhost::TestDocument* d = doc(r);
+        if (!v && d->annotationManager) {
+            putAside().insert(d, d->annotationManager);
+            d->annotationManager = nullptr;
+        } else if (v && !d->annotationManager) {
+            d->annotationManager = putAside().take(d);
+            if (!d->annotationManager)
+                d->annotationManager = r.host().adopt(new testhost::TestAnnotationManager);
+        }
+    });
+
+const K layout(viewKeys(), QStringLiteral("layout"), QStringLiteral("page layout, 4 = thumbnails"),
+    kInt32Min, kInt32Max, [](Runner& r, qint64 v) {
+        auto* l = dynamic_cast<testhost::TestViewLayout*>(activeTestView(r)->layout);
+        if (!l)
+            throw StepError { QStringLiteral("the view has no layout") };
+        l->pageLayout = int(v);
+    });
+const K pane7(viewKeys(), QStringLiteral("pane7"), QStringLiteral("the thumbnail pane is shown"), 0,
+    1, [](Runner& r, qint64 v) {
+        QVector<int>& shown = activeTestView(r)->shownPanes;
+        shown.removeAll(7);
+        if (v)
+            shown.append(7);
+    });
+const K zoom(viewKeys(), QStringLiteral("zoom"), QStringLiteral("zoom in percent"), 1, 100000,
+    [](Runner& r, qint64 v) {
+        if (auto* l = dynamic_cast<testhost::TestViewLayout*>(activeTestView(r)->layout))
+            l->zoom = double(v) / 100.0;
+    });
+const K page(viewKeys(), QStringLiteral("page"), QStringLiteral("current page"), 0, kInt32Max,
+    [](Runner& r, qint64 v) { activeTestView(r)->currentPage = int(v); });
+const K slides(viewKeys(), QStringLiteral("slides"), QStringLiteral("slides are playing"), 0, 1,
+    [](Runner& r, qint64 v) { activeTestView(r)->playingSlides = v != 0; });
+const K active(viewKeys(), QStringLiteral("active"),
+    QStringLiteral("0: no active view, the document stays active"), 0, 1, [](Runner& r, qint64 v) {
+        testhost::TestDocument* d = doc(r);
+        r.host().app()->activeView = v ? d->view : nullptr;
+    });
+
+StepRegistrar docSet(QStringLiteral("doc set"), QStringLiteral("doc set KEY=VALUE..."),
+    QStringLiteral("the active document's state: the keys of doc open but pages (listed below)"),
+    [](Runner& r, const QStringList& args) {
+        if (args.isEmpty())
+            throw StepError { QStringLiteral("KEY=VALUE needed") };
+        doc(r);
+        applyStateKeys(r, documentKeys(), args);
+        r.print(QStringLiteral("document %1").arg(args.join(QLatin1Char(' '))));
+    });
+
+StepRegistrar viewSet(QStringLiteral("view set"), QStringLiteral("view set KEY=VALUE..."),
+    QStringLiteral("the active document's view (keys listed below)"),
+    [](Runner& r, const QStringList& args) {
+        if (args.isEmpty())
+            throw StepError { QStringLiteral("KEY=VALUE needed") };
+        doc(r);
+        if (!dynamic_cast<testhost::TestView*>(doc(r)->view))
+            throw StepError { QStringLiteral("the document has no view") };
+        // The view's keys work on the document's view, also while it is not active.
+        testhost::TestApplication* app = r.host().app();
+        IZPdfView* wasActive = app->activeView;
+        app->activeView = doc(r)->view;
+        try {
+            applyStateKeys(r, viewKeys(), args);
+        } catch (...) {
+            app->activeView = wasActive;
+            throw;
+        }
+        if (!args.contains(QStringLiteral("active=0"))
+            && !args.contains(QStringLiteral("active=1")))
+            app->activeView = wasActive;
+        r.print(QStringLiteral("view %1").arg(args.join(QLatin1Char(' '))));
+    });
+
+StepRegistrar selectText(QStringLiteral("select text"),
+    QStringLiteral("select text PAGE,X,Y,W,H ... | none"),
+    QStringLiteral("the active document's selected text, one piece per argument; none: empty"),
+    [](Runner& r, const QStringList& args) {
+        if (args.isEmpty())
+            throw StepError { QStringLiteral("PAGE,X,Y,W,H or none needed") };
+        PdfTextSegments segments;
+        if (args != QStringList { QStringLiteral("none") }) {
+            for (const QString& arg : args) {
+                const QStringList parts = arg.split(QLatin1Char(','));
+                if (parts.size() != 5)
+                    throw StepError { QStringLiteral("'%1' is not PAGE,X,Y,W,H").arg(arg) };
+                PdfTextSegment s;
+                const qint64 page = Runner::number(parts[0]);
+                if (page < 0 || page > kInt32Max)
+                    throw StepError { QStringLiteral("page out of range") };
+                s.page = int32_t(page);
+                float* fields[] = { &s.x, &s.y, &s.width, &s.height };
+                for (int i = 0; i < 4; ++i) {
+                    bool ok = false;
+                    *fields[i] = parts[i + 1].toFloat(&ok);
+                    if (!ok)
+                        throw StepError {
+                            QStringLiteral("'%1' is not a number").arg(parts[i + 1])
+                        };
+                }
+                segments.append(s);
+            }
+        }
+        textSelection(r)->segments = segments;
+        r.print(QStringLiteral("selected text: %1 piece(s)").arg(segments.size()));
+    });
+
+StepRegistrar annot(QStringLiteral("annot"), QStringLiteral("annot TYPE [selected] [editing]"),
+    QStringLiteral("a new annotation of TYPE in the active document, numbered #N; selected: in "
+                   "the selection; editing: its text is being edited"),
+    [](Runner& r, const QStringList& args) {
+        Runner::needArgs(args, 1, 3);
+        const qint64 type = Runner::number(args[0]);
+        if (type < 0 || type > 1000)
+            throw StepError { QStringLiteral("TYPE must be 0 to 1000") };
+        bool selected = false, editing = false;
+        for (const QString& flag : args.mid(1)) {
+            if (flag == QLatin1String("selected") && !selected)
+                selected = true;
+            else if (flag == QLatin1String("editing") && !editing)
+                editing = true;
+            else
+                throw StepError { QStringLiteral("unknown option '%1'").arg(flag) };
+        }
+        testhost::TestAnnotationManager* m = manager(r);
+        PdfAnnotationHandle handle;
+        handle.word0 = m->types.size() + 1;
+        handle.word1 = handle.word0;
+        m->types[handle] = int(type);
+        if (selected)
+            m->selected.insert(handle);
+        if (editing) {
+            m->editing = handle;
+            m->annotationEditing = true;
+        }
+        r.print(QStringLiteral("annotation #%1 type=%2%3%4")
+                    .arg(handle.word1)
+                    .arg(type)
+                    .arg(selected ? QStringLiteral(" selected") : QString())
+                    .arg(editing ? QStringLiteral(" editing") : QString()));
+    });
+
+} // namespace
+} // namespace mhost
