@@ -9,6 +9,12 @@
 #include "framework/host/export.h"
 
 namespace moranehelper {
+
+// The zoom steps in percent, ascending; the view's zoom step and the zoom
+// commands share them.
+constexpr int kZoomStepCount = 21;
+constexpr double kZoomSteps[kZoomStepCount] = { 1, 6.25, 12.5, 25, 36.6, 50, 66.7, 75, 100, 125,
+    150, 200, 300, 400, 600, 800, 1200, 1600, 2400, 3200, 6400 };
 // A property the host attached to the control that invoked the command
 // ("entrance", "insert_tab"...); true when found and written to out.
 bool GetTriggerProperty(

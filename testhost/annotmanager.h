@@ -118,6 +118,12 @@ public:
     void ResetBeforeCompress(int flags) override;
     bool finishPendingEdits = true;
 
+    // ---- zoom, layout and navigation commands
+    bool IsEditingBusy() override;
+    bool IsCreatingBusy() override;
+    bool editingBusy = false;
+    bool creatingBusy = false;
+
     // ---- touch and gestures
     QPoint GetSnapPoint(
         const PdfAnnotationHandle& handle, int32_t x, int32_t y, int32_t tolerance) override;

@@ -184,6 +184,11 @@ public:
     int GetDocumentType() override;
     int documentType = 0;
 
+    // ---- zoom, layout and navigation commands
+    IZPdfNavigationHistory* GetNavigationHistory() override;
+    // Borrowed; null = none.
+    IZPdfNavigationHistory* navigationHistory = nullptr;
+
     // ---- touch and gestures
     int32_t GetPageOrientation(int32_t page) override;
     // Orientation codes by page; 0 for the others.

@@ -273,6 +273,24 @@ public:
     // Logged; the zoom becomes zoomX.
     void SetZoom(double zoomX, double zoomY, double centreX, double centreY, bool a, bool b,
         bool c) override;
+
+    // ---- zoom, layout and navigation commands
+    int GetFitMode() override;
+    void SetFitMode(int mode, bool refresh) override;
+    void SetPageLayout(int layout) override;
+    bool IsContinuousRead() override;
+    void SetContinuousRead(bool on) override;
+    bool IsSeparateCover() override;
+    void SetSeparateCover(bool on) override;
+    IZPdfScrollMarginProvider* GetScrollMarginProvider() override;
+    void GetScrollOffsets(double* first, double* second) override;
+    void ScrollToPagePosition(int32_t page, double x, double y, bool flag) override;
+    int fitMode = 0;
+    bool continuousRead = true;
+    bool separateCover = false;
+    // Borrowed; null = none.
+    IZPdfScrollMarginProvider* marginProvider = nullptr;
+    double scrollOffsets[2] = { 0, 0 };
 };
 
 class TestViewTool : public IZViewTool, public HostObject {

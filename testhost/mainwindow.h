@@ -90,9 +90,13 @@ public:
     int SaveDocumentAs(
         bool interactive, int format, const QMap<QString, QVariant>& options) override;
     HRESULT StartCompress() override;
+
+    // ---- zoom, layout and navigation commands
     // Whether a save clears the active document's modified flag; what SaveDocumentAs answers.
     bool saveSucceeds = true;
     int saveAsResult = 1;
+    bool ShouldHideViewCommands() override;
+    bool hideViewCommands = false;
     // The application whose active document a save acts on (not a host call).
     class TestApplication* owner = nullptr;
 };

@@ -100,15 +100,6 @@ int32_t TestView::FindPageAtPoint(const QPoint& point, int32_t flags)
     return pageIndexAt(point);
 }
 
-int32_t TestView::GetPageCount()
-{
-    logCall(QStringLiteral("GetPageCount"));
-    if (pageCount >= 0)
-        return pageCount;
-    auto* doc = dynamic_cast<TestDocument*>(document);
-    return doc ? doc->pageCount : 0;
-}
-
 // ---- document and annotations
 
 int32_t TestDocument::GetPageOrientation(int32_t page)

@@ -194,6 +194,22 @@ public:
     IZPdfInteractionTool* GetInteractionTool() override;
     IZPdfInteractionTool* interactionTool = nullptr;
 
+    // ---- zoom, layout and navigation commands
+    int32_t* GetUsageCounters() override;
+    int32_t GetPageCount() override;
+    void FinishPageJump() override;
+    int32_t GetTargetPage() override;
+    QRect GetViewportRect() override;
+    QRectF GetCurrentPageRect(int32_t flags) override;
+    // The counters record; hasCounters false answers null.
+    int32_t usageCounters[16] = {};
+    bool hasCounters = true;
+    // Negative: the pages of the view's test document (else of its page rectangles).
+    int32_t pageCount = -1;
+    int32_t targetPage = 0;
+    QRect viewportRect { 0, 0, 800, 600 };
+    QRectF currentPageRect { 0, 0, 612, 792 };
+
     // ---- touch and gestures
     int32_t CharIndexAtPoint(int32_t page, const QPoint& point, int32_t* scratch) override;
     const QLineF* GetOverlayLine(const QString& name) override;
@@ -206,7 +222,6 @@ public:
     void ShowCursorHandle(bool show) override;
     bool IsCursorHandleShown() override;
     int32_t FindPageAtPoint(const QPoint& point, int32_t flags) override;
-    int32_t GetPageCount() override;
 
     // Character index under every point (CharIndexAtPoint), -1 none.
     int32_t charIndexAtPoint = -1;
@@ -219,8 +234,6 @@ public:
     bool touchDragging = false;
     IZPdfTouchPointHelper* touchPointHelper = nullptr;
     bool cursorHandleShown = false;
-    // GetPageCount answers the document's page count unless this is set.
-    int32_t pageCount = -1;
 };
 
 } // namespace testhost

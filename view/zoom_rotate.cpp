@@ -14,8 +14,7 @@
 #include "view/view_event.h"
 
 namespace {
-constexpr double kZoomSteps[21] = { 1, 6.25, 12.5, 25, 36.6, 50, 66.7, 75, 100, 125, 150, 200, 300,
-    400, 600, 800, 1200, 1600, 2400, 3200, 6400 };
+using moranehelper::kZoomSteps;
 // Below this a slide show would lose its page.
 constexpr float kSlideMinimumZoom = 8.33f;
 constexpr uint32_t kTipZoomHelperSetting = 0xE0020036;

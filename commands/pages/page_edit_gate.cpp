@@ -8,6 +8,7 @@
 #include "framework/host/ui.h"
 #include "platform/suite/zsuite.h"
 #include "services/edit_modes.h"
+#include "services/host_query.h"
 #include "services/permissions.h"
 #include "services/string_maps.h"
 #include "services/usage_events.h"
@@ -74,6 +75,29 @@ bool editorChangesAtStake(IZDocument* document)
 }
 
 } // namespace
+
+PdfPageSelection SelectedPagesOfView(IZPdfView* view, IZDocument* document, bool documentWhenNoPane)
+{
+    PdfPageSelection selection;
+    IZPdfViewLayout* layout = view ? view->GetViewLayout() : nullptr;
+    if (layout && layout->GetPageLayout() == ThumbnailPageLayout
+        && view->IsPaneShown(ThumbnailPane)) {
+        IZPdfViewPanes* panes = view->GetPanes();
+        const ComPtr<IZPdfThumbnailPane> thumbnails = panes
+            ? queryHost<IZPdfThumbnailPane>(panes->GetPane(ThumbnailPane), IID_IZPdfThumbnailPane)
+            : ComPtr<IZPdfThumbnailPane>();
+        if (thumbnails) {
+            selection = thumbnails->GetSelectedPages(false);
+            return selection;
+        }
+        if (!documentWhenNoPane)
+            return selection;
+    }
+    IZPdfPageSelection* pages = document ? document->GetPageSelection() : nullptr;
+    if (pages)
+        selection = pages->GetSelection();
+    return selection;
+}
 
 QString GetPageEntrancePositionName(int entrance)
 {

@@ -6,6 +6,9 @@
 #include <QString>
 
 #include "framework/host/application.h"
+#include "framework/host/document.h"
+#include "framework/host/view.h"
+#include "services/page_selection.h"
 
 namespace moranehelper {
 
@@ -17,6 +20,12 @@ enum PdfConfirmSaveMode : int {
     ConfirmSavePrintErase = 5,
     ConfirmSaveErase = 6,
 };
+
+// The pages a page command works on: in the thumbnail layout with the
+// thumbnail pane shown, the pane's selection (nothing when the pane object is
+// missing, unless documentWhenNoPane); otherwise the document's selection.
+PdfPageSelection SelectedPagesOfView(
+    IZPdfView* view, IZDocument* document, bool documentWhenNoPane);
 
 // The usage name of the control a page command was started from.
 QString GetPageEntrancePositionName(int entrance);

@@ -1,5 +1,6 @@
 #include "commands/viewing/compression_commands.h"
 
+#include "commands/pages/page_edit_gate.h"
 #include "commands/viewing/plugin_ids.h"
 #include "commands/viewing/save_confirm.h"
 #include "framework/host/annotmanager.h"
@@ -107,25 +108,6 @@ bool extractionAllowed(IZDocument* document)
     return CheckDocumentEditable(document, true);
 }
 
-PdfPageSelection pagesToExtract(IZPdfView* view, IZDocument* document)
-{
-    PdfPageSelection selection;
-    IZPdfViewLayout* layout = view->GetViewLayout();
-    if (layout && layout->GetPageLayout() == ThumbnailPageLayout
-        && view->IsPaneShown(ThumbnailPane)) {
-        IZPdfViewPanes* panes = view->GetPanes();
-        const ComPtr<IZPdfThumbnailPane> thumbnails = panes
-            ? queryHost<IZPdfThumbnailPane>(panes->GetPane(ThumbnailPane), IID_IZPdfThumbnailPane)
-            : ComPtr<IZPdfThumbnailPane>();
-        if (thumbnails)
-            selection = thumbnails->GetSelectedPages(false);
-        return selection;
-    }
-    if (IZPdfPageSelection* pages = document->GetPageSelection())
-        selection = pages->GetSelection();
-    return selection;
-}
-
 } // namespace
 
 int32_t ZCommand_PDFExtractPage::Execute(
@@ -167,7 +149,7 @@ int32_t ZCommand_PDFExtractPage::Execute(
     if (!ui || FAILED(ui->CreateDialog(16432, &dialogParams, 0, 0, nullptr, dialog.put()))
         || !dialog)
         return 0;
-    const PdfPageSelection selection = pagesToExtract(view, document);
+    const PdfPageSelection selection = SelectedPagesOfView(view, document, false);
     if (!selection.isEmpty())
         dialog->SetPageSelection(&selection);
     dialog->Exec();

@@ -91,5 +91,9 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual bool FinishPendingEdits(int a, int b, int c) = 0;
     virtual void ResetAfterFinish(bool flag) = 0;
     virtual void ResetBeforeCompress(int flags) = 0;
+
+    // ---- zoom, layout and navigation commands
+    virtual bool IsEditingBusy() = 0;
+    virtual bool IsCreatingBusy() = 0;
 };
 constexpr IID IID_IZPdfAnnotationManager = guidFromString("{A4C71E2D-5B93-4F08-9E6A-1C3D5B7F9021}");

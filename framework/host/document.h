@@ -116,6 +116,10 @@ struct IZDocument : IUnknown {
     // 0 PDF, 1 and 2 the e-book kinds.
     virtual int GetDocumentType() = 0;
 
+    // ---- zoom, layout and navigation commands
+    // Borrowed; null when the document keeps none.
+    virtual struct IZPdfNavigationHistory* GetNavigationHistory() = 0;
+
     // ---- touch and gestures
     virtual int32_t GetPageOrientation(int32_t page) = 0;
 };

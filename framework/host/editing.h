@@ -55,7 +55,6 @@ struct IZPdfEditor : IUnknown {
     virtual void EnterVideoEditing() = 0;
     virtual void EnterAudioEditing() = 0;
 
-
     // ---- saving before an operation, page operations
     // Drops the changes not yet saved.
     virtual void DiscardEdits() = 0;
@@ -178,10 +177,48 @@ struct IZPdfViewLayout : IUnknown {
 
     // ---- annotation and viewing commands
     // 1.0 is 100 %; what the centre and the three flags tune is the host's.
-    virtual void SetZoom(double zoomX, double zoomY, double centreX, double centreY, bool a,
-        bool b, bool c)
+    virtual void SetZoom(
+        double zoomX, double zoomY, double centreX, double centreY, bool a, bool b, bool c)
         = 0;
+
+    // ---- zoom, layout and navigation commands
+    // 1 actual size, 2 fit width, 3 fit page, 4 fit visible; others: none.
+    virtual int GetFitMode() = 0;
+    virtual void SetFitMode(int mode, bool refresh) = 0;
+    // 0 single continuous, 1 two continuous, 2 single, 3 two pages.
+    virtual void SetPageLayout(int layout) = 0;
+    virtual bool IsContinuousRead() = 0;
+    virtual void SetContinuousRead(bool on) = 0;
+    virtual bool IsSeparateCover() = 0;
+    virtual void SetSeparateCover(bool on) = 0;
+    // Borrowed; null when the layout keeps no scroll margin.
+    virtual struct IZPdfScrollMarginProvider* GetScrollMarginProvider() = 0;
+    virtual void GetScrollOffsets(double* first, double* second) = 0;
+    // Shows the page's point (x, y) at the view's top-left.
+    virtual void ScrollToPagePosition(int32_t page, double x, double y, bool flag) = 0;
 };
+
+// The margin a page step keeps of the screen it leaves.
+struct IZPdfScrollMarginProvider : IUnknown {
+    virtual void GetMargins(double* horizontal, double* vertical) = 0;
+};
+constexpr IID IID_IZPdfScrollMarginProvider
+    = guidFromString("{8E3B0F6D-C4A5-4297-BD4E-5FA0C1627D93}");
+
+// The slide show's tool (pane 1 of a view).
+struct IZPdfPlayTool : IUnknown {
+    virtual void StartMagnifier() = 0;
+};
+constexpr IID IID_IZPdfPlayTool = guidFromString("{9F4C1A7E-D5B6-43A8-8E5F-60B1D2738EA4}");
+
+// The document's history of view positions.
+struct IZPdfNavigationHistory : IUnknown {
+    virtual bool CanGoBack() = 0;
+    virtual bool CanGoForward() = 0;
+    virtual void GoBack() = 0;
+    virtual void GoForward() = 0;
+};
+constexpr IID IID_IZPdfNavigationHistory = guidFromString("{A05D2B8F-E6C7-44B9-9F60-71C2E3849FB5}");
 constexpr IID IID_IZPdfViewLayout = guidFromString("{18B8E597-C2A6-44D8-B509-8072D3A4E1CB}");
 
 // The view's active tool controller.

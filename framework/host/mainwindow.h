@@ -75,6 +75,9 @@ struct IZMainWindow : IUnknown {
     virtual int SaveDocumentAs(bool interactive, int format, const QMap<QString, QVariant>& options)
         = 0;
     virtual HRESULT StartCompress() = 0;
+
+    // ---- zoom, layout and navigation commands
+    virtual bool ShouldHideViewCommands() = 0;
 };
 using IZPdfMainWindow = IZMainWindow;
 // A document window of the PDF application.

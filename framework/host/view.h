@@ -134,6 +134,16 @@ struct IZPdfView : IUnknown {
     // ---- saving before an operation, page operations
     virtual struct IZPdfInteractionTool* GetInteractionTool() = 0;
 
+    // ---- zoom, layout and navigation commands
+    // Host-owned 32-bit counters (7 actual size, 8 fit width, 9 fit page), or null.
+    virtual int32_t* GetUsageCounters() = 0;
+    virtual int32_t GetPageCount() = 0;
+    virtual void FinishPageJump() = 0;
+    // The page a page command applies to; -1 none.
+    virtual int32_t GetTargetPage() = 0;
+    virtual QRect GetViewportRect() = 0;
+    virtual QRectF GetCurrentPageRect(int32_t flags) = 0;
+
     // ---- touch and gestures
     // -1 when no character lies under the point.
     virtual int32_t CharIndexAtPoint(int32_t page, const QPoint& point, int32_t* scratch) = 0;
@@ -150,6 +160,5 @@ struct IZPdfView : IUnknown {
     virtual bool IsCursorHandleShown() = 0;
     // -1 when no page lies under the point.
     virtual int32_t FindPageAtPoint(const QPoint& point, int32_t flags) = 0;
-    virtual int32_t GetPageCount() = 0;
 };
 constexpr IID IID_IZPdfView = guidFromString("{2FF02E81-3A8B-4732-9DA5-128504E59C47}");

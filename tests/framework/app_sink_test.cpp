@@ -264,7 +264,7 @@ TEST_F(AppSinkTest, ExecuteCascade)
     auto* viewTarget = host.adopt(new testhost::TestActionTarget);
     testhost::TestCommandParams* params = host.newParams();
     const QString args = QStringLiteral(" 7 %1 9 params=yes");
-    // 42008 does nothing and returns 0; 42095 is not built yet and returns 1; 7 is not registered.
+    // 42008 does nothing and returns 0; 42505 does nothing and returns 1; 7 is not registered.
     struct Case {
         const char* name;
         bool hasView, viewHasTarget;
@@ -277,15 +277,15 @@ TEST_F(AppSinkTest, ExecuteCascade)
                   vt = QStringLiteral("ViewTarget.ExecuteCommand"),
                   ht = QStringLiteral("CommandTarget.Execute");
     const std::vector<Case> cases = {
-        { "view target takes it", true, true, S_OK, S_OK, 42095, S_OK, { v, vt } },
+        { "view target takes it", true, true, S_OK, S_OK, 42505, S_OK, { v, vt } },
         { "host chain answers 2", true, true, S_CMD_NOTHANDLED, 2, 42008, 2, { v, vt, ht } },
-        { "host chain answers 0", true, true, E_FAIL, S_OK, 42095, S_OK, { v, vt, ht } },
+        { "host chain answers 0", true, true, E_FAIL, S_OK, 42505, S_OK, { v, vt, ht } },
         { "host chain answers 1", false, false, 0, 1, 42008, 1, { ht } },
         { "host chain answers member not found", false, false, 0, DISP_E_MEMBERNOTFOUND_2, 42008,
             DISP_E_MEMBERNOTFOUND_2, { ht } },
-        { "host chain passes it on", true, false, 0, S_CMD_NOTHANDLED, 42095, 1, { v, ht } },
+        { "host chain passes it on", true, false, 0, S_CMD_NOTHANDLED, 42505, 1, { v, ht } },
         { "host chain fails", false, false, 0, E_FAIL, 42008, S_OK, { ht } },
-        { "host chain answers 0x20002", true, true, S_FALSE, S_CMD_GROUPNOTHANDLED, 42095, 1,
+        { "host chain answers 0x20002", true, true, S_FALSE, S_CMD_GROUPNOTHANDLED, 42505, 1,
             { v, vt, ht } },
         { "not registered", false, false, 0, S_CMD_NOTHANDLED, 7, S_CMD_NOTHANDLED, { ht } },
     };
@@ -340,10 +340,15 @@ const QHash<QString, QString>& builtStates()
         put("tested",
             "Highlight SquigglyUnderline Underline Strikeout ReplaceText InsertText "
             "UnderlineShape HighlightAndAnnotation UnderlineAndAnnotation");
-        put("tested",
-            "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
+        put("tested", "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         put("tested", "CompressBridge PDFExtractPage");
         put("tested", "AssociatePdf");
+        put("tested",
+            "ZoomIn ZoomOut ZoomCurrent100 FitWidth FitPageSize FitVisible UseMagnifier "
+            "SinglePageContinuous TwoPagesContinuous SeparateCover ContinuousRead FirstPage "
+            "Previous NextPage LastPage NavigateBack NavigateForward TurnOrTransPageLeft "
+            "TurnOrTransPageRight TurnOrTransPageTop TurnOrTransPageBottom Clockwise "
+            "Counterclockwise PageProperty CurPageProperty");
         return s;
     }();
     return states;

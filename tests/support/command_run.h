@@ -5,10 +5,13 @@
 
 #include <QStringList>
 
+#include "entry/entry.h"
 #include "framework/host/command.h"
+#include "testhost/editing.h"
 #include "testhost/page_ops.h"
 #include "tests/support/recording_item.h"
 #include "tests/support/siblings_fixture.h"
+#include "view/view_event.h"
 
 class CommandRunTest : public SiblingTest {
 protected:
@@ -23,6 +26,26 @@ protected:
             { IID_IZPdfApplication, static_cast<IZApplication*>(host.app()) });
         testhost::CallLog::take();
         testhost::siblings::takeTesselLines();
+    }
+
+    void TearDown() override
+    {
+        if (viewSink) {
+            d.view->viewEvent = nullptr;
+            viewSink->Release();
+            viewSink = nullptr;
+        }
+        SiblingTest::TearDown();
+    }
+
+    // Lays the view's pages out and gives it its sink, as a host does.
+    void attachViewSink()
+    {
+        host.equipView(d.view, d.document);
+        d.layout->view = d.view;
+        ASSERT_EQ(morane::_PdCreateViewEvent(d.view, &viewSink), S_OK);
+        d.view->viewEvent = viewSink;
+        testhost::CallLog::take();
     }
 
     int32_t run(ICommandHandle* handler, uint32_t cmdId, IZCommandParams* params = nullptr)
@@ -66,4 +89,5 @@ protected:
     testhost::TestHost::OpenDocument d;
     testhost::TestMainWindow* mw = nullptr;
     testhost::TestUiService* ui = nullptr;
+    IActionTarget* viewSink = nullptr;
 };
