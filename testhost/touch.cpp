@@ -44,18 +44,6 @@ const QLineF* TestView::GetOverlayLine(const QString& name)
     return it == overlayLines.constEnd() ? nullptr : &it.value();
 }
 
-bool TestView::IsContentEditing()
-{
-    logCall(QStringLiteral("IsContentEditing"));
-    return answerOr(QStringLiteral("IsContentEditing"), contentEditing);
-}
-
-bool TestView::IsTextInputActive()
-{
-    logCall(QStringLiteral("IsTextInputActive"));
-    return answerOr(QStringLiteral("IsTextInputActive"), textInputActive);
-}
-
 bool TestView::IsTouchSelectionEnabled()
 {
     logCall(QStringLiteral("IsTouchSelectionEnabled"));
@@ -135,30 +123,9 @@ void TestEditor::GetObjectBoxInfo(PdfObjectBoxInfo* info)
         *info = objectBox;
 }
 
-int32_t TestObjectEditor::CharIndexAt(const QPoint& point)
-{
-    logCall(QStringLiteral("CharIndexAt"), pointText(point));
-    if (point.x() < 0 || charWidth <= 0)
-        return -1;
-    const int32_t index = int32_t(point.x() / charWidth);
-    return index < charCount ? index : -1;
-}
-
 void TestObjectEditor::SetCaretIndex(int32_t index)
 {
     logCall(QStringLiteral("SetCaretIndex"), QString::number(index));
-}
-
-void TestObjectEditor::GetCharQuad(int32_t index, float (*quad)[8])
-{
-    logCall(QStringLiteral("GetCharQuad"), QString::number(index));
-    fill(quad, charQuads.value(index));
-}
-
-void TestObjectEditor::GetCharRect(int32_t index, float (*rect)[4])
-{
-    logCall(QStringLiteral("GetCharRect"), QString::number(index));
-    fill(rect, charRects.value(index));
 }
 
 void TestObjectEditor::GetSelection(int32_t* start, int32_t* end)
@@ -168,29 +135,6 @@ void TestObjectEditor::GetSelection(int32_t* start, int32_t* end)
         *start = selectionStart;
     if (end)
         *end = selectionEnd;
-}
-
-void TestObjectEditor::SelectCharRange(int32_t start, int32_t end)
-{
-    logCall(QStringLiteral("SelectCharRange"), QStringLiteral("%1 %2").arg(start).arg(end));
-    selectionStart = start;
-    selectionEnd = end;
-}
-
-void TestObjectEditor::SelectCharRangeEx(bool set, int32_t* start, int32_t* end)
-{
-    if (set) {
-        logCall(QStringLiteral("SelectCharRangeEx"),
-            QStringLiteral("true %1 %2").arg(start ? *start : -1).arg(end ? *end : -1));
-        rangeStart = start ? *start : -1;
-        rangeEnd = end ? *end : -1;
-        return;
-    }
-    logCall(QStringLiteral("SelectCharRangeEx"), QStringLiteral("false"));
-    if (start)
-        *start = rangeStart;
-    if (end)
-        *end = rangeEnd;
 }
 
 bool TestObjectEditor::GetBounds(float (*out)[4])
@@ -298,11 +242,6 @@ void TestTextSelection::SetMovingEnd(int32_t end)
     logCall(QStringLiteral("SetMovingEnd"), QString::number(end));
 }
 
-void TestTextSelection::ExtendTo(int32_t x, int32_t y)
-{
-    logCall(QStringLiteral("ExtendTo"), QStringLiteral("%1 %2").arg(x).arg(y));
-}
-
 void TestTextSelection::ClearInputPoint() { logCall(QStringLiteral("ClearInputPoint")); }
 
 // ---- page display and scroll area
@@ -329,12 +268,6 @@ IZPdfPageView* TestPageDisplay::GetPageView(int32_t page, int32_t flags)
 {
     logCall(QStringLiteral("GetPageView"), QStringLiteral("%1 %2").arg(page).arg(flags));
     return pageViews.value(page);
-}
-
-int32_t TestScrollArea::GetLineStep()
-{
-    logCall(QStringLiteral("GetLineStep"));
-    return answerOr(QStringLiteral("GetLineStep"), lineStep);
 }
 
 } // namespace testhost

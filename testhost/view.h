@@ -104,6 +104,11 @@ public:
     IZPdfViewFrame* viewFrame = nullptr;
     TestViewFrame frame;
     QPoint screenOrigin { 0, 0 };
+    void SetClickPoint(const QPoint& point) override;
+    bool IsContentEditing() override;
+    bool IsTextInputActive() override;
+    bool contentEditing = false;
+    bool textInputActive = false;
 
     // What the getters answer (borrowed, owned by the test host; null = none).
     IZDocument* document = nullptr;
@@ -194,6 +199,17 @@ public:
     IZPdfInteractionTool* GetInteractionTool() override;
     IZPdfInteractionTool* interactionTool = nullptr;
 
+    // ---- content editing, review states and free text
+    IZPdfImageTool* GetImageTool() override;
+    bool IsMixedEditView() override;
+    // Borrowed; null = none.
+    IZPdfImageTool* imageTool = nullptr;
+    bool mixedEditView = false;
+    void SetSuperNoteLayout(bool on) override;
+    void ShowSuperNoteTip() override;
+    IZPdfSidePanels* GetSidePanels() override;
+    // Borrowed; null = none.
+    IZPdfSidePanels* sidePanels = nullptr;
     // ---- zoom, layout and navigation commands
     int32_t* GetUsageCounters() override;
     int32_t GetPageCount() override;
@@ -213,8 +229,6 @@ public:
     // ---- touch and gestures
     int32_t CharIndexAtPoint(int32_t page, const QPoint& point, int32_t* scratch) override;
     const QLineF* GetOverlayLine(const QString& name) override;
-    bool IsContentEditing() override;
-    bool IsTextInputActive() override;
     bool IsTouchSelectionEnabled() override;
     bool IsTouchInputActive() override;
     void SetTouchDragging(bool dragging) override;
@@ -227,8 +241,6 @@ public:
     int32_t charIndexAtPoint = -1;
     // Overlay lines by name; a missing name answers null.
     QHash<QString, QLineF> overlayLines;
-    bool contentEditing = false;
-    bool textInputActive = false;
     bool touchSelectionEnabled = false;
     bool touchInputActive = false;
     bool touchDragging = false;

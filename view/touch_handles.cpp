@@ -216,9 +216,10 @@ void ZPdfTouchPointHelper::Update()
         IZObjectEditor* editor = m_view->GetObjectEditor();
         if (!editor)
             return;
-        int32_t s = -1;
-        int32_t e = -1;
-        editor->SelectCharRangeEx(false, &s, &e);
+        PdfCharRange range { -1, -1 };
+        editor->SelectCharRangeEx(false, &range);
+        const int32_t s = range.start;
+        const int32_t e = range.end;
         if (s >= 0 && e >= 0 && s != e) {
             m_mode = ModeSelection;
             m_view->ShowCursorHandle(false);
@@ -410,7 +411,7 @@ int32_t ZPdfTouchPointHelper::charIndexAt(IZObjectEditor* editor, const QPointF&
     IZPdfViewLayout* layout = m_view->GetViewLayout();
     const QPointF at = editor->ViewToObject(int32_t(viewPoint.x()), int32_t(viewPoint.y()),
         pageRect, layout ? layout->GetRotation() : 0, false);
-    return editor->CharIndexAt(truncated(at));
+    return editor->CharIndexAt(int32_t(at.x()), int32_t(at.y()));
 }
 
 HRESULT ZPdfTouchPointHelper::caretDrag(PdfGestureEvent* record)
@@ -488,8 +489,8 @@ HRESULT ZPdfTouchPointHelper::selectionDrag(PdfGestureEvent* record)
                     if (m_charRectForm) {
                         editor->SelectCharRange(m_anchorIndex, index);
                     } else {
-                        int32_t anchor = m_anchorIndex;
-                        editor->SelectCharRangeEx(true, &anchor, &index);
+                        PdfCharRange range { m_anchorIndex, index };
+                        editor->SelectCharRangeEx(true, &range);
                     }
                     m_activeHandle = index >= m_anchorIndex ? 1 : 0;
                 }

@@ -191,7 +191,7 @@ int32_t ZPdfViewEvent::objectCharIndexAt(IZObjectEditor* object, const QPoint& p
     IZPdfViewLayout* layout = m_view->GetViewLayout();
     const QPointF at = object->ViewToObject(
         point.x(), point.y(), pageRect, layout ? layout->GetRotation() : 0, false);
-    return object->CharIndexAt(QPoint(int32_t(at.x()), int32_t(at.y())));
+    return object->CharIndexAt(int32_t(at.x()), int32_t(at.y()));
 }
 
 HRESULT ZPdfViewEvent::touchSelection(PdfGestureEvent* record)
