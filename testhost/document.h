@@ -207,6 +207,12 @@ public:
     IZPdfNavigationHistory* GetNavigationHistory() override;
     // Borrowed; null = none.
     IZPdfNavigationHistory* navigationHistory = nullptr;
+
+    // ---- touch and gestures
+    int32_t GetPageOrientation(int32_t page) override;
+    // Orientation codes by page; 0 for the others.
+    QHash<int32_t, int32_t> pageOrientations;
+
     // ---- tables, object alignment, paths and e-books
     bool IsPathEditing() override;
     void SetMode10Editing(bool on) override;

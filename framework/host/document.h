@@ -138,6 +138,10 @@ struct IZDocument : IUnknown {
     // ---- zoom, layout and navigation commands
     // Borrowed; null when the document keeps none.
     virtual struct IZPdfNavigationHistory* GetNavigationHistory() = 0;
+
+    // ---- touch and gestures
+    virtual int32_t GetPageOrientation(int32_t page) = 0;
+
     // ---- tables, object alignment, paths and e-books
     virtual bool IsPathEditing() = 0;
     virtual void SetMode10Editing(bool on) = 0;
