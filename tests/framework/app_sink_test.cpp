@@ -409,6 +409,10 @@ const QHash<QString, QString>& builtStates()
         put("tested", "CompressBridge PDFExtractPage");
         put("tested", "AssociatePdf");
         put("tested",
+            "GraffitiAnnot GraffitiDraw GraffitiSline GraffitiExit GraffitiLineColor "
+            "GraffitiLineOpacity GraffitiLineWidth GraffitiEraserPartType GraffitiEraserWholeType "
+            "GraffitiDeleteAll");
+        put("tested",
             "ZoomIn ZoomOut ZoomCurrent100 FitWidth FitPageSize FitVisible UseMagnifier "
             "SinglePageContinuous TwoPagesContinuous SeparateCover ContinuousRead FirstPage "
             "Previous NextPage LastPage NavigateBack NavigateForward TurnOrTransPageLeft "
