@@ -405,8 +405,7 @@ const QHash<QString, QString>& builtStates()
         put("tested",
             "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         put("tested", "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
-        put("tested", "CompressBridge PDFExtractPage");
-        put("tested", "AssociatePdf");
+        // Tables, object alignment, paths and the e-book reader.
         put("tested",
             "InsertTable InsertTablePalette TableCellAlignmentPalette TableCellHAlignPopup "
             "TableCellVAlignPopup TableBorderDisplay EditRecognizeTable PrevRecognizeText");
@@ -419,6 +418,12 @@ const QHash<QString, QString>& builtStates()
         put("tested",
             "EbookSelfAdaptionPage EbookSinglePage EbookDoublePage EbookOpenFile EbookSaveAs "
             "EbookExit EbookReserve");
+        put("tested", "CompressBridge PDFExtractPage");
+        put("tested", "AssociatePdf");
+        put("tested",
+            "GraffitiAnnot GraffitiDraw GraffitiSline GraffitiExit GraffitiLineColor "
+            "GraffitiLineOpacity GraffitiLineWidth GraffitiEraserPartType GraffitiEraserWholeType "
+            "GraffitiDeleteAll");
         put("tested",
             "Arrowhead LaserPen PdfBallpointPen PdfWatercolorPen PdfHighlighter InkColor "
             "PdfEraserOne PdfEraserAll ArrowType");
