@@ -182,6 +182,10 @@ TEST_F(DragClicks, PageObjectBeginsAnObjectDragOrHandPan)
         return callsOf({ "CursorService.SetCursor" });
     };
     EXPECT_EQ(cursorOnMoveAfter(false), QStringList { "CursorService.SetCursor 206" });
+    leftPress();
+    pointer(0x10A, 0);
+    EXPECT_TRUE(called(CallLog::take(), "Layout.GetViewState")) << "the view is remembered";
+    leftRelease();
     EXPECT_EQ(cursorOnMoveAfter(true), QStringList { "CursorService.SetCursor 207" })
         << "a pending drag shows the grabbing hand";
     leftRelease();
