@@ -139,10 +139,14 @@ public:
     void ResetBeforeCompress(int flags) override;
     bool finishPendingEdits = true;
 
+    // ---- content editing, review states and free text
+    void SetEditingAnnotation(const PdfAnnotationHandle& handle) override;
+    bool editingBusy = false;
+    void OnSuperNoteModeOn() override;
+    void OnSuperNoteModeOff() override;
     // ---- zoom, layout and navigation commands
     bool IsEditingBusy() override;
     bool IsCreatingBusy() override;
-    bool editingBusy = false;
     bool creatingBusy = false;
 };
 

@@ -89,6 +89,20 @@ public:
 
     // ---- saving before an operation, page operations
     void DiscardEdits() override;
+
+    // ---- content editing, review states and free text
+    void ResetObjectSelection(int kind, bool refresh) override;
+    void SetHandMode(bool on) override;
+    void BeginEdit(int code) override;
+    void LeaveEditMode5() override;
+    void GetContentFrameState(int* out) override;
+    void SetContentFrameState(int state) override;
+    void NotifyContentEditEnded() override;
+    int CopySelectionAsImage(int kind, bool flag) override;
+    bool handMode = false;
+    // 0: not set, GetContentFrameState leaves its out value.
+    int contentFrameState = 0;
+    int copyResult = 1;
 };
 
 class TestObjectEditor : public IZObjectEditor, public HostObject {
@@ -170,6 +184,9 @@ public:
     PdfPageSelection GetSelection() override;
 
     PdfPageSelection selection;
+
+    // ---- content editing, review states and free text
+    void Update() override;
 };
 
 class TestThumbnailPane : public IZPdfThumbnailPane, public HostObject {
@@ -257,6 +274,7 @@ public:
     void SetZoom(double zoomX, double zoomY, double centreX, double centreY, bool a, bool b,
         bool c) override;
 
+    // ---- content editing, review states and free text
     // ---- zoom, layout and navigation commands
     int GetFitMode() override;
     void SetFitMode(int mode, bool refresh) override;

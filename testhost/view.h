@@ -195,6 +195,17 @@ public:
     IZPdfInteractionTool* GetInteractionTool() override;
     IZPdfInteractionTool* interactionTool = nullptr;
 
+    // ---- content editing, review states and free text
+    IZPdfImageTool* GetImageTool() override;
+    bool IsMixedEditView() override;
+    // Borrowed; null = none.
+    IZPdfImageTool* imageTool = nullptr;
+    bool mixedEditView = false;
+    void SetSuperNoteLayout(bool on) override;
+    void ShowSuperNoteTip() override;
+    IZPdfSidePanels* GetSidePanels() override;
+    // Borrowed; null = none.
+    IZPdfSidePanels* sidePanels = nullptr;
     // ---- zoom, layout and navigation commands
     int32_t* GetUsageCounters() override;
     int32_t GetPageCount() override;

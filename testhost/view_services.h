@@ -98,6 +98,9 @@ public:
 class TestPathMaskTool : public TestInputTool<IZPdfPathMaskTool> {
 public:
     TestPathMaskTool();
+
+    // ---- content editing, review states and free text
+    void Deactivate() override;
 };
 class TestLinkTool : public TestInputTool<IZPdfLinkTool> {
 public:
@@ -376,6 +379,9 @@ public:
     bool IsActive() override;
 
     bool active = false;
+
+    // ---- content editing, review states and free text
+    void Stop() override;
 };
 
 class TestPageDisplay : public IZPdfPageDisplay, public HostObject {

@@ -110,6 +110,11 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual void ResetAfterFinish(bool flag) = 0;
     virtual void ResetBeforeCompress(int flags) = 0;
 
+    // ---- content editing, review states and free text
+    // The empty handle ends the editing of an annotation.
+    virtual void SetEditingAnnotation(const PdfAnnotationHandle& handle) = 0;
+    virtual void OnSuperNoteModeOn() = 0;
+    virtual void OnSuperNoteModeOff() = 0;
     // ---- zoom, layout and navigation commands
     virtual bool IsEditingBusy() = 0;
     virtual bool IsCreatingBusy() = 0;

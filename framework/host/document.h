@@ -122,6 +122,20 @@ struct IZDocument : IUnknown {
     // 0 PDF, 1 and 2 the e-book kinds.
     virtual int GetDocumentType() = 0;
 
+    // ---- content editing, review states and free text
+    // The attachment panel (borrowed), or null.
+    virtual struct IZPdfAttachmentPanel* GetAttachmentPanel() = 0;
+    virtual void SetInteractionPending(bool pending) = 0;
+    // What the option means is the host's.
+    virtual void SetEditOption(int option) = 0;
+    virtual bool IsImageEditing() = 0;
+    // The document's path as a new BSTR the caller frees.
+    virtual HRESULT GetFileInfo(BSTR* path) = 0;
+    // Whether the document has a text layer under its scans; the argument is the host's.
+    virtual bool IsDoubleLayer(int flags) = 0;
+    virtual void SetSuperNoteMode(bool on, bool refresh) = 0;
+    // Work the document has pending (borrowed), or null.
+    virtual struct IZPdfPendingTask* GetPendingTask() = 0;
     // ---- zoom, layout and navigation commands
     // Borrowed; null when the document keeps none.
     virtual struct IZPdfNavigationHistory* GetNavigationHistory() = 0;

@@ -61,6 +61,19 @@ struct IZPdfEditor : IUnknown {
     // ---- saving before an operation, page operations
     // Drops the changes not yet saved.
     virtual void DiscardEdits() = 0;
+
+    // ---- content editing, review states and free text
+    virtual void ResetObjectSelection(int kind, bool refresh) = 0;
+    virtual void SetHandMode(bool on) = 0;
+    // Starts an edit; the code says from where (1 text, 13 insert text, 7 image...).
+    virtual void BeginEdit(int code) = 0;
+    virtual void LeaveEditMode5() = 0;
+    // 1 frames shown, 2 hidden; out is left as it was when the state is not set.
+    virtual void GetContentFrameState(int* out) = 0;
+    virtual void SetContentFrameState(int state) = 0;
+    virtual void NotifyContentEditEnded() = 0;
+    // Non-zero when something was copied.
+    virtual int CopySelectionAsImage(int kind, bool flag) = 0;
 };
 constexpr IID IID_IZPdfEditor = guidFromString("{C63E9042-7D51-4F83-A0B4-3B2D8E5F9C76}");
 
@@ -117,6 +130,9 @@ constexpr IID IID_IZObjectEditor = guidFromString("{D74FA153-8E62-4094-B1C5-4C3E
 // The document's page selection.
 struct IZPdfPageSelection : IUnknown {
     virtual PdfPageSelection GetSelection() = 0;
+
+    // ---- content editing, review states and free text
+    virtual void Update() = 0;
 };
 constexpr IID IID_IZPdfPageSelection = guidFromString("{E85AB264-9F73-41A5-82D6-5D4FA071BE98}");
 
@@ -181,6 +197,7 @@ struct IZPdfViewLayout : IUnknown {
         double zoomX, double zoomY, double centreX, double centreY, bool a, bool b, bool c)
         = 0;
 
+    // ---- content editing, review states and free text
     // ---- zoom, layout and navigation commands
     // 1 actual size, 2 fit width, 3 fit page, 4 fit visible; others: none.
     virtual int GetFitMode() = 0;

@@ -75,6 +75,9 @@ struct IZPdfPathMaskTool : IUnknown {
     virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
     ZVIEW_HOST_KEY_OP
     ZVIEW_HOST_PAINT_OP
+
+    // ---- content editing, review states and free text
+    virtual void Deactivate() = 0;
 };
 constexpr IID IID_IZPdfPathMaskTool = guidFromString("{E237784E-1E07-4521-9F0F-63AC313B1BBA}");
 
@@ -326,6 +329,9 @@ constexpr IID IID_IZPdfFillSignManager = guidFromString("{6E2A91C5-3F07-4B8D-A51
 // The document's measurement tool.
 struct IZPdfMeasureController : IUnknown {
     virtual bool IsActive() = 0;
+
+    // ---- content editing, review states and free text
+    virtual void Stop() = 0;
 };
 constexpr IID IID_IZPdfMeasureController = guidFromString("{91D35B0E-7C48-4A26-B0E3-58F1C6A2D947}");
 
