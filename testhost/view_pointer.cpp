@@ -270,12 +270,6 @@ int32_t TestViewTool::GetState()
 }
 
 // ---- document
-bool TestDocument::IsImageEditing()
-{
-    logCall(QStringLiteral("IsImageEditing"));
-    return answerOr(QStringLiteral("IsImageEditing"), imageEditing);
-}
-
 HRESULT TestDocument::OpenAttachment(const WCHAR* source, PdfAttachmentInfo* record)
 {
     logCall(QStringLiteral("OpenAttachment"),

@@ -111,6 +111,9 @@ public:
     TestDragOut();
     void DropAt(int32_t x, int32_t y) override;
     bool IsDragging() override;
+    bool CanStartAt(int32_t x, int32_t y) override;
+    void SetArmed(bool armed) override;
+    bool canStart = false;
 
     bool dragging = false;
     void Cancel() override;
@@ -286,6 +289,12 @@ public:
     bool IsMarkPending() override;
     bool IsInputPending() override;
     bool IsEditPending() override;
+    void EndFormTool() override;
+    HRESULT OnPointerPress(uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y,
+        const PdfHitRecord* hit) override;
+    HRESULT OnPointerRelease(ZVIEW_HOST_POINTER_ARGS) override;
+    HRESULT OnPointerMove(ZVIEW_HOST_POINTER_ARGS) override;
+    void EndFieldInput() override;
 
     bool markPending = false;
     bool inputPending = false;

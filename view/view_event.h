@@ -246,6 +246,14 @@ public:
     void notifyFreeTextAt(int32_t x, int32_t y, const PdfAnnotationHandle& handle);
     int32_t mayAnnotate(int32_t type);
     HRESULT onAnnotationDoubleClick(int32_t x, int32_t y, PdfHitRecord* hit);
+    // ---- steps of the free-text, note and drag-out family
+    bool canPlaceAnnotationHere();
+    void placeNote(int32_t x, int32_t y);
+    void placeFileAttachment(int32_t x, int32_t y);
+    // 539 or 540 to the view for the annotation at the point, in super-note mode.
+    void notifySuperNoteState(uint32_t code, int32_t x, int32_t y);
+    // The kind of the view's object editor, 0 without one.
+    int32_t editedObjectKind() const;
     // The word under a double click on text of the page object being edited.
     bool selectWordAtPoint(int32_t x, int32_t y);
     bool signFieldRectAt(QPoint point, QRect* field, QRect* pageArea, int mode);

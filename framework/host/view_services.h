@@ -109,6 +109,10 @@ struct IZDragOut : IUnknown {
     ZVIEW_HOST_PAINT_OP
     // Drops a drag in progress.
     virtual void Cancel() = 0;
+
+    // ---- drag-out
+    virtual bool CanStartAt(int32_t x, int32_t y) = 0;
+    virtual void SetArmed(bool armed) = 0;
 };
 constexpr IID IID_IZDragOut = guidFromString("{379C0A89-40C5-4336-9C69-44834AFA149A}");
 
@@ -270,6 +274,16 @@ struct IZPdfFormManager : IUnknown {
     // The date field kind being placed, 0 none.
     virtual int32_t GetDateKind() = 0;
     virtual void SetDateKind(int32_t kind) = 0;
+
+    // ---- form filling in the view
+    virtual void EndFormTool() = 0;
+    // 0 = taken.
+    virtual HRESULT OnPointerPress(uint32_t message, uint32_t button, uint32_t flags, int32_t x,
+        int32_t y, const PdfHitRecord* hit)
+        = 0;
+    virtual HRESULT OnPointerRelease(ZVIEW_HOST_POINTER_ARGS) = 0;
+    virtual HRESULT OnPointerMove(ZVIEW_HOST_POINTER_ARGS) = 0;
+    virtual void EndFieldInput() = 0;
 };
 constexpr IID IID_IZPdfFormManager = guidFromString("{8C66E03F-795D-45B8-AC2E-AB691288D69D}");
 
