@@ -187,6 +187,28 @@ QRect TestEditor::GetTextBoxRectAt(int32_t x, int32_t y)
     return textBoxRect;
 }
 
+void TestFillSignManager::PlaceMark(int32_t kind, int32_t x, int32_t y)
+{
+    logCall(QStringLiteral("PlaceMark"), QStringLiteral("%1 %2").arg(kind).arg(at(x, y)));
+}
+
+bool TestFillSignManager::HitTestMark(int32_t x, int32_t y, int32_t* a, int32_t* b)
+{
+    logCall(QStringLiteral("HitTestMark"), at(x, y));
+    if (!markUnderPoint)
+        return false;
+    if (a)
+        *a = 1;
+    if (b)
+        *b = 2;
+    return true;
+}
+
+void TestFillSignManager::SelectMark(int32_t a, int32_t b)
+{
+    logCall(QStringLiteral("SelectMark"), at(a, b));
+}
+
 void TestFormManager::EndFormTool() { logCall(QStringLiteral("EndFormTool")); }
 
 HRESULT TestFormManager::OnPointerPress(

@@ -370,6 +370,11 @@ public:
     void SetCurrentKind(int32_t kind) override;
     bool CanDrag() override;
     void EndInteraction() override;
+    void PlaceMark(int32_t kind, int32_t x, int32_t y) override;
+    bool HitTestMark(int32_t x, int32_t y, int32_t* a, int32_t* b) override;
+    void SelectMark(int32_t a, int32_t b) override;
+    // A mark under every point.
+    bool markUnderPoint = false;
     void BeginDrag(const QPoint* point) override;
     void DragTo(const QPoint* point) override;
     void EndDrag(const QPoint* point) override;

@@ -285,6 +285,20 @@ public:
     HRESULT showNamedMenu(const WCHAR* name, int32_t x, int32_t y, bool noPosition);
     // False in read-only mode or when the document's rights forbid form editing.
     bool canEditForms() const;
+    // ---- steps of form filling
+    // The main window of the view's frame, as IZPdfMainWindow; null when none.
+    ComPtr<struct IZMainWindow> frameMainWindow() const;
+    bool mayStartFieldInput(int32_t x, int32_t y);
+    void typewriterAnchorAt(int32_t a, int32_t x, int32_t y, const QRect* area, QPoint* anchor);
+    // A length in page units as view pixels on the current page.
+    int pageLengthToView(double length) const;
+    void showSoftKeyboardAt(int32_t x, int32_t y);
+    // ---- steps of the press on page objects
+    // The page point where a press or typing starts (the typewriter anchor when set).
+    QPointF pressPointOnPage(struct IZObjectEditor* object, int32_t x, int32_t y);
+    void applyObjectKindToEditor(int32_t kind, struct IZMainWindow* window);
+    // A form-fill mark placed or taken by a press; true when the press is taken.
+    bool fillSignPress(int32_t x, int32_t y, PdfHitRecord* hit);
     // ---- steps the commands call on the active view's sink
     // One step over the zoom table: zoomOut to the next smaller value.
     // False only without a view.

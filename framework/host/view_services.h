@@ -332,6 +332,12 @@ struct IZPdfFillSignManager : IUnknown {
     virtual bool CanDrag() = 0;
     virtual void EndInteraction() = 0;
 
+    // ---- form-fill marks
+    virtual void PlaceMark(int32_t kind, int32_t x, int32_t y) = 0;
+    // True with the mark's two host numbers when a mark lies at the point.
+    virtual bool HitTestMark(int32_t x, int32_t y, int32_t* a, int32_t* b) = 0;
+    virtual void SelectMark(int32_t a, int32_t b) = 0;
+
     // ---- the fill-and-sign object's drag
     virtual void BeginDrag(const QPoint* point) = 0;
     virtual void DragTo(const QPoint* point) = 0;

@@ -36,6 +36,7 @@ struct Settings {
     config::UilGlobalFactory uilGlobalFactory;
     config::ExecGuardFactory execGuardFactory;
     config::ProcessStarter processStarter;
+    config::InputPanelObserver inputPanelObserver;
     QStringList logLines;
     // Answers of the suite's file, print and edition queries, by key.
     QHash<QString, QVariant> answers;
