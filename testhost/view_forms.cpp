@@ -71,12 +71,14 @@ QPoint TestView::GetClickPoint()
 
 void TestView::ForwardLinkRelease(uint32_t message, int32_t x, int32_t y)
 {
-    logCall(QStringLiteral("ForwardLinkRelease"), QStringLiteral("0x%1 %2").arg(message, 0, 16).arg(at(x, y)));
+    logCall(QStringLiteral("ForwardLinkRelease"),
+        QStringLiteral("0x%1 %2").arg(message, 0, 16).arg(at(x, y)));
 }
 
 void TestView::ForwardObjectRelease(uint32_t message, int32_t x, int32_t y)
 {
-    logCall(QStringLiteral("ForwardObjectRelease"), QStringLiteral("0x%1 %2").arg(message, 0, 16).arg(at(x, y)));
+    logCall(QStringLiteral("ForwardObjectRelease"),
+        QStringLiteral("0x%1 %2").arg(message, 0, 16).arg(at(x, y)));
 }
 
 bool TestView::ShouldEndTextEdit(int32_t x, int32_t y)
@@ -312,7 +314,10 @@ void TestAnnotationManager::GetEditedFreeText(PdfAnnotationHandle* out, QVariant
         *value = QVariant();
 }
 
-void TestAnnotationManager::CloseTextEditSession() { logCall(QStringLiteral("CloseTextEditSession")); }
+void TestAnnotationManager::CloseTextEditSession()
+{
+    logCall(QStringLiteral("CloseTextEditSession"));
+}
 
 QString TestAnnotationManager::GetAnnotationText(const PdfAnnotationHandle& handle)
 {

@@ -93,8 +93,8 @@ HRESULT ZPdfViewEvent::onFormFillPointer(ZVIEW_POINTER_ARGS)
             if (m_view->GetObjectEditor() && manager->IsValid(active))
                 notifyFreeTextAt(x, y, active);
         } else {
-            notifyMainWindow(m_application ? m_application->GetMainWindow() : nullptr,
-                kNotifyOutsideTextEdit);
+            notifyMainWindow(
+                m_application ? m_application->GetMainWindow() : nullptr, kNotifyOutsideTextEdit);
         }
     }
     switch (pointerCode(message, button)) {
@@ -123,8 +123,7 @@ bool ZPdfViewEvent::mayStartFieldInput(int32_t x, int32_t y)
     if (!clip || clip->IsActive())
         return false;
     IZPdfAnnotationManager* manager = m_document->GetAnnotationManager();
-    if (manager
-        && manager->GetAnnotationType(manager->HitTestAt(QPoint(x, y), 3), 1) == 1)
+    if (manager && manager->GetAnnotationType(manager->HitTestAt(QPoint(x, y), 3), 1) == 1)
         return false;
     IZMainWindow* window = m_application ? m_application->GetMainWindow() : nullptr;
     if (window && window->GetTool() != 0 && window->GetTool() != 2)

@@ -148,9 +148,9 @@ HRESULT ZPdfViewEvent::pressOnPageObject(int32_t x, int32_t y, PdfHitRecord* hit
 
     if (!handOn && mayAnnotate(type) && taken && !m_document->IsSigned()) {
         if (typesIntoText(type)) {
-            const uint32_t mask = (tool == kToolTextBox || tool == kToolTypewriter
-                                      || tool == kToolCallout
-                                      || m_document->GetEditKind() == kEditKindTypewriter)
+            const uint32_t mask
+                = (tool == kToolTextBox || tool == kToolTypewriter || tool == kToolCallout
+                      || m_document->GetEditKind() == kEditKindTypewriter)
                 ? kAnnotatePermission
                 : kFillFormsPermission;
             if (!moranehelper::CheckDocumentPermission(m_document, mask, false)) {

@@ -20,12 +20,6 @@ protected:
         doc.annotations->atPoint = h;
         return h;
     }
-    testhost::TestObjectEditor* objectUnderPointer()
-    {
-        auto* object = host.adopt(new testhost::TestObjectEditor);
-        doc.view->objectAtPoint = static_cast<IZObjectEditor*>(object);
-        return object;
-    }
     HRESULT doubleClick(int32_t x = 100, int32_t y = 100) { return pointer(0x105, 0, 0, x, y); }
     // Fires the measurement timer now if it runs; true when it ran.
     bool fireMeasureTimer()
