@@ -116,6 +116,7 @@ public:
     IZPdfRightsPolicy* GetRightsPolicy() override;
     // Borrowed; null = not rights-managed.
     IZPdfRightsPolicy* rightsPolicy = nullptr;
+    bool IsImageEditing() override;
     HRESULT OpenAttachment(const WCHAR* source, PdfAttachmentInfo* record) override;
     bool IsEditingRestricted() override;
     void ApplyInsertTextTool() override;
@@ -196,7 +197,6 @@ public:
     IZPdfAttachmentPanel* GetAttachmentPanel() override;
     void SetInteractionPending(bool pending) override;
     void SetEditOption(int option) override;
-    bool IsImageEditing() override;
     HRESULT GetFileInfo(BSTR* path) override;
     bool IsDoubleLayer(int flags) override;
     // Borrowed; null = none.
@@ -214,6 +214,11 @@ public:
     IZPdfNavigationHistory* GetNavigationHistory() override;
     // Borrowed; null = none.
     IZPdfNavigationHistory* navigationHistory = nullptr;
+
+    // ---- touch and gestures
+    int32_t GetPageOrientation(int32_t page) override;
+    // Orientation codes by page; 0 for the others.
+    QHash<int32_t, int32_t> pageOrientations;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

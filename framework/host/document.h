@@ -88,6 +88,7 @@ struct IZDocument : IUnknown {
     virtual struct IZPdfRightsPolicy* GetRightsPolicy() = 0;
 
     // ---- pointer: clicks, drags, cursor, text selection
+    virtual bool IsImageEditing() = 0;
     // Opens an embedded file: the host asks the user first, saves it under
     // its base name and never runs it.
     virtual HRESULT OpenAttachment(const WCHAR* source, PdfAttachmentInfo* record) = 0;
@@ -134,7 +135,6 @@ struct IZDocument : IUnknown {
     virtual void SetInteractionPending(bool pending) = 0;
     // What the option means is the host's.
     virtual void SetEditOption(int option) = 0;
-    virtual bool IsImageEditing() = 0;
     // The document's path as a new BSTR the caller frees.
     virtual HRESULT GetFileInfo(BSTR* path) = 0;
     // Whether the document has a text layer under its scans; the argument is the host's.
@@ -145,6 +145,9 @@ struct IZDocument : IUnknown {
     // ---- zoom, layout and navigation commands
     // Borrowed; null when the document keeps none.
     virtual struct IZPdfNavigationHistory* GetNavigationHistory() = 0;
+
+    // ---- touch and gestures
+    virtual int32_t GetPageOrientation(int32_t page) = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");
