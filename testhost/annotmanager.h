@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPair>
+#include <QVector>
 #include <QPoint>
 #include <QVector>
 #include <QRect>
@@ -73,6 +74,40 @@ public:
     void OnPointerUp(int32_t x, int32_t y) override;
     void OnPointerClick(int32_t x, int32_t y) override;
     int32_t HandleAtPoint(const PdfAnnotationHandle& handle, int32_t x, int32_t y) override;
+    int32_t CreateNoteAt(int32_t page, int32_t x, int32_t y, PdfAnnotationHandle* out) override;
+    int32_t AddFileAttachmentAt(int32_t page, int32_t x, int32_t y, const WCHAR* path) override;
+    bool IsSecondaryDragging() override;
+    bool HitsTarget(const QPointF& point) override;
+    void GetPendingTextEdits(QStringList* out) override;
+    void GetEditedFreeText(PdfAnnotationHandle* out, QVariant* value) override;
+    void CloseTextEditSession() override;
+    QString GetAnnotationText(const PdfAnnotationHandle& handle) override;
+    uint32_t GetAnnotationTag(const PdfAnnotationHandle& handle) override;
+    PdfAnnotationHandle GetActiveAnnotation() override;
+    void DeleteAnnotation(const PdfAnnotationHandle& handle) override;
+    bool IsActivatableField(const PdfAnnotationHandle& handle) override;
+    bool IsFieldReadOnly(const PdfAnnotationHandle& handle) override;
+    int32_t GetSignatureState(const PdfAnnotationHandle& handle) override;
+    int32_t IsSignatureFieldLocked(const PdfAnnotationHandle& handle) override;
+    bool NeedsFormPlugin(const PdfAnnotationHandle& handle) override;
+    // CreateNoteAt and AddFileAttachmentAt succeed unless set to 0.
+    int32_t createsNotes = 1;
+    int32_t addsAttachments = 1;
+    bool secondaryDragging = false;
+    bool hitsTarget = false;
+    QStringList pendingTextEdits;
+    PdfAnnotationHandle editedFreeText;
+    // Texts and tags by second word; none = empty text, tag 0.
+    std::map<quint64, QString> texts;
+    std::map<quint64, uint32_t> tags;
+    PdfAnnotationHandle active;
+    // Second words of activatable and read-only fields, of locked and of
+    // signed signature fields, of fields that need the form plug-in.
+    std::set<quint64> activatableFields;
+    std::set<quint64> readOnlyFields;
+    std::set<quint64> lockedFields;
+    std::set<quint64> signedStates;
+    std::set<quint64> needsPlugin;
 
     // The annotation every HitTest finds (the empty handle: none); every
     // handle but the empty one is valid.
@@ -158,6 +193,34 @@ public:
     // Hot points by the handle's second word; GetSnapPoint answers the one
     // within the tolerance, else (0, 0).
     std::map<quint64, QPoint> snapPoints;
+
+    // ---- ink and correction fluid commands (testhost/ink_ops.cpp)
+    void GetInkColor(QColor* out) override;
+    void GetInkColorForIndex(QColor* out, int index) override;
+    int GetInkColorIndex(const QColor& colour) override;
+    void SetInkColor(const QColor& colour) override;
+    uint16_t GetInkOpacity() override;
+    uint16_t GetInkOpacityForIndex(int index) override;
+    int GetInkOpacityIndex(uint16_t opacity) override;
+    void SetInkOpacity(uint16_t opacity) override;
+    double GetInkWidth(int flags) override;
+    uint32_t GetInkWidthForIndex(int index) override;
+    int GetInkWidthIndex(uint32_t width) override;
+    void SetInkWidth(uint32_t width) override;
+    void SetAnnotationsColor(
+        const PdfAnnotationSet& handles, int r, int g, int b, bool notify) override;
+    void SetAnnotationOpacity(
+        const PdfAnnotationHandle& handle, uint16_t opacity, bool notify) override;
+    void SetAnnotationWidth(const PdfAnnotationHandle& handle, uint16_t width, bool notify) override;
+    void DeleteAllInk() override;
+    // The pen's values, and the lists by index: an index outside a list has
+    // no value (an invalid colour, 65535, 0xFFFFFFFF); a value not in its list has index -1.
+    QColor inkColor = QColor(0xF5, 0x22, 0x22);
+    uint16_t inkOpacity = 70;
+    double inkWidth = 2.0;
+    QVector<QColor> inkColors;
+    QVector<uint16_t> inkOpacities;
+    QVector<uint32_t> inkWidths;
 
     // ---- slide-show pens
     void UsePlayArrow(bool on) override;

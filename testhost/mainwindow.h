@@ -80,6 +80,10 @@ public:
     bool IsGraffitiMode() override;
 
     HRESULT GetCommandBars(IZCommandBars** out, int32_t flags) override;
+    QImage GetFormFillCursorImage() override;
+    void ShowFormPluginDownload() override;
+    // The date tool's cursor image.
+    QImage formFillCursor { 20, 20, QImage::Format_ARGB32 };
     // Handed out with a reference; null = none. Every name is found unless
     // listed in bars.unknown.
     IZCommandBars* commandBars = nullptr;
@@ -97,6 +101,13 @@ public:
     int saveAsResult = 1;
     bool ShouldHideViewCommands() override;
     bool hideViewCommands = false;
+
+    // ---- ink and correction fluid commands (testhost/ink_ops.cpp)
+    bool IsEraserPartMode() override;
+    void SetEraserPartMode(bool part) override;
+    void SetActiveControlName(const WCHAR* name) override;
+    bool eraserPartMode = false;
+    QString activeControlName;
     // The application whose active document a save acts on (not a host call).
     class TestApplication* owner = nullptr;
 

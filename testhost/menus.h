@@ -51,8 +51,9 @@ public:
     HRESULT Activate() override;
     IUnknown* GetMainWindow() override;
 
-    // Borrowed; null = none.
+    // Borrowed; null = the application's main window, when there is one.
     IUnknown* mainWindow = nullptr;
+    class TestApplication* application = nullptr;
 };
 
 class TestRightsPolicy : public IZPdfRightsPolicy, public HostObject {
@@ -74,6 +75,10 @@ public:
     bool CanSaveAs() override;
     bool active = true;
     bool canSaveAs = true;
+
+    // ---- ink and correction fluid commands (testhost/ink_ops.cpp)
+    bool CanAnnotate() override;
+    bool canAnnotate = true;
 };
 
 } // namespace testhost

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QRect>
 #include <QRectF>
+#include <QStringList>
+#include <QVariant>
 #include <cstdint>
 
 #include "framework/host/annotation_set.h"
@@ -92,6 +94,26 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual void OnPointerClick(int32_t x, int32_t y) = 0;
     // The resize handle 0 to 7 of the annotation under the point, -1 none.
     virtual int32_t HandleAtPoint(const PdfAnnotationHandle& handle, int32_t x, int32_t y) = 0;
+
+    // ---- free text, notes, form filling, press on page objects
+    // Non-zero when the note was created; its handle in *out.
+    virtual int32_t CreateNoteAt(int32_t page, int32_t x, int32_t y, PdfAnnotationHandle* out) = 0;
+    virtual int32_t AddFileAttachmentAt(int32_t page, int32_t x, int32_t y, const WCHAR* path) = 0;
+    virtual bool IsSecondaryDragging() = 0;
+    virtual bool HitsTarget(const QPointF& point) = 0;
+    virtual void GetPendingTextEdits(QStringList* out) = 0;
+    virtual void GetEditedFreeText(PdfAnnotationHandle* out, QVariant* value) = 0;
+    virtual void CloseTextEditSession() = 0;
+    virtual QString GetAnnotationText(const PdfAnnotationHandle& handle) = 0;
+    virtual uint32_t GetAnnotationTag(const PdfAnnotationHandle& handle) = 0;
+    virtual PdfAnnotationHandle GetActiveAnnotation() = 0;
+    virtual void DeleteAnnotation(const PdfAnnotationHandle& handle) = 0;
+    virtual bool IsActivatableField(const PdfAnnotationHandle& handle) = 0;
+    virtual bool IsFieldReadOnly(const PdfAnnotationHandle& handle) = 0;
+    // 1 signed.
+    virtual int32_t GetSignatureState(const PdfAnnotationHandle& handle) = 0;
+    virtual int32_t IsSignatureFieldLocked(const PdfAnnotationHandle& handle) = 0;
+    virtual bool NeedsFormPlugin(const PdfAnnotationHandle& handle) = 0;
     // Moves the selected annotations by step in the arrow key's direction.
     virtual void NudgeSelection(const PdfAnnotationSet& selected, uint32_t key, int32_t step) = 0;
     virtual void SetShiftPressed(bool pressed) = 0;
@@ -124,6 +146,29 @@ struct IZPdfAnnotationManager : IUnknown {
     // ---- zoom, layout and navigation commands
     virtual bool IsEditingBusy() = 0;
     virtual bool IsCreatingBusy() = 0;
+    // ---- ink and correction fluid commands
+    // The ink pen's colour, opacity and width, and the lists the ribbon picks
+    // them from by index. No value for an index: an invalid colour, opacity
+    // 65535, width 0xFFFFFFFF; no index for a value: -1.
+    virtual void GetInkColor(QColor* out) = 0;
+    virtual void GetInkColorForIndex(QColor* out, int index) = 0;
+    virtual int GetInkColorIndex(const QColor& colour) = 0;
+    virtual void SetInkColor(const QColor& colour) = 0;
+    virtual uint16_t GetInkOpacity() = 0;
+    virtual uint16_t GetInkOpacityForIndex(int index) = 0;
+    virtual int GetInkOpacityIndex(uint16_t opacity) = 0;
+    virtual void SetInkOpacity(uint16_t opacity) = 0;
+    virtual double GetInkWidth(int flags) = 0;
+    virtual uint32_t GetInkWidthForIndex(int index) = 0;
+    virtual int GetInkWidthIndex(uint32_t width) = 0;
+    virtual void SetInkWidth(uint32_t width) = 0;
+    virtual void SetAnnotationsColor(const PdfAnnotationSet& handles, int r, int g, int b, bool notify)
+        = 0;
+    virtual void SetAnnotationOpacity(const PdfAnnotationHandle& handle, uint16_t opacity, bool notify)
+        = 0;
+    virtual void SetAnnotationWidth(const PdfAnnotationHandle& handle, uint16_t width, bool notify)
+        = 0;
+    virtual void DeleteAllInk() = 0;
 
     // ---- slide-show pens
     // The pointer tools while slides play; each takes true to switch on.

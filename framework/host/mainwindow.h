@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QVariant>
 
+#include <QImage>
+
 #include "framework/host/application.h"
 #include "platform/com/com.h"
 
@@ -69,6 +71,11 @@ struct IZMainWindow : IUnknown {
     // The command bars, with a reference.
     virtual HRESULT GetCommandBars(struct IZCommandBars** out, int32_t flags) = 0;
 
+    // ---- press on page objects
+    // The cursor image of the date tool.
+    virtual QImage GetFormFillCursorImage() = 0;
+    virtual void ShowFormPluginDownload() = 0;
+
     // ---- saving before an operation
     virtual HRESULT SaveActiveDocument(bool interactive) = 0;
     // Non-zero when the document was saved.
@@ -90,6 +97,12 @@ struct IZMainWindow : IUnknown {
     virtual void ShowScanEditTip() = 0;
     // ---- zoom, layout and navigation commands
     virtual bool ShouldHideViewCommands() = 0;
+    // ---- ink and correction fluid commands
+    // True while the ink eraser removes parts of strokes, false for whole strokes.
+    virtual bool IsEraserPartMode() = 0;
+    virtual void SetEraserPartMode(bool part) = 0;
+    // The ribbon control the last pen value came from.
+    virtual void SetActiveControlName(const WCHAR* name) = 0;
 };
 using IZPdfMainWindow = IZMainWindow;
 // A document window of the PDF application.
