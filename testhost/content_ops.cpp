@@ -169,12 +169,6 @@ void TestPathMaskTool::Activate()
 }
 
 // ---- the document, the view, the layout and the application
-bool TestDocument::IsPathEditing()
-{
-    logCall(QStringLiteral("IsPathEditing"));
-    return answerOr(QStringLiteral("IsPathEditing"), pathEditing);
-}
-
 void TestDocument::SetMode10Editing(bool on)
 {
     logCall(QStringLiteral("SetMode10Editing"), flag(on));
