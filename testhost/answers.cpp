@@ -16,6 +16,16 @@ QStringList answerablePairs()
         QStringLiteral("RightsPolicy.IsFormEditAllowed 0|1"),
         QStringLiteral("RightsPolicy.IsUseAllowed 0|1"),
         QStringLiteral("View.ClientToScreen X,Y: the view's screen origin"),
+        QStringLiteral("Catalog.GetAreas PAGE,X0,X1,Y0,Y1[,...]: the catalog's areas, in page units"),
+        QStringLiteral("View.GetTooltipText \"TEXT\": the tooltip text at every point"),
+        QStringLiteral("View.GetViewportSize W,H"),
+        QStringLiteral("View.ConsumeSpaceKey 0|1: the view uses the released space key"),
+        QStringLiteral("View.IsFullScreen 0|1"),
+        QStringLiteral("Layout.ScrollBy 0|1: whether the view moves"),
+        QStringLiteral("Layout.IsContinuous 0|1"),
+        QStringLiteral("AnnotationManager.IsMeasuring 0|1"),
+        QStringLiteral("Document.IsFormFillMode 0|1"),
+        QStringLiteral("UiService.GetDisplayState N"),
     };
     pairs.sort();
     return pairs;

@@ -89,6 +89,12 @@ public:
     }
     // A pair of numbers ("800,600"); one number answers both halves.
     QPoint answerPair(const QString& operation, QPoint fallback) const;
+    // Every number of the answer; empty when none is set.
+    QVariantList answerList(const QString& operation) const
+    {
+        const QVariant v = m_answers.value(operation);
+        return v.type() == QVariant::List ? v.toList() : v.isValid() ? QVariantList { v } : QVariantList();
+    }
 
 
     // Logs "Name.Operation args"; call it through logCall, which builds no

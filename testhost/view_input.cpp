@@ -139,10 +139,11 @@ bool TestView::GetBackgroundMode(int32_t which)
 int32_t TestView::GetTooltipText(int32_t x, int32_t y, QString* out)
 {
     logCall(QStringLiteral("GetTooltipText"), pointArg(x, y));
-    if (tooltipText.isEmpty())
+    const QString text = answerOr(QStringLiteral("GetTooltipText"), tooltipText);
+    if (text.isEmpty())
         return 0;
     if (out)
-        *out = tooltipText;
+        *out = text;
     return 1;
 }
 
@@ -390,9 +391,10 @@ bool TestViewLayout::ScrollBy(double dx, double dy, bool a, bool b, bool c)
 {
     logCall(QStringLiteral("ScrollBy"),
         QStringLiteral("%1 %2 %3 %4 %5").arg(dx).arg(dy).arg(boolArg(a), boolArg(b), boolArg(c)));
-    if (scrolls)
+    const bool moves = answerOr(QStringLiteral("ScrollBy"), scrolls);
+    if (moves)
         scrolled += QPointF(dx, dy);
-    return scrolls;
+    return moves;
 }
 
 bool TestViewLayout::IsContinuous() { return logged(*this, "IsContinuous", continuous); }
@@ -620,6 +622,13 @@ HRESULT TestCatalog::GetAreas(std::vector<PdfCatalogArea>* out)
     if (!out)
         return E_POINTER;
     *out = areas;
+    // Scripted areas: page, x0, x1, y0, y1 for each.
+    const QVariantList scripted = answerList(QStringLiteral("GetAreas"));
+    if (!scripted.isEmpty())
+        out->clear();
+    for (int i = 0; i + 4 < scripted.size(); i += 5)
+        out->push_back(PdfCatalogArea { scripted[i].toUInt(), scripted[i + 1].toFloat(),
+            scripted[i + 2].toFloat(), scripted[i + 3].toFloat(), scripted[i + 4].toFloat() });
     return S_OK;
 }
 

@@ -3,3 +3,5 @@
 #include "view/view_event.h"
 
 void ZPdfViewEvent::onClickSignField(PdfAnnotationHandle) { }
+
+void ZPdfViewEvent::showSignatureInfo() { }

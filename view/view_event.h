@@ -246,6 +246,8 @@ public:
     bool tooltipHitAt(int32_t x, int32_t y);
     HRESULT showContextMenuAt(int32_t x, int32_t y);
     void onFreeTextEditEnded(int32_t a, int32_t b);
+    // The signed field under the pointer was activated: its verification.
+    void showSignatureInfo();
     void paintToolPreview(zpt::PainterExt* painter);
     // Whether the document lets the page object being edited change; a
     // refusal is shown to the user when asked to.
@@ -291,6 +293,8 @@ private:
     void releaseOverPageObject(int32_t x, int32_t y, IZPdfEditor* editor);
     // Ctrl with plus or minus.
     void zoomByKey(bool zoomOut);
+    // The annotation steps of a left release on h; false ends the release.
+    bool annotationClickStep(const PdfAnnotationHandle& h, int32_t x, int32_t y);
     // The fill-and-sign report of host event 802.
     void reportFillSignState();
     // The cursor of the main window's pointer mode after leaving a tool.

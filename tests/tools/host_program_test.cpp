@@ -145,4 +145,74 @@ TEST(HostProgram, DialogAndClockSteps)
         << out.toStdString();
 }
 
+// Keys, view events, the paint hook and the menus, as a host drives them.
+TEST(HostProgram, ViewInputSteps)
+{
+    int code = 0;
+    const QString out = runHost({ QStringLiteral("-") },
+        "init\n"
+        "mainwindow\n"
+        "doc open keys.pdf pages=3\n"
+        "view\n"
+        "calls\n"
+        "key 0x202 32 0\n"
+        "set host Layout.ScrollBy 0\n"
+        "key 0x201 40 1\n"
+        "calls\n"
+        "key 0x201 187 4\n"
+        "events\n"
+        "set host View.IsFullScreen 1\n"
+        "key 0x201 27 0\n"
+        "calls\n"
+        "hit 2 1\n"
+        "pointer 0x103 0xFFFF 0 120 80\n"
+        "set notify view 771 1\n"
+        "set host View.GetTooltipText \"Reviewed\"\n"
+        "viewevent 791 1\n"
+        "viewevent 12345 1 2\n"
+        "calls\n"
+        "paint\n"
+        "calls\n"
+        "set host Catalog.GetAreas 2,100,300,500,700\n"
+        "hit 0 0\n"
+        "pointer 0x102 0 0 200 1800\n"
+        "calls\n"
+        "set appprop IsJustFinishedDrawPolygonShape true\n"
+        "pointer 0x102 0 0 400 600\n"
+        "calls\n"
+        "set notify sideways 1 1\n"
+        "key 0x201 x 0\n"
+        "viewevent\n",
+        &code);
+    const std::string text = out.toStdString();
+    EXPECT_EQ(code, 1) << "three steps failed";
+    EXPECT_TRUE(out.contains("> key 0x202 32 0\n  result 0x00000000\n")) << text;
+    EXPECT_TRUE(
+        out.contains(
+            "  call Layout.ScrollBy 0 -582 true true false\n  call View.GetPageRect 1 false\n")
+        || out.contains("  call View.GotoPage 1 true true\n"))
+        << "a page step that cannot move turns the page: " << text;
+    EXPECT_TRUE(
+        out.contains(R"(  event pdf_basicfunc_read_ratio ratio="ZoomIn" source="shortcut")"))
+        << text;
+    EXPECT_TRUE(out.contains("  call View.SetFullScreen false\n")) << text;
+    EXPECT_TRUE(out.contains("  call View.Notify code=771\n")) << text;
+    EXPECT_TRUE(out.contains("  call TooltipText.SetText \"Reviewed\"\n")) << text;
+    EXPECT_TRUE(out.contains("> viewevent 12345 1 2\n  result 0x00020001\n")) << text;
+    EXPECT_TRUE(out.contains("  call Panes.OnEvent 12345 1 2\n")) << text;
+    EXPECT_TRUE(out.contains("> paint\n  result 0x00000000\n")) << text;
+    EXPECT_TRUE(out.contains("  call View.PaintOverlay 0,0 800x600\n")) << text;
+    EXPECT_TRUE(out.contains("  call View.SetCatalogHighlight true true\n")) << text;
+    EXPECT_TRUE(out.contains("  call CommandBars.FindBar CatalogSelectMenu\n"
+                             "  call View.ClientToScreen 316 1706\n"
+                             "  call CommandBar.ShowPopup CatalogSelectMenu 316 1706\n"))
+        << text;
+    const int polygon = out.indexOf("> set appprop IsJustFinishedDrawPolygonShape true\n");
+    ASSERT_GT(polygon, 0) << text;
+    EXPECT_FALSE(out.mid(polygon).contains("MainWindow.Notify code=1170")) << text;
+    EXPECT_TRUE(out.contains("  error: expected view or mainwindow, not 'sideways'\n")) << text;
+    EXPECT_TRUE(out.contains("> key 0x201 x 0\n  error: not a number: 'x'\n")) << text;
+    EXPECT_TRUE(out.contains("> viewevent\n  error: wrong number of arguments\n")) << text;
+}
+
 } // namespace

@@ -103,6 +103,9 @@ constexpr unsigned char UnwrittenByte = 0xA5;
 // items[N]. What it was handed is freed here.
 QString describeValue(uint32_t propId, const unsigned char* raw);
 
+// The view events of the sink the view step made; a StepError without one.
+ComPtr<struct IViewEvent> viewSinkEvents();
+
 // The KEY=VALUE settings of `doc open` / `doc set` (on the active document)
 // and of `view set` (on the active view). Each family registers its keys
 // from its own file; --help lists them under their step.

@@ -48,8 +48,16 @@ StepRegistrar view(QStringLiteral("view"), QStringLiteral("view"),
         // A view lives in the host's main window, beside its UI service.
         hostMainWindow(r);
         r.host().uiService();
-        r.host().equipView(
-            v, dynamic_cast<testhost::TestDocument*>(r.host().app()->activeDocument));
+        auto* document = dynamic_cast<testhost::TestDocument*>(r.host().app()->activeDocument);
+        r.host().equipView(v, document);
+        // The document's catalog, without areas unless a scenario gives some.
+        if (document && !document->catalog)
+            document->catalog = r.host().adopt(new testhost::TestCatalog);
+        // Each page as the view shows it.
+        for (int page = 0; page < v->pageRects.size(); ++page) {
+            if (!v->pageViews.contains(page))
+                v->pageViews.insert(page, r.host().adopt(new testhost::TestPageView(page, v->pageRects[page])));
+        }
         if (!g_viewSink)
             r.cleanups.push_back(releaseViewSink);
         releaseViewSink();
@@ -103,4 +111,15 @@ StepRegistrar setPointerMode(QStringLiteral("set pointermode"), QStringLiteral("
     });
 
 } // namespace
+ComPtr<IViewEvent> viewSinkEvents()
+{
+    if (!g_viewSink)
+        throw StepError { QStringLiteral("no view sink: run view first") };
+    ComPtr<IViewEvent> events;
+    g_viewSink->QueryInterface(IID_IViewEvent, events.putVoid());
+    if (!events)
+        throw StepError { QStringLiteral("the view sink has no view events") };
+    return events;
+}
+
 } // namespace mhost
