@@ -14,6 +14,8 @@
 #include "testhost/mainwindow.h"
 #include "testhost/testhost.h"
 
+class ZPdfViewEvent;
+
 namespace mhost {
 
 // A step that cannot run; its message is printed as "  error: ...".
@@ -93,6 +95,8 @@ private:
 // application's events need, built on first need; the same whichever step
 // needs it first.
 testhost::TestMainWindow* hostMainWindow(Runner& r);
+// The sink of the active view made by the "view" step, or a StepError.
+::ZPdfViewEvent* activeViewSink();
 
 // A command class of the library's table by name.
 bool lookupCommandClass(const QString& name, uint32_t* id);

@@ -56,12 +56,16 @@ StepRegistrar exec(QStringLiteral("exec"), QStringLiteral("exec CMD [FLAGS]"),
         r.printResult(hr);
     });
 
-StepRegistrar calls(QStringLiteral("calls"), QStringLiteral("calls"),
-    QStringLiteral("the host calls logged since the last 'calls'"),
+StepRegistrar calls(QStringLiteral("calls"), QStringLiteral("calls [WHAT...]"),
+    QStringLiteral("the host calls logged since the last 'calls'; with WHAT "
+                   "(OBJECT.OPERATION or OBJECT) only the calls it names"),
     [](Runner& r, const QStringList& args) {
-        Runner::needArgs(args, 0, 0);
-        for (const QString& line : testhost::CallLog::take())
-            r.print(QStringLiteral("call ") + line);
+        for (const QString& line : testhost::CallLog::take()) {
+            const QString op = line.section(QLatin1Char(' '), 0, 0);
+            const QString object = op.section(QLatin1Char('.'), 0, 0);
+            if (args.isEmpty() || args.contains(op) || args.contains(object))
+                r.print(QStringLiteral("call ") + line);
+        }
     });
 
 StepRegistrar objects(QStringLiteral("objects"), QStringLiteral("objects"),
