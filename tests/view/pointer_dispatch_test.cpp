@@ -276,6 +276,17 @@ TEST_F(SuperNotes, LayerGetsPageLocalPoints)
     EXPECT_FALSE(called(CallLog::take(), "Pane15.OnPointer"));
 }
 
+TEST_F(SuperNotes, PageLocalPointsThatDoNotFitAnIntAreHeldAtItsEnds)
+{
+    notes->currentPage = 0;
+    doc.view->visiblePages = { 0 };
+    doc.view->pageViews.insert(
+        0, host.adopt(new testhost::TestPageView(0, QRectF(-10.5, 20, 600, 800))));
+    leftPress(INT32_MAX, INT32_MIN);
+    EXPECT_TRUE(called(
+        CallLog::take(), "SuperNoteLayer.OnPointer 0x101 0 0 2147483647 -2147483648 page=0"));
+}
+
 TEST_F(SuperNotes, HoverShowsTheNoteCursorAndGivesTheOldOneBack)
 {
     rig.cursor->cursor = 5;

@@ -41,6 +41,9 @@ struct StepRegistrar {
 class Runner {
 public:
     explicit Runner(QTextStream& out);
+    // Runs on a host that outlives the runner; the runner releases what its
+    // steps took from the library, the host keeps its objects.
+    Runner(QTextStream& out, testhost::TestHost& host);
     ~Runner();
 
     // Runs every line of a scenario; returns the exit code.
@@ -58,6 +61,8 @@ public:
     static void needArgs(const QStringList& args, int min, int max);
     // Numbers: decimal or 0x hexadecimal; a StepError otherwise.
     static qint64 number(const QString& text);
+    // A number for an unsigned 32-bit argument; a StepError when it does not fit.
+    static uint32_t u32(const QString& text);
     // A command by number or by class name.
     uint32_t commandId(const QString& text) const;
 
@@ -83,7 +88,8 @@ public:
 
 private:
     QTextStream& m_out;
-    std::unique_ptr<testhost::TestHost> m_host;
+    std::unique_ptr<testhost::TestHost> m_ownHost;
+    testhost::TestHost* m_host;
     IZUilGlobal* m_global = nullptr;
     ICommandDispatcherEx* m_dispatcher = nullptr;
     IActionTarget* m_mainSink = nullptr;
