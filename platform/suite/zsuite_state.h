@@ -39,6 +39,7 @@ struct Settings {
     IZApplication* uilApplication = nullptr;
     config::ExecGuardFactory execGuardFactory;
     config::ProcessStarter processStarter;
+    config::InputPanelObserver inputPanelObserver;
     QStringList logLines;
     // Answers of the suite's file, print and edition queries, by key.
     QHash<QString, QVariant> answers;
