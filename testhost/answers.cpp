@@ -11,6 +11,7 @@ QStringList answerablePairs()
         QStringLiteral("Document.PromptSave N: the save prompt's answer (6 saves, 2 cancels)"),
         QStringLiteral("MainWindow.SaveDocumentAs N: non-zero = saved"),
         QStringLiteral("MainWindow.ShouldHideViewCommands 0|1"),
+        QStringLiteral("RightsPolicy.CanAnnotate 0|1"),
         QStringLiteral("RightsPolicy.CanSaveAs 0|1"),
         QStringLiteral("RightsPolicy.IsActive 0|1"),
         QStringLiteral("RightsPolicy.IsFormEditAllowed 0|1"),
