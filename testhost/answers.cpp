@@ -12,6 +12,7 @@ QStringList answerablePairs()
         QStringLiteral("MainWindow.SaveDocumentAs N: non-zero = saved"),
         QStringLiteral("MainWindow.ShouldHideViewCommands 0|1"),
         QStringLiteral("RightsPolicy.CanAnnotate 0|1"),
+        QStringLiteral("MainWindow.IsAiPictureEraseAvailable 0|1"),
         QStringLiteral("RightsPolicy.CanSaveAs 0|1"),
         QStringLiteral("RightsPolicy.IsActive 0|1"),
         QStringLiteral("RightsPolicy.IsFormEditAllowed 0|1"),
