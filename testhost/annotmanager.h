@@ -233,6 +233,23 @@ public:
         const PdfAnnotationHandle& handle, uint16_t opacity, bool notify) override;
     void SetAnnotationWidth(const PdfAnnotationHandle& handle, uint16_t width, bool notify) override;
     void DeleteAllInk() override;
+    void SetActiveControlName(const WCHAR* name) override;
+    QString activeControlName;
+    int GetCorrectionFluidCap() override;
+    void SetCorrectionFluidCap(int cap) override;
+    int GetCorrectionFluidStyle() override;
+    void SetCorrectionFluidStyle(int style) override;
+    int GetCorrectionFluidStyleForIndex(int index) override;
+    int GetCorrectionFluidStyleIndex(int style) override;
+    bool GetCorrectionFluidColorFlag() override;
+    void RefreshCorrectionFluid() override;
+    void EraseTextSelection(const PdfTextSegments& segments) override;
+    void SetTypeProperty(int type, const QString& name, const QString& value) override;
+    int correctionFluidCap = 32;
+    int correctionFluidStyle = 6;
+    // The line styles by list index.
+    QVector<int> correctionFluidStyles;
+    bool correctionFluidColorFlag = false;
     // The pen's values, and the lists by index: an index outside a list has
     // no value (an invalid colour, 65535, 0xFFFFFFFF); a value not in its list has index -1.
     QColor inkColor = QColor(0xF5, 0x22, 0x22);

@@ -215,6 +215,12 @@ public:
     // Borrowed; null = none.
     IZPdfNavigationHistory* navigationHistory = nullptr;
 
+    // ---- geometry and shading commands
+    void AddGeometry(double x, double y, int32_t kind) override;
+    void EditGeometry(double x, double y) override;
+    void EditShading(double x, double y) override;
+    void AnnotTest(double x, double y) override;
+
     // ---- touch and gestures
     int32_t GetPageOrientation(int32_t page) override;
     // Orientation codes by page; 0 for the others.

@@ -188,6 +188,21 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual void SetAnnotationWidth(const PdfAnnotationHandle& handle, uint16_t width, bool notify)
         = 0;
     virtual void DeleteAllInk() = 0;
+    // The ribbon control the last pen value came from.
+    virtual void SetActiveControlName(const WCHAR* name) = 0;
+    // Correction fluid: cap 0 flat, 32 round; the line style and its list
+    // (-1: no style at the index); whether it takes the page's colour.
+    virtual int GetCorrectionFluidCap() = 0;
+    virtual void SetCorrectionFluidCap(int cap) = 0;
+    virtual int GetCorrectionFluidStyle() = 0;
+    virtual void SetCorrectionFluidStyle(int style) = 0;
+    virtual int GetCorrectionFluidStyleForIndex(int index) = 0;
+    virtual int GetCorrectionFluidStyleIndex(int style) = 0;
+    virtual bool GetCorrectionFluidColorFlag() = 0;
+    virtual void RefreshCorrectionFluid() = 0;
+    virtual void EraseTextSelection(const PdfTextSegments& segments) = 0;
+    // A property of the tool of an annotation type.
+    virtual void SetTypeProperty(int type, const QString& name, const QString& value) = 0;
 
     // ---- slide-show pens
     // The pointer tools while slides play; each takes true to switch on.
