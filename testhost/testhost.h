@@ -100,6 +100,9 @@ public:
     // and measure object, the application's tooltip window and the document's
     // text selection, form and media managers. What is there already stays.
     ViewRig equipView(TestView* view, TestDocument* document);
+    // The stand-in for the system pointer, installed on first use for the
+    // life of the host.
+    class TestPointer* pointer();
 
     // Global the next _tvo_CreateUilGlobal hands out; result it answers with.
     HRESULT createGlobalResult = S_OK;
@@ -108,6 +111,7 @@ private:
     TestApplication* m_app;
     TestUilGlobal* m_global;
     std::vector<std::unique_ptr<HostObject>> m_objects;
+    std::unique_ptr<class TestPointer> m_pointer;
 };
 
 } // namespace testhost
