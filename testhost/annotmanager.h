@@ -55,6 +55,21 @@ public:
         const PdfAnnotationHandle& handle, const QRectF& bounds, const QPoint& point) override;
     void ResetFieldHover() override;
     void SetFieldHover(const PdfAnnotationHandle& handle) override;
+    bool GetAttachmentInfo(PdfAttachmentInfo* record, const PdfAnnotationHandle* handle) override;
+    void OnEditDoubleClick(int32_t x, int32_t y) override;
+    void OnEditTripleClick(int32_t x, int32_t y) override;
+    void EndMeasurementAt(int32_t x, int32_t y) override;
+    void SetMeasureArmed(bool armed) override;
+    void SetHoverAnnotation(const PdfAnnotationHandle& handle) override;
+    bool HasHoverAnnotation() override;
+    void ClearHoverAnnotation() override;
+    PdfAnnotationHandle HitTestAt(const QPoint& point, int32_t mode) override;
+    void SetTextHover(bool on) override;
+    void OnPointerDown(int32_t x, int32_t y) override;
+    void OnPointerMove(int32_t x, int32_t y, bool shift) override;
+    void OnPointerUp(int32_t x, int32_t y) override;
+    void OnPointerClick(int32_t x, int32_t y) override;
+    int32_t HandleAtPoint(const PdfAnnotationHandle& handle, int32_t x, int32_t y) override;
 
     // The annotation every HitTest finds (the empty handle: none); every
     // handle but the empty one is valid.
@@ -67,6 +82,12 @@ public:
     std::set<int32_t> resizableTypes;
     // Second words of the media annotations.
     std::set<quint64> media;
+    // Second words of the attachments.
+    std::set<quint64> attachments;
+    std::set<int32_t> vertexTypes;
+    PdfAnnotationHandle hover;
+    // The resize handle under the point, by second word (-1 none).
+    std::map<quint64, int32_t> handlesAtPoint;
 
     // ---- annotation and viewing commands
     HRESULT MarkSelection(const PdfTextSegments& segments, int type) override;
@@ -124,10 +145,14 @@ public:
     void ResetBeforeCompress(int flags) override;
     bool finishPendingEdits = true;
 
+    // ---- content editing, review states and free text
+    void SetEditingAnnotation(const PdfAnnotationHandle& handle) override;
+    bool editingBusy = false;
+    void OnSuperNoteModeOn() override;
+    void OnSuperNoteModeOff() override;
     // ---- zoom, layout and navigation commands
     bool IsEditingBusy() override;
     bool IsCreatingBusy() override;
-    bool editingBusy = false;
     bool creatingBusy = false;
 };
 

@@ -62,7 +62,7 @@ HRESULT TestDocument::RotateViewPages(const PdfPageSelection* pages, int code, i
 bool TestDocument::IsScanned(int flags)
 {
     logCall(QStringLiteral("IsScanned"), QString::number(flags));
-    return scanned;
+    return answerOr(QStringLiteral("IsScanned"), scanned);
 }
 
 PdfTextSegments TestTextSelection::GetSegments()

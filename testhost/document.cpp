@@ -173,7 +173,7 @@ int32_t TestDocument::GetResizableSelection()
 bool TestDocument::IsSigned()
 {
     logCall(QStringLiteral("IsSigned"));
-    return isSigned;
+    return answerOr(QStringLiteral("IsSigned"), isSigned);
 }
 
 HRESULT TestDocument::PrepareInteraction()

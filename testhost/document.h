@@ -116,6 +116,8 @@ public:
     IZPdfRightsPolicy* GetRightsPolicy() override;
     // Borrowed; null = not rights-managed.
     IZPdfRightsPolicy* rightsPolicy = nullptr;
+    bool IsImageEditing() override;
+    HRESULT OpenAttachment(const WCHAR* source, PdfAttachmentInfo* record) override;
 
     // Sub-objects the getters answer (borrowed, owned by the test host; null = none).
     IZPdfTextSelection* textSelection = nullptr;
@@ -200,6 +202,24 @@ public:
     int GetDocumentType() override;
     int documentType = 0;
 
+    // ---- content editing, review states and free text
+    IZPdfAttachmentPanel* GetAttachmentPanel() override;
+    void SetInteractionPending(bool pending) override;
+    void SetEditOption(int option) override;
+    bool IsImageEditing() override;
+    HRESULT GetFileInfo(BSTR* path) override;
+    bool IsDoubleLayer(int flags) override;
+    // Borrowed; null = none.
+    IZPdfAttachmentPanel* attachmentPanel = nullptr;
+    bool interactionPending = false;
+    int editOption = 0;
+    // What GetFileInfo answers.
+    QString filePath;
+    bool doubleLayer = false;
+    void SetSuperNoteMode(bool on, bool refresh) override;
+    IZPdfPendingTask* GetPendingTask() override;
+    // Borrowed; null = none.
+    IZPdfPendingTask* pendingTask = nullptr;
     // ---- zoom, layout and navigation commands
     IZPdfNavigationHistory* GetNavigationHistory() override;
     // Borrowed; null = none.

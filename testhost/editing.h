@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QPointF>
+#include <QVector>
 
 #include "framework/host/editing.h"
 #include "framework/host/view_services.h"
@@ -72,6 +73,7 @@ public:
     int GetPathShapeKind() override;
     bool IsDrawingShape() override;
     void EndPointerAction() override;
+    bool IsFormatBrushActive() override;
 
     int64_t currentObjectId = 0;
     bool drawingShape = false;
@@ -87,6 +89,20 @@ public:
 
     // ---- saving before an operation, page operations
     void DiscardEdits() override;
+
+    // ---- content editing, review states and free text
+    void ResetObjectSelection(int kind, bool refresh) override;
+    void SetHandMode(bool on) override;
+    void BeginEdit(int code) override;
+    void LeaveEditMode5() override;
+    void GetContentFrameState(int* out) override;
+    void SetContentFrameState(int state) override;
+    void NotifyContentEditEnded() override;
+    int CopySelectionAsImage(int kind, bool flag) override;
+    bool handMode = false;
+    // 0: not set, GetContentFrameState leaves its out value.
+    int contentFrameState = 0;
+    int copyResult = 1;
 };
 
 class TestObjectEditor : public IZObjectEditor, public HostObject {
@@ -112,6 +128,30 @@ public:
     QPointF ViewToObject(int x, int y, const QRectF& pageRect, int rotation, bool flag) override;
     void ApplyToolAt(float x, float y) override;
     void EndEditing() override;
+    void OnMoveAt(float x, float y, uint32_t flags) override;
+    bool OnWheelAt(float x, float y, float delta) override;
+    bool AcceptsContextAt(float x, float y) override;
+    void OnTripleClickAt(float x, float y) override;
+    int32_t CharIndexAt(int32_t x, int32_t y) override;
+    void GetCharQuad(int32_t index, float (*quad)[8]) override;
+    void GetCharRect(int32_t index, float (*rect)[4]) override;
+    bool GetWordRange(bool flag, int32_t index, PdfCharRange* range) override;
+    QString GetTextRange(int32_t start, int32_t end) override;
+    bool SelectCharRangeEx(bool flag, const PdfCharRange* range) override;
+    bool SelectCharRange(int32_t start, int32_t end) override;
+
+    bool takesWheel = false;
+    bool acceptsContext = false;
+    // The object's text; CharIndexAt answers charIndex (-1 none).
+    QString text;
+    int32_t charIndex = -1;
+    // Corners of each character by index (x0..x3, y0..y3), and rectangles
+    // (left, right, top, bottom); a missing index answers zeros.
+    QHash<int32_t, QVector<float>> charQuads;
+    QHash<int32_t, QVector<float>> charRects;
+    // The word range GetWordRange answers; none when start > end.
+    PdfCharRange wordRange { 1, 0 };
+    bool selects = true;
 
     bool active = false;
     // What ExecuteCommand answers: the object ran the command.
@@ -144,6 +184,9 @@ public:
     PdfPageSelection GetSelection() override;
 
     PdfPageSelection selection;
+
+    // ---- content editing, review states and free text
+    void Update() override;
 };
 
 class TestThumbnailPane : public IZPdfThumbnailPane, public HostObject {
@@ -231,6 +274,7 @@ public:
     void SetZoom(double zoomX, double zoomY, double centreX, double centreY, bool a, bool b,
         bool c) override;
 
+    // ---- content editing, review states and free text
     // ---- zoom, layout and navigation commands
     int GetFitMode() override;
     void SetFitMode(int mode, bool refresh) override;
@@ -265,9 +309,16 @@ public:
     HRESULT OnPointer(
         uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y) override;
     bool IsSelecting() override;
+    bool HitTest(int32_t x, int32_t y) override;
+    void OnDoubleClick(int32_t x, int32_t y, uint32_t flags) override;
+    bool IsTracking() override;
+    int32_t GetState() override;
 
     bool active = false;
     bool selecting = false;
+    bool hitsEverywhere = false;
+    bool tracking = false;
+    int32_t state = 0;
 
     // ---- view keys, scrolling, host events, paint and menus
     HRESULT OnKey(uint32_t message, uint32_t key, uint32_t modifiers) override;

@@ -3,11 +3,12 @@
 #include <QMutex>
 #include <QSet>
 
-// Sanitizer builds: Qt and fontconfig keep a few allocations until exit, in
-// every program that hosts the library; those leaks are not ours.
+// Sanitizer builds: Qt's offscreen platform plugin keeps a few allocations
+// until exit in every program that hosts the library. Nothing wider is
+// suppressed, so a leak of ours inside a slot, timer or queued call shows.
 extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libQt5Gui\nleak:libQt5Core\n";
+    return "leak:libqoffscreen.so\n";
 }
 
 namespace testhost {

@@ -100,6 +100,23 @@ public:
     bool hideViewCommands = false;
     // The application whose active document a save acts on (not a host call).
     class TestApplication* owner = nullptr;
+
+    // ---- content editing, review states and free text
+    void SetFreeTextBoxMode(bool on) override;
+    void SetTextCommentBoxMode(bool on) override;
+    void SetInstructBoxMode(bool on) override;
+    bool IsTextCommentBoxMode() override;
+    bool IsInstructBoxMode() override;
+    bool IsFreeTextBoxMode() override;
+    void SetThumbnailViewMode(bool on) override;
+    void StartAiOcrToPdf(int a, int b, const QVariant& options) override;
+    int ShouldShowScanEditTip() override;
+    void ShowScanEditTip() override;
+    bool freeTextBoxMode = false;
+    bool textCommentBoxMode = false;
+    bool instructBoxMode = false;
+    bool thumbnailViewMode = false;
+    int scanEditTip = 0;
 };
 
 // A document window; it is a PDF window (answers IZPdfWindow) when pdf is set.

@@ -42,7 +42,7 @@ QString describeRequest(const PdfPageOperationRequest& request)
 bool TestDocument::IsModified()
 {
     logCall(QStringLiteral("IsModified"));
-    return modified;
+    return answerOr(QStringLiteral("IsModified"), modified);
 }
 
 int TestDocument::PromptSave(
@@ -177,7 +177,7 @@ IZPdfInteractionTool* TestView::GetInteractionTool()
 bool TestAnnotationManager::FinishPendingEdits(int a, int b, int c)
 {
     logCall(QStringLiteral("FinishPendingEdits"), QStringLiteral("%1 %2 %3").arg(a).arg(b).arg(c));
-    return finishPendingEdits;
+    return answerOr(QStringLiteral("FinishPendingEdits"), finishPendingEdits);
 }
 
 void TestAnnotationManager::ResetAfterFinish(bool flag)

@@ -1,6 +1,8 @@
 #include "testhost/testhost.h"
 #include "testhost/view_services.h"
 
+#include <new>
+
 #include "platform/suite/zsuite_config.h"
 
 namespace testhost {
@@ -11,6 +13,11 @@ TestHost::TestHost()
     zsuite::config::reset();
     m_app = adopt(new TestApplication);
     m_global = adopt(new TestUilGlobal(m_app));
+    answerUilGlobal();
+}
+
+void TestHost::answerUilGlobal()
+{
     zsuite::config::setUilGlobalFactory([this](IZApplication* app, IZUilGlobal** out) -> HRESULT {
         CallLog::add(QStringLiteral("Suite.CreateUilGlobal"));
         if (FAILED(createGlobalResult)) {
@@ -22,6 +29,22 @@ TestHost::TestHost()
         *out = m_global;
         return createGlobalResult;
     });
+}
+
+void TestHost::rewind(size_t mark)
+{
+    while (m_objects.size() > mark) {
+        if (m_objects.back().get() == static_cast<HostObject*>(settings))
+            settings = nullptr;
+        m_objects.pop_back();
+    }
+    m_app->~TestApplication();
+    new (m_app) TestApplication;
+    m_global->app = m_app;
+    createGlobalResult = S_OK;
+    CallLog::clear();
+    zsuite::config::reset();
+    answerUilGlobal();
 }
 
 TestHost::~TestHost()

@@ -38,6 +38,14 @@ public:
     // Leaked or over-released references of every live host object.
     QStringList audit() const { return HostObject::auditAll(); }
 
+    // For a host that lives through many runs (the fuzz targets): how many
+    // objects it holds now, and going back to that point. Objects adopted
+    // since are destroyed, the application is built anew at the same address
+    // (so the library's dispatcher for it stays the one it knows), and the
+    // suite's configuration and the call log start over.
+    size_t mark() const { return m_objects.size(); }
+    void rewind(size_t mark);
+
     // ---- helpers (command helpers, string maps, notification records)
 
     // ---- commands and application sink
@@ -108,6 +116,8 @@ public:
     HRESULT createGlobalResult = S_OK;
 
 private:
+    void answerUilGlobal();
+
     TestApplication* m_app;
     TestUilGlobal* m_global;
     std::vector<std::unique_ptr<HostObject>> m_objects;

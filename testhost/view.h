@@ -100,6 +100,11 @@ public:
     IZPdfViewFrame* viewFrame = nullptr;
     TestViewFrame frame;
     QPoint screenOrigin { 0, 0 };
+    void SetClickPoint(const QPoint& point) override;
+    bool IsContentEditing() override;
+    bool IsTextInputActive() override;
+    bool contentEditing = false;
+    bool textInputActive = false;
 
     // What the getters answer (borrowed, owned by the test host; null = none).
     IZDocument* document = nullptr;
@@ -212,6 +217,17 @@ public:
     IZPdfInteractionTool* GetInteractionTool() override;
     IZPdfInteractionTool* interactionTool = nullptr;
 
+    // ---- content editing, review states and free text
+    IZPdfImageTool* GetImageTool() override;
+    bool IsMixedEditView() override;
+    // Borrowed; null = none.
+    IZPdfImageTool* imageTool = nullptr;
+    bool mixedEditView = false;
+    void SetSuperNoteLayout(bool on) override;
+    void ShowSuperNoteTip() override;
+    IZPdfSidePanels* GetSidePanels() override;
+    // Borrowed; null = none.
+    IZPdfSidePanels* sidePanels = nullptr;
     // ---- zoom, layout and navigation commands
     int32_t* GetUsageCounters() override;
     int32_t GetPageCount() override;

@@ -221,7 +221,7 @@ bool TestAnnotationManager::CanResizeType(int32_t type)
 bool TestAnnotationManager::HasVertexHandles(int32_t type)
 {
     logCall(QStringLiteral("HasVertexHandles"), QString::number(type));
-    return false;
+    return vertexTypes.count(type) != 0;
 }
 
 HRESULT TestAnnotationManager::OpenPopupNote(

@@ -36,8 +36,10 @@ public:
     HRESULT OnCommand(uint32_t command) override;
     int32_t GetId() override;
     bool IsDisabled() override;
+    int32_t OwnsCursor() override;
 
     int32_t id;
+    int32_t ownsCursor = 0;
     bool disabled = false;
     // Runs inside OnPointer, as a host's pane may call back into the library.
     std::function<void()> whenPointed;
@@ -96,6 +98,9 @@ public:
 class TestPathMaskTool : public TestInputTool<IZPdfPathMaskTool> {
 public:
     TestPathMaskTool();
+
+    // ---- content editing, review states and free text
+    void Deactivate() override;
 };
 class TestLinkTool : public TestInputTool<IZPdfLinkTool> {
 public:
@@ -104,6 +109,10 @@ public:
 class TestDragOut : public TestInputTool<IZDragOut> {
 public:
     TestDragOut();
+    void DropAt(int32_t x, int32_t y) override;
+    bool IsDragging() override;
+
+    bool dragging = false;
     void Cancel() override;
 };
 class TestOverlayTool : public TestInputTool<IZPdfOverlayTool> {
@@ -174,8 +183,10 @@ public:
     void SetCursor(int32_t id) override;
     int32_t GetCursorPosX() override;
     int32_t GetCursorPosY() override;
+    HRESULT IsCursorEnabled(int32_t* out) override;
 
     int32_t cursor = 0;
+    int32_t enabled = 1;
     QPoint position;
 };
 
@@ -212,10 +223,14 @@ public:
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
     QRectF GetRect() override;
+    QRectF GetClipRect() override;
+
     int32_t GetRotation() override;
     QPointF PageToView(double x, double y, int32_t rotation) override;
 
     QRectF rect;
+    // What GetClipRect answers; an empty one: the whole page.
+    QRectF clipRect;
     int32_t rotation = 0;
     // The unrotated page in page units; from the rectangle when empty.
     QSizeF pageSize;
@@ -240,6 +255,8 @@ public:
     void Clear() override;
     QRect GetRect() override;
     void BeginAt(int32_t x, int32_t y, bool rubberBand) override;
+    void TrackTo(int32_t x, int32_t y) override;
+    void ExtendTo(int32_t x, int32_t y) override;
 
     // The rubber band GetRect answers.
     QRect rect;
@@ -267,8 +284,12 @@ public:
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
     bool IsMarkPending() override;
+    bool IsInputPending() override;
+    bool IsEditPending() override;
 
     bool markPending = false;
+    bool inputPending = false;
+    bool editPending = false;
 
     // ---- view keys, scrolling, host events, paint and menus
     int32_t GetFormToolKind() override;
@@ -303,6 +324,19 @@ public Q_SLOTS:
     void onMeasureFinishTimeout();
 };
 
+// Splits at spaces: every word and every space is a piece of its own.
+class TestWordBreaker : public IZWordBreaker, public HostObject {
+public:
+    TestWordBreaker();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT BreakWords(const WCHAR* text, int32_t length, int32_t locale, int32_t* count,
+        std::vector<int32_t>* lengths) override;
+
+    // When set, count claims this many pieces more than there are.
+    int32_t overstate = 0;
+};
+
 // A handle as the test host writes it in the call log.
 QString handleText(const PdfAnnotationHandle& handle);
 
@@ -327,9 +361,14 @@ public:
     void SetCurrentKind(int32_t kind) override;
     bool CanDrag() override;
     void EndInteraction() override;
+    void BeginDrag(const QPoint* point) override;
+    void DragTo(const QPoint* point) override;
+    void EndDrag(const QPoint* point) override;
+    bool IsDragging() override;
 
     int32_t currentKind = 0;
     bool canDrag = false;
+    bool dragging = false;
 };
 
 class TestMeasureController : public IZPdfMeasureController, public HostObject {
@@ -340,6 +379,9 @@ public:
     bool IsActive() override;
 
     bool active = false;
+
+    // ---- content editing, review states and free text
+    void Stop() override;
 };
 
 class TestPageDisplay : public IZPdfPageDisplay, public HostObject {
@@ -358,8 +400,12 @@ public:
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
     HRESULT GetOffset(int32_t* offset) override;
+    int32_t GetLineStep() override;
+    bool CanScroll() override;
 
     int32_t offset = 0;
+    int32_t lineStep = 20;
+    bool canScroll = false;
 };
 
 class TestCatalog : public IZPdfCatalog, public HostObject {

@@ -1,6 +1,7 @@
-// Double click, triple click and the drags of the left button. Only the drag
-// start is built yet (it begins the drag of a new signature field); the other
-// handlers pass the event on.
+// Double click, triple click and the drags of the left button: the tool
+// families get each event in a fixed order; what belongs to none of them
+// (opening an attachment, selecting an annotation, starting an object drag or
+// hand pan, the drag of a new signature field) happens here.
 #include "framework/host/annotmanager.h"
 #include "framework/host/application.h"
 #include "framework/host/document.h"
@@ -12,10 +13,22 @@
 #include "view/tool_ids.h"
 #include "view/view_event.h"
 
+#include <QTimer>
+
 using namespace zview;
 
 namespace {
 constexpr int32_t kEditorModeVideo = 8;
+constexpr uint16_t kHitText = 1;
+constexpr uint16_t kHitMarkup = 4;
+constexpr int32_t kAnnotFileAttachment = 24;
+constexpr int kMeasureFinishMs = 500;
+
+bool isShapeTool(int32_t tool) { return tool >= 13 && tool <= 19; }
+bool isMeasureTool(int32_t tool) { return tool >= ToolMeasureDistance && tool <= ToolMeasureArea; }
+
+// Annotation types a double click leaves unselected.
+bool selectsNothingOnDoubleClick(int32_t type) { return type == 14 || type == 34 || type == 36; }
 constexpr int32_t kEditorModeAudio = 9;
 
 // Annotation types that follow the pointer whatever they are.
@@ -33,13 +46,112 @@ bool toolSkipsMarkup(int32_t tool)
 }
 } // namespace
 
-HRESULT ZPdfViewEvent::onLeftDoubleClick(ZVIEW_POINTER_ARGS) { return kPendingNotTaken; }
+HRESULT ZPdfViewEvent::onLeftDoubleClick(ZVIEW_POINTER_ARGS)
+{
+    if (!m_view || !m_document)
+        return S_OK;
+    IZPdfAnnotationManager* manager = m_document->GetAnnotationManager();
+    if (!manager || !m_document->GetTextSelection())
+        return S_OK;
+    IZViewTool* controller = m_view->GetToolController();
+    if (controller && controller->HitTest(x, y) && m_hit.kind != kHitMarkup
+        && m_hit.kind != kHitText)
+        controller->OnDoubleClick(x, y, flags);
+    onAnnotationDoubleClick(x, y, &m_hit);
 
-HRESULT ZPdfViewEvent::onLeftTripleClick(ZVIEW_POINTER_ARGS) { return kPendingNotTaken; }
+    const PdfAnnotationHandle handle = manager->HitTest(QPoint(x, y), 0, 3);
+    const bool valid = manager->IsValid(handle);
+    const int32_t type = valid ? manager->GetAnnotationType(handle, 0) : 0;
+    if (valid) {
+        if (type == kAnnotFileAttachment) {
+            // The host asks before it opens the file and never runs it.
+            PdfAttachmentInfo record;
+            if (manager->GetAttachmentInfo(&record, &handle))
+                m_document->OpenAttachment(u"doubleclick", &record);
+        } else if (type == AnnotTypewriter) {
+            const PdfAnnotationHandle editing = manager->GetEditingAnnotation();
+            if (editing.word0 != handle.word0 || editing.word1 != handle.word1)
+                notifyFreeTextAt(x, y, handle);
+        } else if (!selectsNothingOnDoubleClick(type) && !manager->IsFormFieldType(type)) {
+            if (!m_view->IsPlayingSlides())
+                manager->SelectAnnotation(handle);
+        }
+    }
+    onTextMarkupPointer(message, button, flags, x, y);
+    if (manager->IsValid(manager->GetEditingAnnotation()))
+        manager->OnEditDoubleClick(x, y);
+    else if (type == AnnotTypewriter)
+        notifyFreeTextAt(x, y, handle);
 
-HRESULT ZPdfViewEvent::onLeftDragDetect(ZVIEW_POINTER_ARGS) { return kPendingNotTaken; }
+    const int32_t tool = currentToolType();
+    if (isShapeTool(tool)) {
+        onTextSelectTool(message, button, flags, x, y);
+    } else if (isMeasureTool(tool)) {
+        manager->EndMeasurementAt(x, y);
+        manager->SetMeasureArmed(false);
+        m_measureFinishTimer->start(kMeasureFinishMs);
+    }
+    selectWordAtPoint(x, y);
+    return S_OK;
+}
 
-HRESULT ZPdfViewEvent::onLeftDragEnd(ZVIEW_POINTER_ARGS) { return kPendingNotTaken; }
+HRESULT ZPdfViewEvent::onLeftTripleClick(ZVIEW_POINTER_ARGS)
+{
+    if (!m_view || !m_document)
+        return S_OK;
+    IZPdfAnnotationManager* manager = m_document->GetAnnotationManager();
+    if (!manager || !m_document->GetTextSelection())
+        return S_OK;
+    m_view->SetClickPoint(QPoint(x, y));
+    {
+        ZPdfObjectUnderPoint under(m_view, QPointF(x, y));
+        if (auto* object = static_cast<IZObjectEditor*>(under.object())) {
+            const QPointF p = objectPointAt(object, x, y);
+            object->OnTripleClickAt(float(p.x()), float(p.y()));
+        }
+    }
+    onTextMarkupPointer(message, button, flags, x, y);
+    if (manager->IsValid(manager->GetEditingAnnotation()))
+        manager->OnEditTripleClick(x, y);
+    return S_OK;
+}
+
+HRESULT ZPdfViewEvent::onLeftDragDetect(ZVIEW_POINTER_ARGS)
+{
+    if (!m_document || !m_view)
+        return S_OK;
+    // A resize handle under the pointer: the resize drag takes over.
+    if (m_resizeEdge != -1)
+        return S_CMD_NOTHANDLED;
+    {
+        ZPdfObjectUnderPoint under(m_view, QPointF(x, y));
+        if (auto* object = static_cast<IZObjectEditor*>(under.object())) {
+            if (!(m_document->IsModified() && object->IsActive())) {
+                m_dragPending = 1;
+                m_dragLastPoint = QPoint(x, y);
+                m_dragHitKind = m_hit.kind;
+                armDragOut(x, y);
+                saveViewSnapshot();
+            }
+            return S_CMD_NOTHANDLED;
+        }
+    }
+    // Kept as the host expects it: 1 over empty page space with an idle tool
+    // controller makes the dispatcher report the drag as handled, so nothing
+    // later in the chain sees it.
+    IZViewTool* controller = m_view->GetToolController();
+    if (controller && !controller->IsTracking() && !m_document->IsImageEditing())
+        return S_FALSE;
+    return S_CMD_NOTHANDLED;
+}
+
+HRESULT ZPdfViewEvent::onLeftDragEnd(ZVIEW_POINTER_ARGS)
+{
+    if (!m_view || !m_document)
+        return S_OK;
+    onFillSignTool(message, button, flags, x, y);
+    return S_CMD_NOTHANDLED;
+}
 
 HRESULT ZPdfViewEvent::onLeftDragStart(ZVIEW_POINTER_ARGS)
 {

@@ -22,3 +22,8 @@ void ZPdfViewEvent::onFreeTextEditEnded(int32_t, int32_t) { }
 void ZPdfViewEvent::notifyFreeTextAt(int32_t, int32_t, const PdfAnnotationHandle&) { }
 
 int32_t ZPdfViewEvent::mayAnnotate(int32_t) { return 0; }
+
+HRESULT ZPdfViewEvent::onAnnotationDoubleClick(int32_t, int32_t, PdfHitRecord*)
+{
+    return kPendingNotTaken;
+}

@@ -97,12 +97,7 @@ void ZPdfViewEvent::releaseOverPageObject(int32_t x, int32_t y, IZPdfEditor* edi
     if (!object)
         return;
 
-    const int32_t page = object->GetPageIndex(1);
-    QRectF pageRect;
-    m_view->GetPageRect(&pageRect, page, false);
-    IZPdfViewLayout* layout = m_view->GetViewLayout();
-    const int32_t rotation = layout ? layout->GetRotation() : 0;
-    const QPointF objectPoint = object->ViewToObject(x, y, pageRect, rotation, false);
+    const QPointF objectPoint = objectPointAt(object, x, y);
 
     bool selecting = m_hit.kind == kSelectionHitKind;
     if (!selecting) {
@@ -131,7 +126,7 @@ HRESULT ZPdfViewEvent::onLeftUpEndDrag(ZVIEW_POINTER_ARGS)
     if (!m_dragPending)
         return S_CMD_NOTHANDLED;
     m_dragPending = 0;
-    updateCursor(message, button, flags, m_hit.kind, isPointOnPage(x, y), 0);
+    updateCursor(message, button, flags, m_hit.kind, isPointOnPage(x, y), packPoint(x, y));
     pushViewHistory();
     finishDragOut(x, y);
     return S_CMD_NOTHANDLED;
@@ -159,7 +154,7 @@ HRESULT ZPdfViewEvent::onLeftUpNoDrag(ZVIEW_POINTER_ARGS)
         return S_CMD_NOTHANDLED;
     PdfHitRecord hit;
     m_view->HitTest(cursorX, cursorY, &hit);
-    updateCursor(message, button, flags, hit.kind, isPointOnPage(x, y), 0);
+    updateCursor(message, button, flags, hit.kind, isPointOnPage(x, y), packPoint(x, y));
     return S_CMD_NOTHANDLED;
 }
 

@@ -11,6 +11,7 @@
 #include "framework/host/view.h"
 #include "platform/suite/zsuite.h"
 #include "services/edit_modes.h"
+#include "view/int_range.h"
 #include "view/pointer_codes.h"
 #include "view/view_module_state.h"
 #include "view/view_event.h"
@@ -218,8 +219,8 @@ int32_t ZPdfViewEvent::superNoteStep(ZVIEW_POINTER_ARGS)
     }
 
     const QRectF rect = pageView->GetRect();
-    const int32_t localX = int32_t(x - rect.left());
-    const int32_t localY = int32_t(y - rect.top());
+    const int32_t localX = clampToInt(x - rect.left());
+    const int32_t localY = clampToInt(y - rect.top());
     const int32_t r = layer->OnPointer(message, button, flags, localX, localY, pageIndex);
 
     if (message == MsgMove) {

@@ -211,6 +211,8 @@ public:
     bool isPointOnPage(int32_t x, int32_t y) const;
     uint64_t pageObjectStateAt(int32_t x, int32_t y) const;
     static int32_t toolToAnnotationType(int32_t tool);
+    // A view point in the coordinates of a page object (its page, the view's rotation).
+    QPointF objectPointAt(struct IZObjectEditor* object, int32_t x, int32_t y) const;
 
     // ---- steps of the left button
     void placeSignatureField(int32_t x, int32_t y);
@@ -221,6 +223,19 @@ public:
     void updateCursor(uint32_t message, uint32_t button, uint32_t flags, uint16_t hitKind,
         bool onPage, uint64_t point);
     void updateResizeCursor(int32_t x, int32_t y);
+    // ---- steps of the move and wheel handlers
+    // The hand pan and object drag follow the pointer, within the view.
+    void panByDrag(int32_t x, int32_t y);
+    // Scrolls a line toward a view edge the pointer has crossed.
+    void autoScrollAtEdge(int32_t x, int32_t y);
+    // One drag step of a text or rubber-band selection.
+    void dragSelectionStep(int32_t x, int32_t y, uint32_t flags);
+    // True when the page object under the point took the wheel notch.
+    bool wheelOverObject(uint32_t message, int32_t x, int32_t y);
+    // The document's fill-and-sign object while form filling is on, else null.
+    struct IZPdfFillSignManager* activeFillSignManager() const;
+    // The e-book pointer's cursor by the kind of object under it.
+    void setHitCursor(uint32_t message, uint32_t button, uint32_t flags, int32_t kind, bool onPage);
     bool tooltipTextAt(BSTR* text, int32_t* x, int32_t* y);
     HRESULT pressOnPageObject(int32_t x, int32_t y, PdfHitRecord* hit, uint32_t flags);
     void armDragOut(int32_t x, int32_t y);
@@ -230,6 +245,9 @@ public:
     void endFreeTextEditing();
     void notifyFreeTextAt(int32_t x, int32_t y, const PdfAnnotationHandle& handle);
     int32_t mayAnnotate(int32_t type);
+    HRESULT onAnnotationDoubleClick(int32_t x, int32_t y, PdfHitRecord* hit);
+    // The word under a double click on text of the page object being edited.
+    bool selectWordAtPoint(int32_t x, int32_t y);
     bool signFieldRectAt(QPoint point, QRect* field, QRect* pageArea, int mode);
 
     // ---- keys, scrolling, history, host events, paint and menus

@@ -1,6 +1,7 @@
 // Small helpers that every handler family of the view sink shares.
 #include "framework/host/application.h"
 #include "framework/host/document.h"
+#include "framework/host/editing.h"
 #include "framework/host/mainwindow.h"
 #include "framework/host/view.h"
 #include "view/view_event.h"
@@ -40,6 +41,18 @@ uint64_t ZPdfViewEvent::pageObjectStateAt(int32_t x, int32_t y) const
         return 0;
     IZPdfPageObject* object = m_view->GetPageObject(page);
     return object ? object->GetState() : 0;
+}
+
+QPointF ZPdfViewEvent::objectPointAt(IZObjectEditor* object, int32_t x, int32_t y) const
+{
+    if (!object || !m_view)
+        return QPointF();
+    const int32_t page = object->GetPageIndex(1);
+    QRectF pageRect;
+    m_view->GetPageRect(&pageRect, page, false);
+    IZPdfViewLayout* layout = m_view->GetViewLayout();
+    const int32_t rotation = layout ? layout->GetRotation() : 0;
+    return object->ViewToObject(x, y, pageRect, rotation, false);
 }
 
 int32_t ZPdfViewEvent::toolToAnnotationType(int32_t tool)

@@ -1,13 +1,35 @@
-// Content-edit modes.
+// Content-edit modes: text, insertion, image and mixed content editing, the
+// content frames, copying as an image, and the helpers every mode switch uses.
 #pragma once
 
 #include "framework/command_decl.h"
+#include "framework/host/document.h"
+#include "framework/host/mainwindow.h"
+#include "framework/host/view.h"
 
-MORANE_PENDING_COMMAND(ZCommand_EditText, ZCommandDocument);
-MORANE_PENDING_COMMAND(ZCommand_EditImage, ZCommandDocument);
-MORANE_PENDING_COMMAND(ZCommand_EditExit, ZCommandDocument);
-MORANE_PENDING_COMMAND(ZCommand_EditInsertText, ZCommandDocument);
-MORANE_PENDING_COMMAND(ZCommand_EditContent, ZCommandDocument);
-MORANE_PENDING_COMMAND(ZCommand_EditContentInsertText, ZCommandDocument);
-MORANE_PENDING_COMMAND(ZCommand_ShowContentFrame, ZCommandDocument);
-MORANE_PENDING_COMMAND(ZCommand_CopyAsImage, ZCommandDocument);
+namespace moranehelper {
+// Puts the document into content text editing (insert: text insertion).
+void EnterTextEdit(
+    IZPdfMainWindow* mainWindow, IZPdfDocument* document, IZPdfView* view, bool insert);
+// Ends the editing of a free-text annotation before another mode starts.
+void EndFreeTextEditing(
+    IZPdfMainWindow* mainWindow, IZPdfDocument* document, IZPdfView* view, bool notify);
+// Leaves every content-edit mode; 1 when a host object it needs is missing.
+int ExitEditMode(IZApplication* app, IZCommandParams* params);
+} // namespace moranehelper
+
+#define MORANE_CONTENT_EDIT_COMMAND(Name)                                                          \
+    MORANE_COMMAND(Name, ZCommandDocument,                                                         \
+                   int32_t Execute(int64_t hostArg, uint32_t cmdId, uint32_t flags,                \
+                       IZCommandParams* params, IZApplication* app) override;                      \
+                   int32_t UpdateState(uint16_t cmdId, int64_t hostArg, IZApplication * app,       \
+                       ICommandItem * item) override;)
+
+MORANE_CONTENT_EDIT_COMMAND(ZCommand_EditText);
+MORANE_CONTENT_EDIT_COMMAND(ZCommand_EditImage);
+MORANE_CONTENT_EDIT_COMMAND(ZCommand_EditExit);
+MORANE_CONTENT_EDIT_COMMAND(ZCommand_EditInsertText);
+MORANE_CONTENT_EDIT_COMMAND(ZCommand_EditContent);
+MORANE_CONTENT_EDIT_COMMAND(ZCommand_EditContentInsertText);
+MORANE_CONTENT_EDIT_COMMAND(ZCommand_ShowContentFrame);
+MORANE_CONTENT_EDIT_COMMAND(ZCommand_CopyAsImage);

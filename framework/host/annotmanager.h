@@ -65,6 +65,28 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual bool IsInking() = 0;
     virtual bool IsMeasuring() = 0;
     virtual bool IsErasing() = 0;
+
+    // ---- pointer: clicks, drags, moves, cursor, text selection
+    // False when no attachment lies at the handle.
+    virtual bool GetAttachmentInfo(struct PdfAttachmentInfo* record, const PdfAnnotationHandle* handle)
+        = 0;
+    virtual void OnEditDoubleClick(int32_t x, int32_t y) = 0;
+    virtual void OnEditTripleClick(int32_t x, int32_t y) = 0;
+    virtual void EndMeasurementAt(int32_t x, int32_t y) = 0;
+    virtual void SetMeasureArmed(bool armed) = 0;
+    virtual void SetHoverAnnotation(const PdfAnnotationHandle& handle) = 0;
+    virtual bool HasHoverAnnotation() = 0;
+    virtual void ClearHoverAnnotation() = 0;
+    // The manager's other hit test.
+    virtual PdfAnnotationHandle HitTestAt(const QPoint& point, int32_t mode) = 0;
+    virtual void SetTextHover(bool on) = 0;
+    // The manager's own pointer interaction (text selection, shape points).
+    virtual void OnPointerDown(int32_t x, int32_t y) = 0;
+    virtual void OnPointerMove(int32_t x, int32_t y, bool shift) = 0;
+    virtual void OnPointerUp(int32_t x, int32_t y) = 0;
+    virtual void OnPointerClick(int32_t x, int32_t y) = 0;
+    // The resize handle 0 to 7 of the annotation under the point, -1 none.
+    virtual int32_t HandleAtPoint(const PdfAnnotationHandle& handle, int32_t x, int32_t y) = 0;
     // Moves the selected annotations by step in the arrow key's direction.
     virtual void NudgeSelection(const PdfAnnotationSet& selected, uint32_t key, int32_t step) = 0;
     virtual void SetShiftPressed(bool pressed) = 0;
@@ -94,6 +116,11 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual void ResetAfterFinish(bool flag) = 0;
     virtual void ResetBeforeCompress(int flags) = 0;
 
+    // ---- content editing, review states and free text
+    // The empty handle ends the editing of an annotation.
+    virtual void SetEditingAnnotation(const PdfAnnotationHandle& handle) = 0;
+    virtual void OnSuperNoteModeOn() = 0;
+    virtual void OnSuperNoteModeOff() = 0;
     // ---- zoom, layout and navigation commands
     virtual bool IsEditingBusy() = 0;
     virtual bool IsCreatingBusy() = 0;

@@ -101,6 +101,12 @@ struct IZDocument : IUnknown {
     // Null unless the document is rights-managed.
     virtual struct IZPdfRightsPolicy* GetRightsPolicy() = 0;
 
+    // ---- pointer: clicks, drags, cursor, text selection
+    virtual bool IsImageEditing() = 0;
+    // Opens an embedded file: the host asks the user first, saves it under
+    // its base name and never runs it.
+    virtual HRESULT OpenAttachment(const WCHAR* source, PdfAttachmentInfo* record) = 0;
+
     // ---- annotation and viewing commands
     // 2 while the document is busy.
     virtual int GetDocumentState() = 0;
@@ -130,6 +136,20 @@ struct IZDocument : IUnknown {
     // 0 PDF, 1 and 2 the e-book kinds.
     virtual int GetDocumentType() = 0;
 
+    // ---- content editing, review states and free text
+    // The attachment panel (borrowed), or null.
+    virtual struct IZPdfAttachmentPanel* GetAttachmentPanel() = 0;
+    virtual void SetInteractionPending(bool pending) = 0;
+    // What the option means is the host's.
+    virtual void SetEditOption(int option) = 0;
+    virtual bool IsImageEditing() = 0;
+    // The document's path as a new BSTR the caller frees.
+    virtual HRESULT GetFileInfo(BSTR* path) = 0;
+    // Whether the document has a text layer under its scans; the argument is the host's.
+    virtual bool IsDoubleLayer(int flags) = 0;
+    virtual void SetSuperNoteMode(bool on, bool refresh) = 0;
+    // Work the document has pending (borrowed), or null.
+    virtual struct IZPdfPendingTask* GetPendingTask() = 0;
     // ---- zoom, layout and navigation commands
     // Borrowed; null when the document keeps none.
     virtual struct IZPdfNavigationHistory* GetNavigationHistory() = 0;

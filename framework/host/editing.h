@@ -55,11 +55,33 @@ struct IZPdfEditor : IUnknown {
     virtual void EnterVideoEditing() = 0;
     virtual void EnterAudioEditing() = 0;
 
+
+    // ---- cursor choice
+    virtual bool IsFormatBrushActive() = 0;
     // ---- saving before an operation, page operations
     // Drops the changes not yet saved.
     virtual void DiscardEdits() = 0;
+
+    // ---- content editing, review states and free text
+    virtual void ResetObjectSelection(int kind, bool refresh) = 0;
+    virtual void SetHandMode(bool on) = 0;
+    // Starts an edit; the code says from where (1 text, 13 insert text, 7 image...).
+    virtual void BeginEdit(int code) = 0;
+    virtual void LeaveEditMode5() = 0;
+    // 1 frames shown, 2 hidden; out is left as it was when the state is not set.
+    virtual void GetContentFrameState(int* out) = 0;
+    virtual void SetContentFrameState(int state) = 0;
+    virtual void NotifyContentEditEnded() = 0;
+    // Non-zero when something was copied.
+    virtual int CopySelectionAsImage(int kind, bool flag) = 0;
 };
 constexpr IID IID_IZPdfEditor = guidFromString("{C63E9042-7D51-4F83-A0B4-3B2D8E5F9C76}");
+
+// A range of characters of a page object, end exclusive.
+struct PdfCharRange {
+    int32_t start = 0;
+    int32_t end = 0;
+};
 
 // The page object being edited in a view.
 struct IZObjectEditor : IUnknown {
@@ -78,6 +100,25 @@ struct IZObjectEditor : IUnknown {
     virtual QPointF ViewToObject(int x, int y, const QRectF& pageRect, int rotation, bool flag) = 0;
     virtual void ApplyToolAt(float x, float y) = 0;
     virtual void EndEditing() = 0;
+
+    // ---- pointer: moves, wheel, right button, triple click, word selection
+    // Object coordinates.
+    virtual void OnMoveAt(float x, float y, uint32_t flags) = 0;
+    // True when the object took the wheel notch.
+    virtual bool OnWheelAt(float x, float y, float delta) = 0;
+    virtual bool AcceptsContextAt(float x, float y) = 0;
+    virtual void OnTripleClickAt(float x, float y) = 0;
+    // Negative when no character lies at the object point.
+    virtual int32_t CharIndexAt(int32_t x, int32_t y) = 0;
+    // The four corners of a character: x0..x3 then y0..y3.
+    virtual void GetCharQuad(int32_t index, float (*quad)[8]) = 0;
+    // Left, right, top, bottom.
+    virtual void GetCharRect(int32_t index, float (*rect)[4]) = 0;
+    // The word around a character; false when there is none.
+    virtual bool GetWordRange(bool flag, int32_t index, struct PdfCharRange* range) = 0;
+    virtual QString GetTextRange(int32_t start, int32_t end) = 0;
+    virtual bool SelectCharRangeEx(bool flag, const struct PdfCharRange* range) = 0;
+    virtual bool SelectCharRange(int32_t start, int32_t end) = 0;
     // True when the object used the key.
     virtual bool KeyDown(uint32_t key, uint32_t modifiers) = 0;
     virtual bool KeyUp(uint32_t key, uint32_t modifiers) = 0;
@@ -89,6 +130,9 @@ constexpr IID IID_IZObjectEditor = guidFromString("{D74FA153-8E62-4094-B1C5-4C3E
 // The document's page selection.
 struct IZPdfPageSelection : IUnknown {
     virtual PdfPageSelection GetSelection() = 0;
+
+    // ---- content editing, review states and free text
+    virtual void Update() = 0;
 };
 constexpr IID IID_IZPdfPageSelection = guidFromString("{E85AB264-9F73-41A5-82D6-5D4FA071BE98}");
 
@@ -153,6 +197,7 @@ struct IZPdfViewLayout : IUnknown {
         double zoomX, double zoomY, double centreX, double centreY, bool a, bool b, bool c)
         = 0;
 
+    // ---- content editing, review states and free text
     // ---- zoom, layout and navigation commands
     // 1 actual size, 2 fit width, 3 fit page, 4 fit visible; others: none.
     virtual int GetFitMode() = 0;
@@ -203,6 +248,13 @@ struct IZViewTool : IUnknown {
         uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y)
         = 0;
     virtual bool IsSelecting() = 0;
+
+    // ---- pointer: double click, drags, cursor
+    virtual bool HitTest(int32_t x, int32_t y) = 0;
+    virtual void OnDoubleClick(int32_t x, int32_t y, uint32_t flags) = 0;
+    virtual bool IsTracking() = 0;
+    // 1 while the tool shows its own cursor.
+    virtual int32_t GetState() = 0;
     // 0 takes the key.
     virtual HRESULT OnKey(uint32_t message, uint32_t key, uint32_t modifiers) = 0;
     // 0: it painted and nothing may paint after it.

@@ -79,6 +79,18 @@ struct IZMainWindow : IUnknown {
         = 0;
     virtual HRESULT StartCompress() = 0;
 
+    // ---- content editing, review states and free text
+    virtual void SetFreeTextBoxMode(bool on) = 0;
+    virtual void SetTextCommentBoxMode(bool on) = 0;
+    virtual void SetInstructBoxMode(bool on) = 0;
+    virtual bool IsTextCommentBoxMode() = 0;
+    virtual bool IsInstructBoxMode() = 0;
+    virtual bool IsFreeTextBoxMode() = 0;
+    virtual void SetThumbnailViewMode(bool on) = 0;
+    // Offers recognition of a scan; what the two numbers tune is the host's.
+    virtual void StartAiOcrToPdf(int a, int b, const QVariant& options) = 0;
+    virtual int ShouldShowScanEditTip() = 0;
+    virtual void ShowScanEditTip() = 0;
     // ---- zoom, layout and navigation commands
     virtual bool ShouldHideViewCommands() = 0;
 };

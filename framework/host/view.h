@@ -142,6 +142,11 @@ struct IZPdfView : IUnknown {
     // View to screen pixels, in place.
     virtual void ClientToScreen(int32_t* x, int32_t* y) = 0;
 
+    // ---- pointer: clicks, drags, text selection
+    virtual void SetClickPoint(const QPoint& point) = 0;
+    virtual bool IsContentEditing() = 0;
+    virtual bool IsTextInputActive() = 0;
+
     // ---- annotation and viewing commands
     // The sink the host received for this view from _PdCreateViewEvent
     // (borrowed), or whatever else the host keeps there; null when none.
@@ -151,6 +156,14 @@ struct IZPdfView : IUnknown {
     // ---- saving before an operation, page operations
     virtual struct IZPdfInteractionTool* GetInteractionTool() = 0;
 
+    // ---- content editing, review states and free text
+    // The image tool (borrowed), or null.
+    virtual struct IZPdfImageTool* GetImageTool() = 0;
+    virtual bool IsMixedEditView() = 0;
+    virtual void SetSuperNoteLayout(bool on) = 0;
+    virtual void ShowSuperNoteTip() = 0;
+    // The side panels (borrowed), or null.
+    virtual struct IZPdfSidePanels* GetSidePanels() = 0;
     // ---- zoom, layout and navigation commands
     // Host-owned 32-bit counters (7 actual size, 8 fit width, 9 fit page), or null.
     virtual int32_t* GetUsageCounters() = 0;

@@ -54,6 +54,8 @@ constexpr IID IID_IZPaneInput = guidFromString("{E045F39D-BA20-4DD4-AEF5-2679064
 struct IZPdfViewPane : IZPaneInput {
     virtual int32_t GetId() = 0;
     virtual bool IsDisabled() = 0;
+    // Non-zero while the pane keeps the view's cursor.
+    virtual int32_t OwnsCursor() = 0;
 };
 constexpr IID IID_IZPdfViewPane = guidFromString("{EA322C7F-7F38-4886-AC48-FBF755085B1A}");
 
@@ -73,6 +75,9 @@ struct IZPdfPathMaskTool : IUnknown {
     virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
     ZVIEW_HOST_KEY_OP
     ZVIEW_HOST_PAINT_OP
+
+    // ---- content editing, review states and free text
+    virtual void Deactivate() = 0;
 };
 constexpr IID IID_IZPdfPathMaskTool = guidFromString("{E237784E-1E07-4521-9F0F-63AC313B1BBA}");
 
@@ -97,6 +102,10 @@ constexpr IID IID_IZPdfSplitTool = guidFromString("{9A4553A5-7654-4986-8E7D-CD4A
 struct IZDragOut : IUnknown {
     virtual bool IsActive() = 0;
     virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
+
+    // ---- pointer moves
+    virtual void DropAt(int32_t x, int32_t y) = 0;
+    virtual bool IsDragging() = 0;
     ZVIEW_HOST_PAINT_OP
     // Drops a drag in progress.
     virtual void Cancel() = 0;
@@ -162,6 +171,10 @@ struct IZCursorService : IUnknown {
     // The pointer position as of the view's last SyncCursor.
     virtual int32_t GetCursorPosX() = 0;
     virtual int32_t GetCursorPosY() = 0;
+
+    // ---- cursor choice
+    // out 0: the cursor must not be changed now.
+    virtual HRESULT IsCursorEnabled(int32_t* out) = 0;
 };
 constexpr IID IID_IZCursorService = guidFromString("{472EAF92-DE39-4901-BA2E-91004DD38BA5}");
 
@@ -199,6 +212,10 @@ constexpr uint32_t TooltipWindowClosingCode = 17;
 struct IZPdfPageView : IUnknown {
     // View coordinates.
     virtual QRectF GetRect() = 0;
+
+    // ---- pointer moves
+    // The part of the page's content that is shown, view coordinates.
+    virtual QRectF GetClipRect() = 0;
     // The rotation the page is shown with, 0 to 3.
     virtual int32_t GetRotation() = 0;
     // A page point in the page view's own pixels (from its top-left corner).
@@ -220,6 +237,11 @@ struct IZPdfTextSelection : IUnknown {
     virtual QRect GetRect() = 0;
     virtual void BeginAt(int32_t x, int32_t y, bool rubberBand) = 0;
 
+    // ---- pointer moves
+    // The rubber band follows the pointer.
+    virtual void TrackTo(int32_t x, int32_t y) = 0;
+    // The text selection follows the pointer.
+    virtual void ExtendTo(int32_t x, int32_t y) = 0;
     // ---- annotation and viewing commands
     virtual PdfTextSegments GetSegments() = 0;
     // How many text segments are selected (0: no text is selected).
@@ -237,6 +259,11 @@ constexpr IID IID_IZPdfTextSelection = guidFromString("{2561E6D3-30D1-4B00-ABBE-
 struct IZPdfFormManager : IUnknown {
     // A form-fill mark waits to be placed.
     virtual bool IsMarkPending() = 0;
+
+    // ---- the wheel
+    // Typing into a field or editing a field waits to be finished.
+    virtual bool IsInputPending() = 0;
+    virtual bool IsEditPending() = 0;
     // The form-field kind being created, 0 none.
     virtual int32_t GetFormToolKind() = 0;
     virtual void SetFormToolKind(int32_t kind) = 0;
@@ -253,6 +280,28 @@ struct IZPdfMediaManager : IUnknown {
 };
 constexpr IID IID_IZPdfMediaManager = guidFromString("{003978CB-CA08-4D4F-A8A4-99E736723971}");
 
+// A file attachment as the annotation manager describes it; the library only
+// hands it from GetAttachmentInfo to OpenAttachment.
+struct PdfAttachmentInfo {
+    QString name;
+    QString path;
+    QString description;
+    QString mimeType;
+    int32_t size = 0;
+    int32_t flags = 0;
+    int32_t page = -1;
+    int32_t index = -1;
+};
+
+// Splits a text into pieces (words and what lies between them) for a
+// locale; the lengths are the caller's, count says how many are valid.
+struct IZWordBreaker : IUnknown {
+    virtual HRESULT BreakWords(const WCHAR* text, int32_t length, int32_t locale, int32_t* count,
+        std::vector<int32_t>* lengths)
+        = 0;
+};
+constexpr IID IID_IZWordBreaker = guidFromString("{7E2990D6-E832-4E5F-8BAE-1E1CDD53622B}");
+
 // The host's record of a view position, exchanged by value; the library only
 // makes default ones.
 struct PdfViewState {
@@ -268,12 +317,21 @@ struct IZPdfFillSignManager : IUnknown {
     // A placed mark can be dragged.
     virtual bool CanDrag() = 0;
     virtual void EndInteraction() = 0;
+
+    // ---- the fill-and-sign object's drag
+    virtual void BeginDrag(const QPoint* point) = 0;
+    virtual void DragTo(const QPoint* point) = 0;
+    virtual void EndDrag(const QPoint* point) = 0;
+    virtual bool IsDragging() = 0;
 };
 constexpr IID IID_IZPdfFillSignManager = guidFromString("{6E2A91C5-3F07-4B8D-A514-C29E07B3D6F1}");
 
 // The document's measurement tool.
 struct IZPdfMeasureController : IUnknown {
     virtual bool IsActive() = 0;
+
+    // ---- content editing, review states and free text
+    virtual void Stop() = 0;
 };
 constexpr IID IID_IZPdfMeasureController = guidFromString("{91D35B0E-7C48-4A26-B0E3-58F1C6A2D947}");
 
@@ -287,6 +345,12 @@ constexpr IID IID_IZPdfPageDisplay = guidFromString("{C3F0A7D2-58E1-4B96-9D4A-0E
 // One of the view's scroll bars.
 struct IZPdfScrollArea : IUnknown {
     virtual HRESULT GetOffset(int32_t* offset) = 0;
+
+    // ---- pointer moves and the wheel
+    // Pixels of one line step.
+    virtual int32_t GetLineStep() = 0;
+    // The area can move at all (its content is larger than the view).
+    virtual bool CanScroll() = 0;
 };
 constexpr IID IID_IZPdfScrollArea = guidFromString("{4A8E6B13-D2C9-4F70-A65B-7E91C0D3F258}");
 

@@ -7,6 +7,7 @@
 #include <QChar>
 #include <QSettings>
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
@@ -66,6 +67,12 @@ ZSUITE_API QChar separator();
 
 // The suite runs in its Vesk mode (its own office formats shown first).
 ZSUITE_API bool getIsVeskMode();
+
+namespace onlineparams {
+// A parameter the suite fetched for a group; nothing is fetched here: the
+// answer is the configuration's ("onlineparams/GROUP/KEY"), false when unset.
+ZSUITE_API bool getParam_extra(const QString& group, const QString& key, QVariant& value);
+} // namespace onlineparams
 
 // Platform file name of a library from its base name ("ostrel" -> "libostrel.so").
 ZSUITE_API QString getLibFileName(const QString& baseName);

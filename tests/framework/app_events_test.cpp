@@ -310,6 +310,20 @@ TEST_F(AppEventsTest, FilesForTheMainWindowShowItFirst)
     EXPECT_EQ(CallLog::take(), QStringList { "Args.GetCount" });
 }
 
+TEST_F(AppEventsTest, NamesStartingWithAByteOrderMarkArriveAsGiven)
+{
+    // U+FFFE and U+FEFF are the names' own first characters, not byte-order marks.
+    const QString swapped = QChar(0xFFFE) + QStringLiteral("a.pdf");
+    const QString marked = QChar(0xFEFF) + QStringLiteral("b.pdf");
+    EXPECT_EQ(events->OnEvent(848, list({ { swapped, "" }, { marked, "" } }), nullptr), S_OK);
+    EXPECT_EQ(CallLog::take().last(),
+        QStringLiteral("MainWindow.OpenFiles ") + swapped + QLatin1Char('|') + marked);
+
+    const QString ofd = QChar(0xFFFE) + QStringLiteral("c.ofd");
+    EXPECT_EQ(events->OnEvent(795, list({ { ofd, "1" } }), nullptr), S_OK);
+    EXPECT_EQ(started, (QVector<QStringList> { { "/opt/suite/tarvoofd.exe", ofd, "" } }));
+}
+
 TEST_F(AppEventsTest, OtherEventsAreAnsweredWithoutACall)
 {
     for (uint32_t id : { 0u, 784u, 796u, 4711u })

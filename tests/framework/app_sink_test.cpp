@@ -340,6 +340,11 @@ const QHash<QString, QString>& builtStates()
         put("tested",
             "Highlight SquigglyUnderline Underline Strikeout ReplaceText InsertText "
             "UnderlineShape HighlightAndAnnotation UnderlineAndAnnotation");
+        put("tested",
+            "EditText EditImage EditExit EditInsertText EditContent EditContentInsertText "
+            "ShowContentFrame CopyAsImage SuperNoteMode HideAnnotations");
+        put("tested",
+            "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         put("tested", "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         put("tested", "CompressBridge PDFExtractPage");
         put("tested", "AssociatePdf");

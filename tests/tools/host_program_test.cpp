@@ -62,6 +62,29 @@ TEST(HostProgram, CommandStepsAndTheirErrors)
         << out.toStdString();
 }
 
+// A number too large for its argument is an error, never cut to fit or negated.
+TEST(HostProgram, NumbersThatDoNotFitTheirArgument)
+{
+    int code = 0;
+    const QString out = runHost({ QStringLiteral("-") },
+        "init\n"
+        "mainwindow\n"
+        "query -0x8000000000000000\n"
+        "query 0x10000000000000000\n"
+        "exec 4294968358\n"
+        "exec 1062 -1\n"
+        "event 4294968091\n"
+        "query 0xFFFFFFFF\n",
+        &code);
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(out.contains("> query -0x8000000000000000\n  error: ")) << out.toStdString();
+    EXPECT_TRUE(out.contains("> query 0x10000000000000000\n  error: ")) << out.toStdString();
+    EXPECT_TRUE(out.contains("> exec 4294968358\n  error: ")) << out.toStdString();
+    EXPECT_TRUE(out.contains("> exec 1062 -1\n  error: ")) << out.toStdString();
+    EXPECT_TRUE(out.contains("> event 4294968091\n  error: ")) << out.toStdString();
+    EXPECT_TRUE(out.contains("> query 0xFFFFFFFF\n  result 0x00020001")) << out.toStdString();
+}
+
 // The store answers the schema default until written; an id the schema does not know reads
 // with status 1 and cannot be written.
 TEST(HostProgram, SettingSteps)

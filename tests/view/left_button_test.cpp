@@ -364,6 +364,27 @@ TEST_F(SignatureField, DefaultFieldGrowsWithTheZoom)
     EXPECT_EQ(placement(), placedAt("20,20 400x85"));
 }
 
+TEST_F(SignatureField, ZoomOrPageTheFieldCannotBePlacedOnPlacesNothing)
+{
+    auto* layout = dynamic_cast<testhost::TestViewLayout*>(doc.view->layout);
+    for (double zoom : { qQNaN(), qInf(), -qInf() }) {
+        layout->zoom = zoom;
+        leftRelease(100, 100);
+        EXPECT_EQ(placement(), QStringList()) << zoom;
+    }
+    layout->zoom = 1.0;
+    doc.view->pageRects[0] = QRectF(10, 10, qInf(), 800);
+    leftRelease(100, 100);
+    EXPECT_EQ(placement(), QStringList());
+}
+
+TEST_F(SignatureField, HugeZoomKeepsTheFieldInTheIntRange)
+{
+    dynamic_cast<testhost::TestViewLayout*>(doc.view->layout)->zoom = 1e30;
+    leftRelease(100, 100);
+    EXPECT_EQ(placement(), placedAt("-2.14748e+09,-2.14748e+09 2.14748e+09x2.14748e+09"));
+}
+
 TEST_F(SignatureField, NothingIsPlacedOffThePagesOrOnASignedDocument)
 {
     leftRelease(2000, 20);

@@ -137,3 +137,30 @@ TEST_F(FormEditing, RightsPolicyMustAllowUseAndFormEditing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NamedMenu, RightPressOnASignedFieldOpensTheSignatureMenu)
+{
+    doc.document->isSigned = true;
+    doc.annotations->atPoint = handle(6);
+    doc.annotations->signedFields.insert(6);
+    EXPECT_EQ(pointer(0x101, 1, 0, 40, 60), S_OK);
+    EXPECT_EQ(callsOf({ "AnnotationManager.ClearSelection", "AnnotationManager.ActivateSignatureAt",
+                  "AnnotationManager.OpenPopupNote", "CommandBars", "CommandBar" }),
+        QStringList(
+            { "AnnotationManager.ClearSelection", "AnnotationManager.ActivateSignatureAt 40 60",
+                "AnnotationManager.OpenPopupNote #6 0 1", "CommandBars.FindBar DigitalSignature",
+                "CommandBar.ShowPopup DigitalSignature 1040 560" }));
+    EXPECT_EQ(takeTesselLines(), QStringList { R"(menu "DigitalSignature" "right")" });
+
+    // Not for an unsigned document, nor while slides play.
+    doc.document->isSigned = false;
+    pointer(0x101, 1, 0, 40, 60);
+    doc.document->isSigned = true;
+    doc.view->playingSlides = true;
+    pointer(0x101, 1, 0, 40, 60);
+    EXPECT_EQ(callsOf({ "CommandBars" }), QStringList());
+}
+
+} // namespace

@@ -276,9 +276,22 @@ TEST_F(SuperNotes, LayerGetsPageLocalPoints)
     EXPECT_FALSE(called(CallLog::take(), "Pane15.OnPointer"));
 }
 
+TEST_F(SuperNotes, PageLocalPointsThatDoNotFitAnIntAreHeldAtItsEnds)
+{
+    notes->currentPage = 0;
+    doc.view->visiblePages = { 0 };
+    doc.view->pageViews.insert(
+        0, host.adopt(new testhost::TestPageView(0, QRectF(-10.5, 20, 600, 800))));
+    leftPress(INT32_MAX, INT32_MIN);
+    EXPECT_TRUE(called(
+        CallLog::take(), "SuperNoteLayer.OnPointer 0x101 0 0 2147483647 -2147483648 page=0"));
+}
+
 TEST_F(SuperNotes, HoverShowsTheNoteCursorAndGivesTheOldOneBack)
 {
     rig.cursor->cursor = 5;
+    // The view's own cursor choice stays out of it.
+    rig.cursor->enabled = 0;
     notes->hitEverywhere = true;
     move();
     QStringList calls = callsOf({ "CursorService.SetCursor", "View.Refresh", "Pane15.OnPointer" });
@@ -309,6 +322,9 @@ TEST_F(SuperNotes, TheNoteCursorIsSharedByEveryView)
     ASSERT_EQ(otherSink->QueryInterface(IID_IViewEvent, otherEvents.putVoid()), S_OK);
 
     rig.cursor->cursor = 5;
+    // The views' own cursor choice stays out of it.
+    rig.cursor->enabled = 0;
+    otherRig.cursor->enabled = 0;
     notes->hitEverywhere = true;
     move();
     CallLog::take();
@@ -373,6 +389,8 @@ TEST_F(PointerDispatch, HoverDelayFollowsTheFeature)
 TEST_F(PointerDispatch, PortfolioTakesThePointerOnlyWithItsCursor)
 {
     doc.document->collection = true;
+    // The view's own cursor choice stays out of it.
+    rig.cursor->enabled = 0;
     leftClick();
     // Dropped in the code map: the resize step and the bookkeeping never run.
     EXPECT_FALSE(called(CallLog::take(), "Document.GetResizableSelection"));
@@ -418,6 +436,8 @@ TEST_P(ResizeCursors, HandleShowsItsCursor)
 {
     doc.document->resizableSelection = 0;
     doc.view->resizeHandle = GetParam().handle;
+    // The view's own cursor choice stays out of it.
+    rig.cursor->enabled = 0;
     move();
     const QStringList set = callsOf({ "CursorService.SetCursor" });
     if (GetParam().cursor)

@@ -1,6 +1,7 @@
 #include "tools/morane-host/scenario.h"
 
 #include <cstring>
+#include <limits>
 
 #include "framework/host/strings.h"
 #include "platform/os/clock.h"
@@ -21,14 +22,18 @@ StepRegistrar::StepRegistrar(
 }
 
 Runner::Runner(QTextStream& out)
+    : Runner(out, *new testhost::TestHost)
+{
+    m_ownHost.reset(m_host);
+}
+
+Runner::Runner(QTextStream& out, testhost::TestHost& host)
     : classLookup(lookupCommandClass)
     , m_out(out)
-    , m_host(std::make_unique<testhost::TestHost>())
+    , m_host(&host)
 {
     // The host has its settings store from the start, as a real host does.
     m_host->installSettings();
-    // Time stands still unless a scenario moves it, so every run prints the same.
-    zos::setTestClock([this] { return clockMs; });
 }
 
 Runner::~Runner()
@@ -87,15 +92,27 @@ void Runner::needArgs(const QStringList& args, int min, int max)
 
 qint64 Runner::number(const QString& text)
 {
+    // The magnitude first, so that no value outside 64 bits wraps or is negated.
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QString digits = negative ? text.mid(1) : text;
     bool ok = false;
-    qint64 v = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
-        ? qint64(text.mid(2).toULongLong(&ok, 16))
-        : text.startsWith(QLatin1String("-0x"), Qt::CaseInsensitive)
-        ? -qint64(text.mid(3).toULongLong(&ok, 16))
-        : text.toLongLong(&ok, 10);
-    if (!ok)
+    const bool hex = digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
+    const qulonglong magnitude
+        = hex ? digits.mid(2).toULongLong(&ok, 16) : digits.toULongLong(&ok, 10);
+    const qulonglong limit = qulonglong(std::numeric_limits<qint64>::max()) + (negative ? 1 : 0);
+    if (!ok || magnitude > limit)
         throw StepError { QStringLiteral("not a number: '%1'").arg(text) };
-    return v;
+    if (!negative)
+        return qint64(magnitude);
+    return magnitude == limit ? std::numeric_limits<qint64>::min() : -qint64(magnitude);
+}
+
+uint32_t Runner::u32(const QString& text)
+{
+    const qint64 v = number(text);
+    if (v < 0 || v > qint64(std::numeric_limits<uint32_t>::max()))
+        throw StepError { QStringLiteral("out of range for 32 bits: '%1'").arg(text) };
+    return uint32_t(v);
 }
 
 uint32_t Runner::commandId(const QString& text) const
@@ -106,7 +123,7 @@ uint32_t Runner::commandId(const QString& text) const
             return id;
         throw StepError { QStringLiteral("unknown command class '%1'").arg(text) };
     }
-    return uint32_t(number(text));
+    return u32(text);
 }
 
 testhost::TestCommandParams* Runner::pendingParams()

@@ -14,6 +14,8 @@
 #include "testhost/mainwindow.h"
 #include "testhost/testhost.h"
 
+class ZPdfViewEvent;
+
 namespace mhost {
 
 // A step that cannot run; its message is printed as "  error: ...".
@@ -39,6 +41,9 @@ struct StepRegistrar {
 class Runner {
 public:
     explicit Runner(QTextStream& out);
+    // Runs on a host that outlives the runner; the runner releases what its
+    // steps took from the library, the host keeps its objects.
+    Runner(QTextStream& out, testhost::TestHost& host);
     ~Runner();
 
     // Runs every line of a scenario; returns the exit code.
@@ -56,6 +61,8 @@ public:
     static void needArgs(const QStringList& args, int min, int max);
     // Numbers: decimal or 0x hexadecimal; a StepError otherwise.
     static qint64 number(const QString& text);
+    // A number for an unsigned 32-bit argument; a StepError when it does not fit.
+    static uint32_t u32(const QString& text);
     // A command by number or by class name.
     uint32_t commandId(const QString& text) const;
 
@@ -81,7 +88,8 @@ public:
 
 private:
     QTextStream& m_out;
-    std::unique_ptr<testhost::TestHost> m_host;
+    std::unique_ptr<testhost::TestHost> m_ownHost;
+    testhost::TestHost* m_host;
     IZUilGlobal* m_global = nullptr;
     ICommandDispatcherEx* m_dispatcher = nullptr;
     IActionTarget* m_mainSink = nullptr;
@@ -93,6 +101,8 @@ private:
 // application's events need, built on first need; the same whichever step
 // needs it first.
 testhost::TestMainWindow* hostMainWindow(Runner& r);
+// The sink of the active view made by the "view" step, or a StepError.
+::ZPdfViewEvent* activeViewSink();
 
 // A command class of the library's table by name.
 bool lookupCommandClass(const QString& name, uint32_t* id);

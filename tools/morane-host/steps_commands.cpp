@@ -177,7 +177,7 @@ StepRegistrar event(QStringLiteral("event"),
         Runner::needArgs(args, 1, 1000);
         if (!r.mainSink())
             throw StepError { QStringLiteral("no main-window sink: run mainwindow first") };
-        const uint32_t id = uint32_t(Runner::number(args[0]));
+        const uint32_t id = Runner::u32(args[0]);
         testhost::TestStringsMap::Items items;
         QHash<QString, QString> named;
         for (const QString& word : args.mid(1)) {

@@ -27,7 +27,7 @@ StepRegistrar query(QStringLiteral("query"), QStringLiteral("query KEY"),
     QStringLiteral("the dispatcher's QueryCommandState(0, KEY, 0, &out)"),
     [](Runner& r, const QStringList& args) {
         Runner::needArgs(args, 1, 1);
-        const uint32_t key = uint32_t(Runner::number(args[0]));
+        const uint32_t key = Runner::u32(args[0]);
         if (!r.dispatcher())
             throw StepError { QStringLiteral("no dispatcher: run init first") };
         unsigned char raw[8];
@@ -46,7 +46,7 @@ StepRegistrar exec(QStringLiteral("exec"), QStringLiteral("exec CMD [FLAGS]"),
     [](Runner& r, const QStringList& args) {
         Runner::needArgs(args, 1, 2);
         const uint32_t id = r.commandId(args[0]);
-        const uint32_t flags = args.size() > 1 ? uint32_t(Runner::number(args[1])) : 0;
+        const uint32_t flags = args.size() > 1 ? Runner::u32(args[1]) : 0;
         if (!r.mainSink() && !r.dispatcher())
             throw StepError { QStringLiteral("no dispatcher: run init first") };
         testhost::TestCommandParams* params = r.pendingParams();
@@ -56,12 +56,16 @@ StepRegistrar exec(QStringLiteral("exec"), QStringLiteral("exec CMD [FLAGS]"),
         r.printResult(hr);
     });
 
-StepRegistrar calls(QStringLiteral("calls"), QStringLiteral("calls"),
-    QStringLiteral("the host calls logged since the last 'calls'"),
+StepRegistrar calls(QStringLiteral("calls"), QStringLiteral("calls [WHAT...]"),
+    QStringLiteral("the host calls logged since the last 'calls'; with WHAT "
+                   "(OBJECT.OPERATION or OBJECT) only the calls it names"),
     [](Runner& r, const QStringList& args) {
-        Runner::needArgs(args, 0, 0);
-        for (const QString& line : testhost::CallLog::take())
-            r.print(QStringLiteral("call ") + line);
+        for (const QString& line : testhost::CallLog::take()) {
+            const QString op = line.section(QLatin1Char(' '), 0, 0);
+            const QString object = op.section(QLatin1Char('.'), 0, 0);
+            if (args.isEmpty() || args.contains(op) || args.contains(object))
+                r.print(QStringLiteral("call ") + line);
+        }
     });
 
 StepRegistrar objects(QStringLiteral("objects"), QStringLiteral("objects"),

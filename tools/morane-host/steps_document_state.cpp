@@ -258,17 +258,37 @@ StepRegistrar selectText(QStringLiteral("select text"),
         r.print(QStringLiteral("selected text: %1 piece(s)").arg(segments.size()));
     });
 
-StepRegistrar annot(QStringLiteral("annot"), QStringLiteral("annot TYPE [selected] [editing]"),
-    QStringLiteral("a new annotation of TYPE in the active document, numbered #N; selected: in "
-                   "the selection; editing: its text is being edited"),
+StepRegistrar annot(QStringLiteral("annot"),
+    QStringLiteral("annot TYPE [under] [selected] [editing] | none | clear"),
+    QStringLiteral("a new annotation of TYPE in the active document, numbered #N; under: every "
+                   "annotation hit test finds it; selected: in the selection; editing: its text "
+                   "is being edited. none: no annotation lies under the pointer; clear: the "
+                   "document has no annotations"),
     [](Runner& r, const QStringList& args) {
-        Runner::needArgs(args, 1, 3);
+        Runner::needArgs(args, 1, 4);
+        if (args[0] == QLatin1String("none") || args[0] == QLatin1String("clear")) {
+            Runner::needArgs(args, 1, 1);
+            testhost::TestAnnotationManager* m = manager(r);
+            m->atPoint = PdfAnnotationHandle();
+            if (args[0] == QLatin1String("none")) {
+                r.print(QStringLiteral("no annotation under the pointer"));
+                return;
+            }
+            m->editing = PdfAnnotationHandle();
+            m->annotationEditing = false;
+            m->selected.clear();
+            m->types.clear();
+            r.print(QStringLiteral("no annotations"));
+            return;
+        }
         const qint64 type = Runner::number(args[0]);
         if (type < 0 || type > 1000)
             throw StepError { QStringLiteral("TYPE must be 0 to 1000") };
-        bool selected = false, editing = false;
+        bool under = false, selected = false, editing = false;
         for (const QString& flag : args.mid(1)) {
-            if (flag == QLatin1String("selected") && !selected)
+            if (flag == QLatin1String("under") && !under)
+                under = true;
+            else if (flag == QLatin1String("selected") && !selected)
                 selected = true;
             else if (flag == QLatin1String("editing") && !editing)
                 editing = true;
@@ -280,15 +300,18 @@ StepRegistrar annot(QStringLiteral("annot"), QStringLiteral("annot TYPE [selecte
         handle.word0 = m->types.size() + 1;
         handle.word1 = handle.word0;
         m->types[handle] = int(type);
+        if (under)
+            m->atPoint = handle;
         if (selected)
             m->selected.insert(handle);
         if (editing) {
             m->editing = handle;
             m->annotationEditing = true;
         }
-        r.print(QStringLiteral("annotation #%1 type=%2%3%4")
+        r.print(QStringLiteral("annotation #%1 type=%2%3%4%5")
                     .arg(handle.word1)
                     .arg(type)
+                    .arg(under ? QStringLiteral(" under") : QString())
                     .arg(selected ? QStringLiteral(" selected") : QString())
                     .arg(editing ? QStringLiteral(" editing") : QString()));
     });

@@ -38,7 +38,8 @@ StepRegistrar setHost(QStringLiteral("set host"), QStringLiteral("set host OBJEC
         if (args.size() < 2)
             throw StepError { QStringLiteral("wrong number of arguments") };
         const QString target = args[0];
-        const int dot = target.indexOf(QLatin1Char('.'));
+        // Object names may hold dots (a document's file name); operations do not.
+        const int dot = target.lastIndexOf(QLatin1Char('.'));
         if (dot <= 0 || dot == target.size() - 1)
             throw StepError { QStringLiteral("not OBJECT.OPERATION: '%1'").arg(target) };
         const QString valueText = args.mid(1).join(QLatin1Char(' '));

@@ -38,7 +38,7 @@ StepRegistrar setProp(QStringLiteral("set prop"), QStringLiteral("set prop KEY V
         const QVariant value = valueOf(args.mid(1));
         testhost::TestCommandParams* params = r.pendingParams();
         if (args[0].at(0).isDigit())
-            params->properties.insert(uint32_t(Runner::number(args[0])), value);
+            params->properties.insert(Runner::u32(args[0]), value);
         else
             params->triggerProperties.insert(args[0], value);
     });

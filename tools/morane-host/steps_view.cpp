@@ -23,6 +23,27 @@ void releaseViewSink()
     g_viewSink = nullptr;
 }
 
+// Every tool a view has, inactive and passing every event on, as a host's view has them.
+void giveViewItsTools(testhost::TestHost& host, testhost::TestView* v)
+{
+    if (!v->pageClipTool)
+        v->pageClipTool = host.adopt(new testhost::TestPageClipTool);
+    if (!v->pathMaskTool)
+        v->pathMaskTool = host.adopt(new testhost::TestPathMaskTool);
+    if (!v->linkTool)
+        v->linkTool = host.adopt(new testhost::TestLinkTool);
+    if (!v->splitTool)
+        v->splitTool = host.adopt(new testhost::TestSplitTool);
+    if (!v->dragOut)
+        v->dragOut = host.adopt(new testhost::TestDragOut);
+    if (!v->overlayTool)
+        v->overlayTool = host.adopt(new testhost::TestOverlayTool);
+    if (!v->readingOrderTool)
+        v->readingOrderTool = host.adopt(new testhost::TestReadingOrderTool);
+    if (!v->assistTool)
+        v->assistTool = host.adopt(new testhost::TestAssistTool);
+}
+
 testhost::TestView* activeView(Runner& r)
 {
     auto* view = dynamic_cast<testhost::TestView*>(r.host().app()->activeView);
@@ -41,7 +62,8 @@ qint64 numberIn(const QString& text, qint64 min, qint64 max, const char* what)
 
 StepRegistrar view(QStringLiteral("view"), QStringLiteral("view"),
     QStringLiteral("_PdCreateViewEvent for the active document's view, set up with "
-                   "its panes, services and tooltip window"),
+                   "its panes, services, tooltip window and every view tool (inactive, passing "
+                   "events on) with a drag-out object"),
     [](Runner& r, const QStringList& args) {
         Runner::needArgs(args, 0, 0);
         testhost::TestView* v = activeView(r);
@@ -50,6 +72,7 @@ StepRegistrar view(QStringLiteral("view"), QStringLiteral("view"),
         r.host().uiService();
         auto* document = dynamic_cast<testhost::TestDocument*>(r.host().app()->activeDocument);
         r.host().equipView(v, document);
+        giveViewItsTools(r.host(), v);
         // The document's catalog, without areas unless a scenario gives some.
         if (document && !document->catalog)
             document->catalog = r.host().adopt(new testhost::TestCatalog);
@@ -111,6 +134,16 @@ StepRegistrar setPointerMode(QStringLiteral("set pointermode"), QStringLiteral("
     });
 
 } // namespace
+
+ZPdfViewEvent* activeViewSink()
+{
+    if (!g_viewSink)
+        throw StepError { QStringLiteral("no view sink: run view first") };
+    // The sink came from _PdCreateViewEvent, so it is the library's view sink;
+    // its class is not exported, so no dynamic_cast.
+    return static_cast<ZPdfViewEvent*>(g_viewSink);
+}
+
 ComPtr<IViewEvent> viewSinkEvents()
 {
     if (!g_viewSink)

@@ -1,0 +1,45 @@
+// Host objects the content-edit commands drive besides the editor: the
+// attachment panel and the view's image tool.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/com/com.h"
+
+struct IZPdfAttachmentPanel : IUnknown {
+    virtual void ClearSelection() = 0;
+};
+constexpr IID IID_IZPdfAttachmentPanel = guidFromString("{B3D5E7F9-1A2C-4E6B-8D0F-2A4C6E8A0B1D}");
+
+// The object the image tool has selected; both fields non-zero when there is one.
+struct PdfObjectRef {
+    uint64_t page = 0;
+    uint64_t object = 0;
+};
+
+struct IZPdfImageTool : IUnknown {
+    virtual void Deactivate() = 0;
+    virtual void GetSelectedObject(PdfObjectRef* out) = 0;
+    virtual void SetActive(bool active) = 0;
+};
+constexpr IID IID_IZPdfImageTool = guidFromString("{C4E6F8A0-2B3D-4F7C-9E1A-3B5D7F9B1C2E}");
+
+struct IZPdfPendingTask : IUnknown {
+    virtual void Finish() = 0;
+};
+constexpr IID IID_IZPdfPendingTask = guidFromString("{D5F7A9B1-3C4E-4A8D-8F2B-4C6E8A0C2D3F}");
+
+// The navigation panel of a view's side panels.
+struct IZPdfNavigationPanel : IUnknown {
+    // 2 = shown.
+    virtual int GetState() = 0;
+    // The tab shown; 3 = the annotation list.
+    virtual int GetCurrentTab() = 0;
+};
+constexpr IID IID_IZPdfNavigationPanel = guidFromString("{E6A8B0C2-4D5F-4B9E-9A3C-5D7F9B1D3E4A}");
+
+struct IZPdfSidePanels : IUnknown {
+    // Borrowed, or null.
+    virtual IZPdfNavigationPanel* GetNavigationPanel() = 0;
+};
+constexpr IID IID_IZPdfSidePanels = guidFromString("{F7B9C1D3-5E6A-4CAF-8B4D-6E8A0C2E4F5B}");

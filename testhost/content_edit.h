@@ -1,0 +1,78 @@
+// The attachment panel and the image tool of the test host.
+#pragma once
+
+#include "framework/host/content_edit.h"
+#include "testhost/hostobject.h"
+
+namespace testhost {
+
+class TestAttachmentPanel : public IZPdfAttachmentPanel, public HostObject {
+public:
+    TestAttachmentPanel()
+        : HostObject(QStringLiteral("AttachmentPanel"))
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    void ClearSelection() override;
+};
+
+class TestImageTool : public IZPdfImageTool, public HostObject {
+public:
+    TestImageTool()
+        : HostObject(QStringLiteral("ImageTool"))
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    void Deactivate() override;
+    void GetSelectedObject(PdfObjectRef* out) override;
+    void SetActive(bool active) override;
+    // What GetSelectedObject answers.
+    PdfObjectRef selected;
+    bool active = false;
+};
+
+} // namespace testhost
+
+namespace testhost {
+
+class TestPendingTask : public IZPdfPendingTask, public HostObject {
+public:
+    TestPendingTask()
+        : HostObject(QStringLiteral("PendingTask"))
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    void Finish() override;
+};
+
+class TestNavigationPanel : public IZPdfNavigationPanel, public HostObject {
+public:
+    TestNavigationPanel()
+        : HostObject(QStringLiteral("NavigationPanel"))
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    int GetState() override;
+    int GetCurrentTab() override;
+    int state = 0;
+    int currentTab = 0;
+};
+
+class TestSidePanels : public IZPdfSidePanels, public HostObject {
+public:
+    TestSidePanels()
+        : HostObject(QStringLiteral("SidePanels"))
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    IZPdfNavigationPanel* GetNavigationPanel() override;
+    // Borrowed; null = none.
+    IZPdfNavigationPanel* navigation = nullptr;
+};
+
+} // namespace testhost
