@@ -61,12 +61,6 @@ void TestDocument::SetEditOption(int option)
     editOption = option;
 }
 
-bool TestDocument::IsImageEditing()
-{
-    logCall(QStringLiteral("IsImageEditing"));
-    return imageEditing;
-}
-
 HRESULT TestDocument::GetFileInfo(BSTR* path)
 {
     logCall(QStringLiteral("GetFileInfo"));

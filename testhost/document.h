@@ -206,7 +206,6 @@ public:
     IZPdfAttachmentPanel* GetAttachmentPanel() override;
     void SetInteractionPending(bool pending) override;
     void SetEditOption(int option) override;
-    bool IsImageEditing() override;
     HRESULT GetFileInfo(BSTR* path) override;
     bool IsDoubleLayer(int flags) override;
     // Borrowed; null = none.

@@ -61,7 +61,8 @@ HRESULT ZPdfViewEvent::onEbookPointer(ZVIEW_POINTER_ARGS)
     int32_t kind = 0;
     int32_t page = -1;
     QPoint pagePoint;
-    if (ebookPageAt(m_view, x, y, &page, &pagePoint) && !m_view->EbookHitKind(page, pagePoint.x(), pagePoint.y(), &kind))
+    if (ebookPageAt(m_view, x, y, &page, &pagePoint)
+        && !m_view->EbookHitKind(page, pagePoint.x(), pagePoint.y(), &kind))
         kind = 0;
     setHitCursor(message, button, flags, kind, true);
 
@@ -69,7 +70,8 @@ HRESULT ZPdfViewEvent::onEbookPointer(ZVIEW_POINTER_ARGS)
     if (code == CodeLeftUp && kind == kHitLink) {
         // The release belongs to the link even when no page is found again.
         IZEbookSelection* selection = nullptr;
-        if (ebookPageAt(m_view, x, y, &page, &pagePoint) && (selection = m_document->GetEbookSelection())) {
+        if (ebookPageAt(m_view, x, y, &page, &pagePoint)
+            && (selection = m_document->GetEbookSelection())) {
             selection->Clear();
             m_ebookExtended = 0;
             m_ebookSelecting = 0;
@@ -88,7 +90,8 @@ HRESULT ZPdfViewEvent::onEbookPointer(ZVIEW_POINTER_ARGS)
     return S_OK;
 }
 
-HRESULT ZPdfViewEvent::onEbookTextSelection(uint32_t code, int32_t kind, uint32_t flags, int32_t x, int32_t y)
+HRESULT ZPdfViewEvent::onEbookTextSelection(
+    uint32_t code, int32_t kind, uint32_t flags, int32_t x, int32_t y)
 {
     m_ebookSkipCode = 0;
     // The document's own type decides the selection, not a portfolio member's.

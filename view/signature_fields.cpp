@@ -42,14 +42,16 @@ void ZPdfViewEvent::onClickSignField(PdfAnnotationHandle field)
         params.add(u"ShowNo", u"true");
         params.add(u"ShowCheckBox", u"true");
         params.add(u"Tips",
-            wstr(ostrelText("After a certificate signature is added to the document, no content can be "
-                    "modified. It is recommended to complete the editing before adding the "
-                    "signature.")));
+            wstr(ostrelText(
+                "After a certificate signature is added to the document, no content can be "
+                "modified. It is recommended to complete the editing before adding the "
+                "signature.")));
         params.add(u"OKTips", wstr(ostrelText("Continue signing")));
         params.add(u"NoTips", wstr(ostrelText("Cancel")));
         params.add(u"CheckBoxTips", wstr(ostrelText("No more remind")));
         ComPtr<IZDialog> dialog;
-        if (ui->CreateDialog(kSignWarningDialog, &params, 0, 0, nullptr, dialog.put()) < 0 || !dialog)
+        if (ui->CreateDialog(kSignWarningDialog, &params, 0, 0, nullptr, dialog.put()) < 0
+            || !dialog)
             return;
         int answer = 0;
         {

@@ -142,7 +142,6 @@ struct IZDocument : IUnknown {
     virtual void SetInteractionPending(bool pending) = 0;
     // What the option means is the host's.
     virtual void SetEditOption(int option) = 0;
-    virtual bool IsImageEditing() = 0;
     // The document's path as a new BSTR the caller frees.
     virtual HRESULT GetFileInfo(BSTR* path) = 0;
     // Whether the document has a text layer under its scans; the argument is the host's.
