@@ -20,15 +20,13 @@ QString pointArg(int32_t x, int32_t y) { return QStringLiteral("%1 %2").arg(x).a
 bool TestDocument::IsSignRemindEnabled()
 {
     logCall(QStringLiteral("IsSignRemindEnabled"));
-    return answerOr(QStringLiteral("IsSignRemindEnabled"), signRemind);
+    return signRemind;
 }
 
 void TestDocument::SetSignRemindEnabled(bool on)
 {
     logCall(QStringLiteral("SetSignRemindEnabled"), boolArg(on));
     signRemind = on;
-    clearResult(QStringLiteral("IsSignRemindEnabled"));
-    setAnswer(QStringLiteral("IsSignRemindEnabled"), on);
 }
 
 HRESULT TestDocument::GetSignatureInfos(QList<PdfSignatureInfo>* out)
