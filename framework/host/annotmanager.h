@@ -6,6 +6,8 @@
 #include <QString>
 #include <QRect>
 #include <QRectF>
+#include <QStringList>
+#include <QVariant>
 #include <cstdint>
 
 #include "framework/host/annotation_set.h"
@@ -93,6 +95,45 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual void OnPointerClick(int32_t x, int32_t y) = 0;
     // The resize handle 0 to 7 of the annotation under the point, -1 none.
     virtual int32_t HandleAtPoint(const PdfAnnotationHandle& handle, int32_t x, int32_t y) = 0;
+
+    // ---- free text, notes, form filling, press on page objects
+    // Non-zero when the note was created; its handle in *out.
+    virtual int32_t CreateNoteAt(int32_t page, int32_t x, int32_t y, PdfAnnotationHandle* out) = 0;
+    virtual int32_t AddFileAttachmentAt(int32_t page, int32_t x, int32_t y, const WCHAR* path) = 0;
+    virtual bool IsSecondaryDragging() = 0;
+    virtual bool HitsTarget(const QPointF& point) = 0;
+    virtual void GetPendingTextEdits(QStringList* out) = 0;
+    virtual void GetEditedFreeText(PdfAnnotationHandle* out, QVariant* value) = 0;
+    virtual void CloseTextEditSession() = 0;
+    virtual QString GetAnnotationText(const PdfAnnotationHandle& handle) = 0;
+    virtual uint32_t GetAnnotationTag(const PdfAnnotationHandle& handle) = 0;
+    virtual PdfAnnotationHandle GetActiveAnnotation() = 0;
+    virtual void DeleteAnnotation(const PdfAnnotationHandle& handle) = 0;
+    virtual bool IsActivatableField(const PdfAnnotationHandle& handle) = 0;
+    virtual bool IsFieldReadOnly(const PdfAnnotationHandle& handle) = 0;
+    // 1 signed.
+    virtual int32_t GetSignatureState(const PdfAnnotationHandle& handle) = 0;
+    virtual int32_t IsSignatureFieldLocked(const PdfAnnotationHandle& handle) = 0;
+    virtual bool NeedsFormPlugin(const PdfAnnotationHandle& handle) = 0;
+
+    // ---- measurement, annotation move, resize and secondary drag
+    virtual void BeginMeasurementAt(int32_t x, int32_t y) = 0;
+    // True when the point completed the measurement.
+    virtual bool AddMeasurePoint(int32_t x, int32_t y) = 0;
+    virtual void MeasureTo(int32_t x, int32_t y, bool shift) = 0;
+    virtual void TrackMeasureHover(const QPoint& point) = 0;
+    virtual void FinishMeasurement() = 0;
+    virtual void MoveTo(const QPoint& point) = 0;
+    virtual void EndMove(const QPoint& point, bool flag) = 0;
+    virtual void GetMovingAnnotation(PdfAnnotationHandle* out) = 0;
+    virtual void BeginResize(int32_t x, int32_t y) = 0;
+    virtual void ResizeTo(int32_t x, int32_t y, bool shift) = 0;
+    virtual void SetResizeModifier(bool on) = 0;
+    virtual void EndResize(bool flag) = 0;
+    virtual void GetResizingAnnotation(PdfAnnotationHandle* out) = 0;
+    virtual void BeginSecondaryDrag(int32_t x, int32_t y) = 0;
+    virtual void SecondaryDragTo(int32_t x, int32_t y) = 0;
+    virtual void EndSecondaryDrag(int32_t x, int32_t y) = 0;
     // Moves the selected annotations by step in the arrow key's direction.
     virtual void NudgeSelection(const PdfAnnotationSet& selected, uint32_t key, int32_t step) = 0;
     virtual void SetShiftPressed(bool pressed) = 0;
@@ -153,6 +194,21 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual void SetAnnotationWidth(const PdfAnnotationHandle& handle, uint16_t width, bool notify)
         = 0;
     virtual void DeleteAllInk() = 0;
+    // The ribbon control the last pen value came from.
+    virtual void SetActiveControlName(const WCHAR* name) = 0;
+    // Correction fluid: cap 0 flat, 32 round; the line style and its list
+    // (-1: no style at the index); whether it takes the page's colour.
+    virtual int GetCorrectionFluidCap() = 0;
+    virtual void SetCorrectionFluidCap(int cap) = 0;
+    virtual int GetCorrectionFluidStyle() = 0;
+    virtual void SetCorrectionFluidStyle(int style) = 0;
+    virtual int GetCorrectionFluidStyleForIndex(int index) = 0;
+    virtual int GetCorrectionFluidStyleIndex(int style) = 0;
+    virtual bool GetCorrectionFluidColorFlag() = 0;
+    virtual void RefreshCorrectionFluid() = 0;
+    virtual void EraseTextSelection(const PdfTextSegments& segments) = 0;
+    // A property of the tool of an annotation type.
+    virtual void SetTypeProperty(int type, const QString& name, const QString& value) = 0;
 
     // ---- slide-show pens
     // The pointer tools while slides play; each takes true to switch on.

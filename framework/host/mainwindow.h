@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QVariant>
 
+#include <QImage>
+
 #include "framework/host/application.h"
 #include "platform/com/com.h"
 #include "services/annotation_handle.h"
@@ -72,6 +74,11 @@ struct IZMainWindow : IUnknown {
     // The command bars, with a reference.
     virtual HRESULT GetCommandBars(struct IZCommandBars** out, int32_t flags) = 0;
 
+    // ---- press on page objects
+    // The cursor image of the date tool.
+    virtual QImage GetFormFillCursorImage() = 0;
+    virtual void ShowFormPluginDownload() = 0;
+
     // ---- saving before an operation
     virtual HRESULT SaveActiveDocument(bool interactive) = 0;
     // Non-zero when the document was saved.
@@ -97,8 +104,13 @@ struct IZMainWindow : IUnknown {
     // True while the ink eraser removes parts of strokes, false for whole strokes.
     virtual bool IsEraserPartMode() = 0;
     virtual void SetEraserPartMode(bool part) = 0;
-    // The ribbon control the last pen value came from.
-    virtual void SetActiveControlName(const WCHAR* name) = 0;
+    // Correction fluid: mode 1 pen, 2 rectangle; the tool started from an entrance.
+    virtual int GetCorrectionFluidMode() = 0;
+    virtual void SetCorrectionFluidMode(int mode) = 0;
+    virtual void EnterCorrectionFluid(const WCHAR* source) = 0;
+    virtual bool IsAiPictureEraseAvailable() = 0;
+    virtual bool IsAiPictureEraseMode() = 0;
+    virtual void SetAiPictureEraseMode(bool on) = 0;
 };
 using IZPdfMainWindow = IZMainWindow;
 // A document window of the PDF application.
