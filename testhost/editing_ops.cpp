@@ -1,5 +1,7 @@
 // What documents, views, the main window and the UI service answer to the permission checks
 // and the view, tool and edit-mode helpers.
+#include <functional>
+
 #include "framework/host/strings.h"
 #include "testhost/annotmanager.h"
 #include "testhost/document.h"
@@ -390,9 +392,10 @@ HRESULT TestUiService::CreateDialog(uint32_t id, IUnknown* params, int32_t reser
         return E_FAIL;
     auto* dialog = new TestDialog(QStringLiteral("Dialog%1").arg(id));
     dialog->answer = dialogAnswers.value(id, 1);
+    dialog->ticks = tickingDialogs.contains(id);
     dialog->pageSelectionResult = pageSelectionResults.value(id, S_OK);
     if (data && dialogData.contains(id)) {
-        dialog->data = const_cast<void*>(data);
+        dialog->writeTarget = const_cast<void*>(data);
         for (const QString& field : dialogDataFields(id))
             dialog->dataValues.append(dialogData.value(id).value(field, 0));
     }
@@ -405,8 +408,11 @@ HRESULT TestUiService::CreateDialog(uint32_t id, IUnknown* params, int32_t reser
 int TestDialog::Exec()
 {
     logCall(QStringLiteral("Exec"), QString::number(answer));
-    if (answer == 1 && data) {
-        auto* fields = static_cast<int32_t*>(data);
+    // A ticked check box tells the callable the dialog was handed.
+    if (ticks && data)
+        (*static_cast<const std::function<void(bool)>*>(data))(false);
+    if (answer == 1 && writeTarget) {
+        auto* fields = static_cast<int32_t*>(writeTarget);
         for (int i = 0; i < dataValues.size(); ++i)
             fields[i] = dataValues[i];
     }

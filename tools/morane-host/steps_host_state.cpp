@@ -8,12 +8,13 @@ namespace mhost {
 namespace {
 
 StepRegistrar setDialog(QStringLiteral("set dialog"),
-    QStringLiteral("set dialog ID ANSWER|fail [KEY=VALUE]..."),
+    QStringLiteral("set dialog ID ANSWER|fail [tick] [KEY=VALUE]..."),
     QStringLiteral("what the host's dialog ID answers from now on: Exec returns ANSWER (1 OK, "
-                   "2 Cancel, 6 Yes, 7 No), or with fail CreateDialog fails; the KEY=VALUE "
-                   "pairs are the data the dialog writes when it answers 1 (16556: rows, cols)"),
+                   "2 Cancel, 6 Yes, 7 No), or with fail CreateDialog fails; tick: the user "
+                   "ticks the dialog's check box during Exec; the KEY=VALUE pairs are the data "
+                   "the dialog writes when it answers 1 (16556: rows, cols)"),
     [](Runner& r, const QStringList& args) {
-        Runner::needArgs(args, 2, 2 + 8);
+        Runner::needArgs(args, 2, 2 + 9);
         const qint64 id = Runner::number(args[0]);
         if (id < 0 || id > qint64(UINT32_MAX))
             throw StepError { QStringLiteral("not a dialog id: '%1'").arg(args[0]) };
@@ -30,8 +31,15 @@ StepRegistrar setDialog(QStringLiteral("set dialog"),
             throw StepError { QStringLiteral("ANSWER out of range") };
         const QStringList fields = testhost::TestUiService::dialogDataFields(uint32_t(id));
         QHash<QString, int32_t> data;
+        bool tick = false;
         for (const QString& pair : args.mid(2)) {
+            if (pair == QLatin1String("tick")) {
+                tick = true;
+                continue;
+            }
             const int eq = pair.indexOf(QLatin1Char('='));
+            if (eq < 0)
+                throw StepError { QStringLiteral("expected tick, not '%1'").arg(pair) };
             const QString key = pair.left(eq);
             if (eq <= 0 || !fields.contains(key))
                 throw StepError { QStringLiteral("dialog %1 writes no '%2'").arg(id).arg(pair) };
@@ -44,7 +52,14 @@ StepRegistrar setDialog(QStringLiteral("set dialog"),
         ui->dialogAnswers.insert(uint32_t(id), int(answer));
         if (!data.isEmpty())
             ui->dialogData.insert(uint32_t(id), data);
-        QString line = QStringLiteral("dialog %1 answers %2").arg(id).arg(answer);
+        if (tick)
+            ui->tickingDialogs.insert(uint32_t(id));
+        else
+            ui->tickingDialogs.remove(uint32_t(id));
+        QString line = QStringLiteral("dialog %1 answers %2%3")
+                           .arg(id)
+                           .arg(answer)
+                           .arg(tick ? QStringLiteral(", its box ticked") : QString());
         for (const QString& field : fields)
             if (data.contains(field))
                 line += QStringLiteral(" %1=%2").arg(field).arg(data.value(field));
