@@ -264,6 +264,12 @@ struct IZPdfTextSelection : IUnknown {
     // ---- pointer moves
     // The rubber band follows the pointer.
     virtual void TrackTo(int32_t x, int32_t y) = 0;
+
+    // ---- text selection of the markup tools
+    virtual void SelectWordAt(int32_t x, int32_t y) = 0;
+    virtual void SelectLineAt(int32_t x, int32_t y) = 0;
+    // Selects the characters start to end (exclusive) of the text at the point.
+    virtual void SelectCharRange(const QPoint* point, const int32_t (*range)[2]) = 0;
     // The text selection follows the pointer.
     virtual void ExtendTo(int32_t x, int32_t y) = 0;
     // ---- annotation and viewing commands
@@ -318,6 +324,12 @@ struct IZPdfMediaManager : IUnknown {
     virtual bool IsAudio(const PdfAnnotationHandle& handle) = 0;
 };
 constexpr IID IID_IZPdfMediaManager = guidFromString("{003978CB-CA08-4D4F-A8A4-99E736723971}");
+
+// One item a page shows; its page object, borrowed, or null.
+struct IZPdfPageItem : IUnknown {
+    virtual struct IZObjectEditor* GetObject() = 0;
+};
+constexpr IID IID_IZPdfPageItem = guidFromString("{137D7B71-CC9D-431C-844B-C3DD0DBA13DE}");
 
 // A file attachment as the annotation manager describes it; the library only
 // hands it from GetAttachmentInfo to OpenAttachment.
@@ -396,6 +408,10 @@ struct IZPdfPageDisplay : IUnknown {
     virtual QRectF GetSpreadRect(int32_t index) = 0;
     virtual bool IsPageReady(int32_t page, int32_t flags) = 0;
     virtual IZPdfPageView* GetPageView(int32_t page, int32_t flags) = 0;
+
+    // ---- text selection of the markup tools
+    // The item under a view point, borrowed; null when none.
+    virtual struct IZPdfPageItem* GetItemAt(int32_t x, int32_t y, bool flag) = 0;
 };
 constexpr IID IID_IZPdfPageDisplay = guidFromString("{C3F0A7D2-58E1-4B96-9D4A-0E7B2F6C1A83}");
 
