@@ -431,6 +431,21 @@ public:
 
     // ---- content editing, review states and free text
     void Stop() override;
+
+    // ---- measurement commands
+    bool IsMeasuring() override;
+    void Start() override;
+    void SetMode(int32_t mode) override;
+    int32_t GetMode() override;
+    bool IsResultPanelShown() override;
+    void SetResultPanelShown(bool shown) override;
+    void ToggleSnap(int32_t kind) override;
+    void GetSnapSettings(uint8_t* record) override;
+    bool measuring = false;
+    int32_t mode = 0;
+    bool resultPanelShown = false;
+    // Snapping on, by kind (endpoint, midpoint, path, intersection).
+    bool snaps[4] = {};
 };
 
 class TestPageDisplay : public IZPdfPageDisplay, public HostObject {

@@ -377,6 +377,20 @@ struct IZPdfMeasureController : IUnknown {
 
     // ---- content editing, review states and free text
     virtual void Stop() = 0;
+
+    // ---- measurement commands
+    virtual bool IsMeasuring() = 0;
+    virtual void Start() = 0;
+    // 0 none, 1 distance, 2 perimeter, 3 area.
+    virtual void SetMode(int32_t mode) = 0;
+    virtual int32_t GetMode() = 0;
+    virtual bool IsResultPanelShown() = 0;
+    virtual void SetResultPanelShown(bool shown) = 0;
+    // 0 endpoint, 1 midpoint, 2 path, 3 intersection.
+    virtual void ToggleSnap(int32_t kind) = 0;
+    // Fills the host's 32-byte record: flag bytes 17 endpoint, 18 path,
+    // 19 midpoint, 20 intersection.
+    virtual void GetSnapSettings(uint8_t* record) = 0;
 };
 constexpr IID IID_IZPdfMeasureController = guidFromString("{91D35B0E-7C48-4A26-B0E3-58F1C6A2D947}");
 
