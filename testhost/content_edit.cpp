@@ -272,6 +272,7 @@ void TestPageSelection::Update() { logCall(QStringLiteral("Update")); }
 void TestMeasureController::Stop()
 {
     logCall(QStringLiteral("Stop"));
+    active = false;
     measuring = false;
 }
 

@@ -15,6 +15,7 @@ void TestMeasureController::Start()
 {
     logCall(QStringLiteral("Start"));
     measuring = true;
+    active = true;
 }
 
 void TestMeasureController::SetMode(int32_t value)

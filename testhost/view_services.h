@@ -431,6 +431,10 @@ public:
 
     // ---- content editing, review states and free text
     void Stop() override;
+    int32_t GetKind() override;
+    bool IsHoverTracking() override;
+    int32_t kind = 1;
+    bool hoverTracking = false;
 
     // ---- measurement commands
     bool IsMeasuring() override;

@@ -378,6 +378,10 @@ struct IZPdfMeasureController : IUnknown {
     // ---- content editing, review states and free text
     virtual void Stop() = 0;
 
+    // ---- the measurement tool
+    // 1 distance, 2 perimeter, 3 area.
+    virtual int32_t GetKind() = 0;
+    virtual bool IsHoverTracking() = 0;
     // ---- measurement commands
     virtual bool IsMeasuring() = 0;
     virtual void Start() = 0;
