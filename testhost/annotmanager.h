@@ -12,6 +12,7 @@
 
 #include "framework/host/annotmanager.h"
 #include "testhost/hostobject.h"
+#include "testhost/notify.h"
 
 namespace testhost {
 
@@ -173,6 +174,12 @@ public:
     bool IsSignedSignatureField(const PdfAnnotationHandle& handle) override;
     bool IsSignableSignatureField(const PdfAnnotationHandle& handle) override;
     void ActivateSignatureAt(const QPoint& point) override;
+    void FocusSignature(bool focus, int32_t page) override;
+    int32_t GetActiveSignatureIndex() override;
+    void GetActiveSignatureInfo(PdfSignatureInfo* out) override;
+    int32_t activeSignatureIndex = 0;
+    // The active signature's failure text; empty: verified.
+    QString signatureFailure;
 
     bool annotationEditing = false;
     bool inking = false;
@@ -279,6 +286,10 @@ public:
     // The slide-show ink palette: names and colours, by index.
     QVector<QPair<QString, QColor>> playPalette { { QStringLiteral("Red"), QColor(0xFF, 0, 0) },
         { QStringLiteral("Green"), QColor(0, 0x80, 0) }, { QStringLiteral("Blue"), QColor(0, 0, 0xFF) } };
+
+    // ---- measurement commands
+    HRESULT Notify(tvoNotify* record) override;
+    NotifyScript notify;
 };
 
 } // namespace testhost

@@ -451,6 +451,21 @@ public:
     bool IsHoverTracking() override;
     int32_t kind = 1;
     bool hoverTracking = false;
+
+    // ---- measurement commands
+    bool IsMeasuring() override;
+    void Start() override;
+    void SetMode(int32_t mode) override;
+    int32_t GetMode() override;
+    bool IsResultPanelShown() override;
+    void SetResultPanelShown(bool shown) override;
+    void ToggleSnap(int32_t kind) override;
+    void GetSnapSettings(uint8_t* record) override;
+    bool measuring = false;
+    int32_t mode = 0;
+    bool resultPanelShown = false;
+    // Snapping on, by kind (endpoint, midpoint, path, intersection).
+    bool snaps[4] = {};
 };
 
 class TestPageDisplay : public IZPdfPageDisplay, public HostObject {
@@ -515,6 +530,28 @@ public:
 
     bool panelMode = false;
     bool replaceTextMode = false;
+};
+
+class TestEbookSelection : public IZEbookSelection, public HostObject {
+public:
+    TestEbookSelection();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    void Clear() override;
+    bool IsBusy() override;
+    PdfEbookAnchor GetAnchor() override;
+    HRESULT Notify(tvoNotify* record) override;
+
+    bool busy = false;
+    PdfEbookAnchor anchor;
+};
+
+// The system pointer as the test host keeps it.
+class TestPointer : public HostObject {
+public:
+    TestPointer();
+    ~TestPointer() override;
+    QPoint position;
 };
 
 } // namespace testhost

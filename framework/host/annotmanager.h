@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "framework/host/annotation_set.h"
+#include "framework/host/signature.h"
 #include "platform/com/com.h"
 #include "services/annotation_handle.h"
 #include "services/text_segment.h"
@@ -151,6 +152,11 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual bool IsSignableSignatureField(const PdfAnnotationHandle& handle) = 0;
     virtual void ActivateSignatureAt(const QPoint& point) = 0;
 
+    // ---- signature fields in the view
+    virtual void FocusSignature(bool focus, int32_t page) = 0;
+    virtual int32_t GetActiveSignatureIndex() = 0;
+    virtual void GetActiveSignatureInfo(PdfSignatureInfo* out) = 0;
+
     // ---- saving before an operation, page operations
     // True when the pending edits could be finished.
     virtual bool FinishPendingEdits(int a, int b, int c) = 0;
@@ -222,5 +228,8 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual QString GetPlayInkColorName(int32_t index) = 0;
     // -1 when the colour is not in the palette.
     virtual int32_t IndexOfPlayInkColor(const QColor& colour) = 0;
+
+    // ---- measurement commands
+    virtual HRESULT Notify(struct tvoNotify* record) = 0;
 };
 constexpr IID IID_IZPdfAnnotationManager = guidFromString("{A4C71E2D-5B93-4F08-9E6A-1C3D5B7F9021}");
