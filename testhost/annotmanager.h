@@ -148,6 +148,21 @@ public:
     bool IsEditingBusy() override;
     bool IsCreatingBusy() override;
     bool creatingBusy = false;
+    PdfAnnotationHandle GetMenuAnnotation() override;
+    void GetHitAnnotation(PdfAnnotationHandle* out) override;
+    HRESULT SetReviewState(PdfAnnotationHandle* out, const PdfAnnotationHandle& target, int state,
+        bool notify) override;
+    int GetReviewState(const PdfAnnotationHandle& handle) override;
+    void GetIntent(std::string* out, const PdfAnnotationHandle& handle) override;
+    IZPdfHighlightExporter* GetHighlightExporter() override;
+    PdfAnnotationHandle menuAnnotation;
+    // What GetHitAnnotation answers.
+    PdfAnnotationHandle hitAnnotation;
+    // Review states and intents by the annotation's second word.
+    std::map<quint64, int> reviewStates;
+    std::map<quint64, std::string> intents;
+    // Borrowed; null = none.
+    IZPdfHighlightExporter* highlightExporter = nullptr;
 };
 
 } // namespace testhost

@@ -275,4 +275,76 @@ void TestAnnotationManager::OnSuperNoteModeOn() { logCall(QStringLiteral("OnSupe
 
 void TestAnnotationManager::OnSuperNoteModeOff() { logCall(QStringLiteral("OnSuperNoteModeOff")); }
 
+HRESULT TestHighlightExporter::QueryInterface(REFIID iid, void** out)
+{
+    return answerInterface(
+        { { IID_IUnknown, this }, { IID_IZPdfHighlightExporter, this } }, iid, out);
+}
+
+void TestHighlightExporter::GetHighlightTexts(QStringList* outTexts, QStringList* outFonts)
+{
+    logCall(QStringLiteral("GetHighlightTexts"));
+    if (outTexts)
+        *outTexts = texts;
+    if (outFonts)
+        *outFonts = fontNames;
+}
+
+PdfAnnotationHandle TestAnnotationManager::GetMenuAnnotation()
+{
+    logCall(QStringLiteral("GetMenuAnnotation"));
+    return menuAnnotation;
+}
+
+void TestAnnotationManager::GetHitAnnotation(PdfAnnotationHandle* out)
+{
+    logCall(QStringLiteral("GetHitAnnotation"));
+    if (out)
+        *out = hitAnnotation;
+}
+
+HRESULT TestAnnotationManager::SetReviewState(
+    PdfAnnotationHandle* out, const PdfAnnotationHandle& target, int state, bool notify)
+{
+    logCall(QStringLiteral("SetReviewState"),
+        QStringLiteral("%1 %2 %3").arg(handleText(target)).arg(state).arg(boolArg(notify)));
+    reviewStates[target.word1] = state;
+    if (out)
+        *out = target;
+    return S_OK;
+}
+
+int TestAnnotationManager::GetReviewState(const PdfAnnotationHandle& handle)
+{
+    logCall(QStringLiteral("GetReviewState"), handleText(handle));
+    const auto it = reviewStates.find(handle.word1);
+    return it == reviewStates.end() ? 4 : it->second;
+}
+
+void TestAnnotationManager::GetIntent(std::string* out, const PdfAnnotationHandle& handle)
+{
+    logCall(QStringLiteral("GetIntent"), handleText(handle));
+    if (!out)
+        return;
+    const auto it = intents.find(handle.word1);
+    *out = it == intents.end() ? std::string() : it->second;
+}
+
+IZPdfHighlightExporter* TestAnnotationManager::GetHighlightExporter()
+{
+    logCall(QStringLiteral("GetHighlightExporter"));
+    return highlightExporter;
+}
+
+bool TestDocument::IsEncrypted()
+{
+    logCall(QStringLiteral("IsEncrypted"));
+    return encrypted;
+}
+
+void TestView::RefreshAnnotations(int flags)
+{
+    logCall(QStringLiteral("RefreshAnnotations"), QString::number(flags));
+}
+
 } // namespace testhost

@@ -207,6 +207,8 @@ public:
     IZPdfNavigationHistory* GetNavigationHistory() override;
     // Borrowed; null = none.
     IZPdfNavigationHistory* navigationHistory = nullptr;
+    bool IsEncrypted() override;
+    bool encrypted = false;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

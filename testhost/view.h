@@ -221,6 +221,7 @@ public:
     int32_t targetPage = 0;
     QRect viewportRect { 0, 0, 800, 600 };
     QRectF currentPageRect { 0, 0, 612, 792 };
+    void RefreshAnnotations(int flags) override;
 };
 
 } // namespace testhost

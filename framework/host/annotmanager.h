@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QRectF>
 #include <cstdint>
+#include <string>
 
 #include "framework/host/annotation_set.h"
 #include "platform/com/com.h"
@@ -118,5 +119,17 @@ struct IZPdfAnnotationManager : IUnknown {
     // ---- zoom, layout and navigation commands
     virtual bool IsEditingBusy() = 0;
     virtual bool IsCreatingBusy() = 0;
+    // The annotation a context menu was opened for.
+    virtual PdfAnnotationHandle GetMenuAnnotation() = 0;
+    // The annotation under the pointer.
+    virtual void GetHitAnnotation(PdfAnnotationHandle* out) = 0;
+    // out receives the host's handle of the changed annotation.
+    virtual HRESULT SetReviewState(
+        PdfAnnotationHandle* out, const PdfAnnotationHandle& target, int state, bool notify)
+        = 0;
+    virtual int GetReviewState(const PdfAnnotationHandle& handle) = 0;
+    virtual void GetIntent(std::string* out, const PdfAnnotationHandle& handle) = 0;
+    // Borrowed, or null.
+    virtual struct IZPdfHighlightExporter* GetHighlightExporter() = 0;
 };
 constexpr IID IID_IZPdfAnnotationManager = guidFromString("{A4C71E2D-5B93-4F08-9E6A-1C3D5B7F9021}");

@@ -153,5 +153,6 @@ struct IZPdfView : IUnknown {
     virtual int32_t GetTargetPage() = 0;
     virtual QRect GetViewportRect() = 0;
     virtual QRectF GetCurrentPageRect(int32_t flags) = 0;
+    virtual void RefreshAnnotations(int flags) = 0;
 };
 constexpr IID IID_IZPdfView = guidFromString("{2FF02E81-3A8B-4732-9DA5-128504E59C47}");

@@ -35,6 +35,7 @@ struct Settings {
     QMap<QPair<IZDocument*, int>, bool> operationEnables;
     config::UilGlobalFactory uilGlobalFactory;
     config::ExecGuardFactory execGuardFactory;
+    QHash<QString, config::AutomationFactory> automationFactories;
     config::ProcessStarter processStarter;
     QStringList logLines;
     // Answers of the suite's file, print and edition queries, by key.

@@ -344,6 +344,9 @@ const QHash<QString, QString>& builtStates()
             "EditText EditImage EditExit EditInsertText EditContent EditContentInsertText "
             "ShowContentFrame CopyAsImage SuperNoteMode HideAnnotations");
         put("tested",
+            "SetStateNone SetStateAccept SetStateFinish SetStateReject SetStateCancel "
+            "ExportHighlight AddSignFiled");
+        put("tested",
             "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         put("tested", "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         put("tested", "CompressBridge PDFExtractPage");
