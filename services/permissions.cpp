@@ -6,6 +6,7 @@
 #include "framework/host/ui.h"
 #include "platform/suite/zsuite.h"
 #include "services/string_maps.h"
+#include "services/tessel_bridge.h"
 
 namespace moranehelper {
 
@@ -16,8 +17,12 @@ constexpr uint32_t kMessageDialog = 16388;
 // dialog of the document's application shows it.
 void ShowRestrictedDocumentRefusal(IZPdfDocument* document)
 {
+    // A document without a view (opened in the background) refuses all the
+    // same: then the application the library was initialised with shows it.
     IZPdfView* view = document->GetView();
     IZApplication* app = view ? view->GetApplication() : nullptr;
+    if (!app)
+        app = ZTesselLibrary::instance()->application();
     IZUiService* ui = app ? app->GetUiService() : nullptr;
     if (!ui)
         return;

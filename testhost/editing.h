@@ -2,6 +2,8 @@
 // logs every call and answers from public fields a test or scenario sets.
 #pragma once
 
+#include <functional>
+
 #include <QHash>
 #include <QPointF>
 #include <QVector>
@@ -214,6 +216,9 @@ public:
 
     // Borrowed panes by id.
     QHash<int, IUnknown*> panes;
+    // Run inside OnPointer and OnCommand, as a host may call back into the library there.
+    std::function<void()> whenPointed;
+    std::function<void()> whenCommanded;
 
     // ---- view event sink
     HRESULT EnablePane(int id) override;

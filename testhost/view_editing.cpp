@@ -111,10 +111,19 @@ HRESULT TestViewPanes::EnablePane(int id)
 
 HRESULT TestViewPanes::OnPointer(ZVIEW_HOST_POINTER_ARGS)
 {
-    return offerPointer(*this, message, button, flags, x, y);
+    const HRESULT r = offerPointer(*this, message, button, flags, x, y);
+    if (whenPointed)
+        whenPointed();
+    return r;
 }
 
-HRESULT TestViewPanes::OnCommand(uint32_t command) { return offerCommand(*this, command); }
+HRESULT TestViewPanes::OnCommand(uint32_t command)
+{
+    const HRESULT r = offerCommand(*this, command);
+    if (whenCommanded)
+        whenCommanded();
+    return r;
+}
 
 int TestViewLayout::GetRotation()
 {

@@ -143,17 +143,25 @@ namespace SecurityDocumentSpace {
 
 bool FireDocIsOutwardDoc(IZDocument* document)
 {
-    return withSettings([&](Settings& s) {
+    const bool outward = withSettings([&](Settings& s) {
         return valueOr(s.outwardDocs, document, valueOr(s.outwardDocs, nullptr, false));
     });
+    // Asked only for an operation the user started, so a refusal is shown.
+    if (outward)
+        zsuite::detail::showSecurityRefusal("This document is protected by its issuer.");
+    return outward;
 }
 
 bool FirePdfOperationEnableWithLocalRights(IZDocument* document, int operation, int flag)
 {
-    return withSettings([&](Settings& s) {
+    const bool enabled = withSettings([&](Settings& s) {
         const bool everyDocument = valueOr(s.operationEnables, { nullptr, operation }, true);
         return valueOr(s.operationEnables, { document, operation }, everyDocument);
     });
+    if (!enabled && flag)
+        zsuite::detail::showSecurityRefusal(
+            "The rights of this document do not allow this operation.");
+    return enabled;
 }
 
 } // namespace SecurityDocumentSpace

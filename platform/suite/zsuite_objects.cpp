@@ -109,7 +109,10 @@ HRESULT _tvo_CreateUilGlobal(IZApplication* application, IZUilGlobal** out)
     if (!factory)
         return E_NOTIMPL;
     try {
-        return factory(application, out);
+        const HRESULT hr = factory(application, out);
+        if (SUCCEEDED(hr))
+            withSettings([&](Settings& s) { s.uilApplication = application; });
+        return hr;
     } catch (...) {
         *out = nullptr;
         return E_FAIL;

@@ -34,6 +34,9 @@ struct Settings {
     QMap<IZDocument*, bool> outwardDocs;
     QMap<QPair<IZDocument*, int>, bool> operationEnables;
     config::UilGlobalFactory uilGlobalFactory;
+    // The application of the last UI-layer global made (borrowed): where the
+    // security service shows its refusals.
+    IZApplication* uilApplication = nullptr;
     config::ExecGuardFactory execGuardFactory;
     QHash<QString, config::AutomationFactory> automationFactories;
     config::ProcessStarter processStarter;
@@ -54,6 +57,11 @@ struct SuiteState {
 };
 
 SuiteState& suiteState();
+
+// Shows a refusal of the security service to the user: the host's message
+// dialog with the translated text, through the UI service of the application
+// of the UI-layer global. Nothing when there is none.
+void showSecurityRefusal(const char* text);
 
 // Runs f on the settings under the lock and returns its result.
 template <typename F> auto withSettings(F&& f)

@@ -91,6 +91,48 @@ TEST_F(AppEventsTest, StartupFilesOpenInOrderAndOfdFilesGoToTheReader)
     EXPECT_EQ(guard.alive, 0);
 }
 
+// A guard of the host's own that writes what it is given into the call log.
+struct RecordingGuard : IZExecGuard, testhost::HostObject {
+    RecordingGuard()
+        : HostObject(QStringLiteral("ExecGuard"))
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID, void** out) override
+    {
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    HRESULT Enter(const char* area, const char* kind) override
+    {
+        logCall(QStringLiteral("Enter"), QStringLiteral("%1 %2").arg(area, kind));
+        return S_OK;
+    }
+    HRESULT Leave() override
+    {
+        logCall(QStringLiteral("Leave"));
+        return S_OK;
+    }
+};
+
+TEST_F(AppEventsTest, TheGuardIsEnteredForArea29AroundTheStartupFiles)
+{
+    auto* guard = host.adopt(new RecordingGuard);
+    zsuite::config::setExecGuardFactory([guard](IZExecGuard** out) {
+        guard->AddRef();
+        *out = guard;
+        return S_OK;
+    });
+    EXPECT_EQ(events->OnEvent(795, list({ { "a.pdf", "1" } }), nullptr), S_OK);
+    const QStringList log = CallLog::take();
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_EQ(log.first(), "ExecGuard.Enter 29 1");
+    EXPECT_EQ(log.last(), "ExecGuard.Leave");
+    EXPECT_LT(log.indexOf("ExecGuard.Enter 29 1"), log.indexOf(open("a.pdf", 1, 0)));
+    EXPECT_EQ(guard->refCount(), 1) << "the guard is released after its leave";
+    zsuite::config::setExecGuardFactory(nullptr);
+}
+
 TEST_F(AppEventsTest, OnlyTheExactScanSourcePassesTheScanFlag)
 {
     const struct {

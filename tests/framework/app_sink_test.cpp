@@ -13,6 +13,7 @@
 #include "tests/support/command_fixture.h"
 #include "tests/support/hosttest.h"
 #include "tests/support/recording_item.h"
+#include "tests/support/scripted_handler.h"
 
 using testhost::CallLog;
 
@@ -132,6 +133,60 @@ TEST_F(AppSinkTest, CreationRegistersTheTableAndASecondSinkChangesNothing)
         morane::_PdGetCmdDispatcher(host.app())->QueryCommandState(0, 3163, 0, nullptr), S_OK);
 }
 
+// A text and a list a command answered stay readable through a second sink
+// of the same application: its registration changes nothing that is held.
+TEST_F(AppSinkTest, TextAndListItemsAreHeldAcrossASecondSink)
+{
+    IActionTarget* sink = createSink();
+    ASSERT_TRUE(sink);
+    auto* registrar = dynamic_cast<ICommandDispatcher*>(sink);
+    ASSERT_TRUE(registrar);
+    ScriptedHandler handler;
+    struct Items : IUnknown, testhost::HostObject {
+        Items()
+            : HostObject(QStringLiteral("Items"))
+        {
+        }
+        TESTHOST_REFCOUNT
+        HRESULT QueryInterface(REFIID, void** out) override
+        {
+            *out = nullptr;
+            return E_NOINTERFACE;
+        }
+    };
+    auto* items = host.adopt(new Items);
+    handler.update = [](ICommandItem* item) {
+        item->SetText(u"Undo typing");
+        return 0;
+    };
+    handler.updateInterface = [items](ICommandItem* item) { item->SetListItems(items); };
+    ASSERT_EQ(registrar->RegisterCommand(5000, PropText, &handler, 0), S_OK);
+    ASSERT_EQ(registrar->RegisterCommand(5000, PropListItems, &handler, 0), S_OK);
+    refresh(sink, 5000);
+    IUnknown* heldList = nullptr;
+    ASSERT_EQ(sink->QueryCommandState(0, commandKey(PropListItems, 5000), 0, &heldList), S_OK);
+    EXPECT_EQ(heldList, items);
+
+    IActionTarget* second = createSink();
+    ASSERT_TRUE(second);
+    BSTR text = nullptr;
+    ASSERT_EQ(second->QueryCommandState(0, commandKey(PropText, 5000), 0, &text), S_OK);
+    EXPECT_EQ(fromBstr(text), QStringLiteral("Undo typing"));
+    SysFreeString(text);
+    IUnknown* again = nullptr;
+    ASSERT_EQ(second->QueryCommandState(0, commandKey(PropListItems, 5000), 0, &again), S_OK);
+    EXPECT_EQ(again, items);
+    EXPECT_EQ(items->refCount(), 3) << "the host holds the list twice";
+    again->Release();
+    heldList->Release();
+    for (IActionTarget* s : sinks)
+        s->Release();
+    sinks.clear();
+    // Nothing may call the handler once it goes out of scope.
+    handler.update = [](ICommandItem*) { return 0; };
+    handler.updateInterface = [](ICommandItem*) {};
+}
+
 TEST_F(AppSinkTest, EachApplicationHasItsOwnFilledDispatcher)
 {
     auto* otherApp = host.adopt(new testhost::TestApplication);
@@ -243,6 +298,11 @@ TEST_F(AppSinkTest, GroupStates)
         { guidFromString("{00050008-0000-4583-A6CE-16D4FC87A9A8}"), S_OK, 7 },
         { guidFromString("{00050009-0000-4583-A6CE-16D4FC87A9A8}"), S_OK, 5 },
         { guidFromString("{00000000-0000-0000-0000-000000000000}"), S_OK, 5 },
+        // The whole key counts, its last bytes too.
+        { guidFromString("{00050010-0000-4583-A6CE-16D4FC87A9A9}"), S_OK, 5 },
+        { guidFromString("{00040003-0000-4583-A6CE-16D4FC87A8A8}"), S_OK, 5 },
+        { guidFromString("{00050008-0000-4583-A6CE-16D4FC87A9A0}"), S_OK, 5 },
+        { guidFromString("{00050008-0000-4583-A6CF-16D4FC87A9A8}"), S_OK, 5 },
     };
     for (const Case& c : cases) {
         const std::string name = guidToText(c.key).toStdString();

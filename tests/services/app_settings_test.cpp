@@ -131,8 +131,8 @@ TEST_F(AppSettingsTest, TextReplaceIsReadOnce)
     EXPECT_EQ(moranehelper::IsPdfTextReplaceEnabled(), first);
 }
 
-// ---- the memory guard; the threshold is the default one: no test stores another
-// before the guard caches it.
+// ---- the memory guard; the threshold is the default one unless a test
+// stores another before the guard's first call caches it.
 
 constexpr uint64_t kThreshold = sizeof(void*) == 8 ? 0xC0000000ull : 0x60000000ull;
 const std::u16string kTips = u"Out of memory, continued operation may result in a program "
@@ -208,6 +208,31 @@ TEST_F(AppSettingsTest, DpiScaledValueIsTheSuitesScaling)
     zsuite::config::setDpiScale(1.5);
     EXPECT_DOUBLE_EQ(moranehelper::DpiScaledValue(20.0), 30.0);
     EXPECT_DOUBLE_EQ(moranehelper::DpiScaledValue(-3.0), -4.5);
+}
+
+// A stored threshold: the guard reads it on its first call and keeps it, so a
+// value written afterwards changes nothing in this process.
+TEST_F(MemoryGuardTest, StoredThresholdIsReadOnceAndKept)
+{
+    constexpr quint64 stored = 2000000000ull;
+    store(QStringLiteral("pdfmemorythreshold"), QString::number(stored));
+    struct Row {
+        quint64 committed;
+        bool goesOn;
+    };
+    for (const Row& row :
+        { Row { stored - 1, true }, Row { stored, true }, Row { stored + 1, false } }) {
+        setCommitted(row.committed);
+        EXPECT_EQ(moranehelper::CheckMemoryThreshold(host.app(), kTips, kOkTips), row.goesOn)
+            << row.committed;
+    }
+    EXPECT_EQ(ui.dialogRequests.size(), 1) << "only the figure above asks";
+
+    storeRaw("pdfmemorythreshold=4000000000");
+    EXPECT_EQ(moranehelper::GetMemoryThreshold(), 4000000000ull) << "the setting itself is new";
+    setCommitted(stored + 1);
+    EXPECT_FALSE(moranehelper::CheckMemoryThreshold(host.app(), kTips, kOkTips))
+        << "the guard keeps the threshold it read first";
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 
 #include <cstring>
 
+#include "framework/app_sink.h"
 #include "framework/host/document.h"
 #include "framework/host/mainwindow.h"
 #include "framework/host/view.h"
 #include "services/notify_records.h"
+#include "testhost/services.h"
+#include "testhost/strings.h"
 #include "tests/support/hosttest.h"
 
 namespace {
@@ -160,6 +163,45 @@ TEST_F(NotifyTest, ApplicationAndDocumentTakeRecordsToo)
     EXPECT_EQ(static_cast<IZDocument*>(doc)->Notify(&background), S_OK);
     EXPECT_EQ(CallLog::take(),
         QStringList({ "Application.Notify code=584", "Document.Notify code=106" }));
+}
+
+// What arrives when library code sends a record: the application sink asks
+// the main window to open a file of the number the host gave.
+TEST_F(NotifyTest, TheRecordTheLibrarySendsArrivesWhole)
+{
+    const testhost::MainWindowRig rig = testhost::setUpMainWindow(host);
+    IActionTarget* sink = nullptr;
+    ASSERT_EQ(morane::_PdCreateMainWindowEvent(rig.window, &sink), S_OK);
+    ComPtr<IGeneralEvent> events;
+    ASSERT_EQ(sink->QueryInterface(IID_IGeneralEvent, events.putVoid()), S_OK);
+    struct Arrived {
+        uint32_t code = 0;
+        void* target = nullptr;
+        uint64_t result = 1;
+        uint32_t param1 = 1, param2 = 1, answer = 1;
+        void* object = this;
+        QString text1 = QStringLiteral("x"), text2 = QStringLiteral("x");
+        QVariant value;
+    } arrived;
+    rig.window->notify.answer<tvoPdfMainWindowNotify>(1091, [&](tvoPdfMainWindowNotify& r) {
+        arrived = { r.code, r.target, r.result, r.param1, r.param2, r.answer, r.object, r.text1,
+            r.text2, r.value };
+    });
+    auto* args = host.adopt(
+        new testhost::TestStringsMap(testhost::TestStringsMap::Items { { "open", "12" } }));
+    EXPECT_EQ(events->OnEvent(801, args, nullptr), S_OK);
+    EXPECT_EQ(arrived.code, 1091u);
+    EXPECT_EQ(arrived.target, static_cast<void*>(static_cast<IZMainWindow*>(rig.window)));
+    EXPECT_EQ(arrived.result, 0u);
+    EXPECT_EQ(arrived.param1, 0u);
+    EXPECT_EQ(arrived.param2, 0u);
+    EXPECT_EQ(arrived.answer, 0u);
+    EXPECT_EQ(arrived.object, nullptr);
+    EXPECT_TRUE(arrived.text1.isEmpty() && arrived.text2.isEmpty());
+    EXPECT_EQ(arrived.value.userType(), int(QMetaType::UInt));
+    EXPECT_EQ(arrived.value.toUInt(), 12u);
+    events.reset();
+    sink->Release();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "entry/entry.h"
 #include "platform/suite/zsuite_config.h"
 #include "services/permissions.h"
 #include "testhost/editing.h"
@@ -166,6 +167,59 @@ TEST_F(PermissionTest, RestrictedRefusalWithoutADialog)
     EXPECT_FALSE(testhost::CallLog::take().contains("Dialog16388.Exec 1"));
     d.document->view = nullptr;
     EXPECT_FALSE(CheckDocumentPermission(doc(), PermAnnotate, true));
+}
+
+// The library is initialised with the application, so the security service
+// knows whose UI service shows its refusals.
+class InitialisedPermissionTest : public PermissionTest {
+protected:
+    void SetUp() override
+    {
+        PermissionTest::SetUp();
+        ui = host.uiService();
+        IZUilGlobal* global = nullptr;
+        ASSERT_EQ(morane::_PdInitUIL(host.app(), &global), S_OK);
+        global->Release();
+        testhost::CallLog::take();
+    }
+    testhost::TestUiService* ui = nullptr;
+};
+
+TEST_F(InitialisedPermissionTest, TheSecurityServiceShowsOnlyTheRefusalsTheUserAskedFor)
+{
+    zsuite::config::setOperationEnable(doc(), 1, false);
+    EXPECT_FALSE(CheckDocumentPermission(doc(), PermModify, false));
+    EXPECT_EQ(HasDocumentPermission(doc(), PermModify), 0);
+    EXPECT_TRUE(ui->dialogRequests.isEmpty()) << "quiet checks show nothing";
+    EXPECT_FALSE(CheckDocumentPermission(doc(), PermModify, true));
+    ASSERT_EQ(ui->dialogRequests.size(), 1);
+    EXPECT_EQ(ui->dialogRequests[0].id, 16388u);
+    EXPECT_EQ(ui->dialogRequests[0].params,
+        (QVector<QPair<QString, QString>> {
+            { "Tips", "The rights of this document do not allow this operation." } }));
+    EXPECT_TRUE(testhost::CallLog::take().contains("Dialog16388.Exec 1"));
+
+    // An operation the rights allow shows nothing; an outward document refuses visibly.
+    zsuite::config::setOperationEnable(doc(), 1, true);
+    EXPECT_TRUE(CheckDocumentPermission(doc(), PermModify, true));
+    EXPECT_EQ(ui->dialogRequests.size(), 1);
+    zsuite::config::setOutwardDoc(doc(), true);
+    EXPECT_FALSE(CheckDocumentPermission(doc(), PermModify, true));
+    ASSERT_EQ(ui->dialogRequests.size(), 2);
+    EXPECT_EQ(ui->dialogRequests[1].params,
+        (QVector<QPair<QString, QString>> {
+            { "Tips", "This document is protected by its issuer." } }));
+}
+
+TEST_F(InitialisedPermissionTest, ARestrictedDocumentWithoutAViewStillShowsItsRefusal)
+{
+    d.guard->restricted = 1;
+    d.document->view = nullptr;
+    EXPECT_FALSE(CheckDocumentPermission(doc(), PermAnnotate, true));
+    ASSERT_EQ(ui->dialogRequests.size(), 1);
+    EXPECT_EQ(ui->dialogRequests[0].params,
+        (QVector<QPair<QString, QString>> {
+            { "Tips", "This operation is not allowed on a restricted document." } }));
 }
 
 TEST_F(PermissionTest, MissingGuardAndLockAllow)

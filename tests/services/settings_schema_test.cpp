@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QSet>
+#include <QStringList>
+#include <atomic>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -204,18 +209,80 @@ TEST(SettingsSchema, StringDefaultsShareOneEmptyString)
     EXPECT_EQ(sharedStringRefs(shared), 1 + 67);
 }
 
-TEST(SettingsSchema, BuiltOnceHoweverOftenAsked)
+TEST(SettingsSchema, BuiltOnceWhenFirstCallersRace)
 {
-    PdfSettingsSchema* first = &GetPdfSettingsSchema();
+    // Nothing has built it in this process yet: the tables are still zero.
+    const PdfSettingsSchemaHeader& header = PdfSettingsSchema::header();
+    ASSERT_EQ(header.descriptors[1].id, 0u) << "the schema must be unbuilt when the race starts";
+    std::atomic<int> ready { 0 };
+    std::atomic<bool> go { false };
+    std::vector<PdfSettingsSchema*> got(8, nullptr);
     std::vector<std::thread> threads;
     for (int t = 0; t < 8; ++t)
-        threads.emplace_back([first] {
-            for (int i = 0; i < 200; ++i)
-                EXPECT_EQ(&GetPdfSettingsSchema(), first);
+        threads.emplace_back([&, t] {
+            ++ready;
+            while (!go.load())
+                std::this_thread::yield();
+            got[size_t(t)] = &GetPdfSettingsSchema();
         });
+    while (ready.load() < 8)
+        std::this_thread::yield();
+    go.store(true);
     for (std::thread& t : threads)
         t.join();
+    for (PdfSettingsSchema* schema : got)
+        EXPECT_EQ(schema, got[0]);
+    EXPECT_EQ(&GetPdfSettingsSchema(), got[0]);
+    // Each build takes one reference per string default: filled once, 1 + 67.
     EXPECT_EQ(sharedStringRefs(sharedString()), 68);
+}
+
+// Every slot against the documented key table (settings_schema_table.txt):
+// id, flags, key, default tag and value; a slot it does not list is empty.
+TEST(SettingsSchema, EverySlotIsTheDocumentedOne)
+{
+    QFile file(QFileInfo(QStringLiteral(__FILE__)).absolutePath()
+        + QStringLiteral("/settings_schema_table.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    struct Entry {
+        QString key;
+        PdfSettingType type;
+        uint32_t flags;
+        int64_t value;
+    };
+    QHash<uint32_t, Entry> documented;
+    for (const QString& raw : QString::fromUtf8(file.readAll()).split('\n')) {
+        if (raw.isEmpty() || raw.startsWith('#'))
+            continue;
+        const QStringList w = raw.split(' ');
+        ASSERT_EQ(w.size(), 5) << raw.toStdString();
+        QString key = w[1];
+        if (key.endsWith(QLatin1String("\\t")))
+            key = key.left(key.size() - 2) + QLatin1Char('\t');
+        const PdfSettingType type = w[2] == "group" ? PdfSettingType::Group
+            : w[2] == "string"                      ? PdfSettingType::String
+                                                    : PdfSettingType::Integer;
+        documented.insert(w[0].toUInt(), { key, type, w[3].toUInt(), w[4].toLongLong() });
+    }
+    ASSERT_EQ(documented.size(), 340);
+    const char16_t* empty = sharedString();
+    for (uint32_t slot = 0; slot < kPdfSettingSlotCount; ++slot) {
+        const auto it = documented.constFind(slot);
+        if (it == documented.constEnd()) {
+            EXPECT_EQ(descriptor(slot).id, 0u) << slot;
+            EXPECT_EQ(descriptor(slot).key, nullptr) << slot;
+            EXPECT_EQ(tagOf(slot), 0u) << slot;
+            continue;
+        }
+        EXPECT_EQ(descriptor(slot).id, pdfSettingId(it->type, slot)) << slot;
+        EXPECT_EQ(descriptor(slot).flags, it->flags) << slot;
+        EXPECT_EQ(keyOf(slot), it->key) << slot;
+        EXPECT_EQ(tagOf(slot), uint32_t(it->type) << 28) << slot;
+        if (it->type == PdfSettingType::String)
+            EXPECT_EQ(pdfSettingText(defaultOf(slot)), empty) << slot;
+        else
+            EXPECT_EQ(valueOf(slot), it->value) << slot << " " << it->key.toStdString();
+    }
 }
 
 // ---- reads and writes through the host's settings store

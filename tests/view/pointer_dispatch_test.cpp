@@ -3,6 +3,7 @@
 // step and the bookkeeping of the codes seen.
 #include <functional>
 
+#include "platform/com/zcomobject.h"
 #include "platform/suite/zsuite_config.h"
 #include "tests/view/view_fixture.h"
 
@@ -516,6 +517,97 @@ TEST_F(PointerDispatch, NoResizableSelectionNoHandleLookup)
 {
     move();
     EXPECT_FALSE(called(CallLog::take(), "View.HitTestResizeHandle"));
+}
+
+} // namespace
+
+namespace {
+
+// A sink whose code-map handlers only say that they were reached.
+class CodeMapSink : public ZPdfViewEvent {
+public:
+    QStringList reached;
+#define CODE_MAP_HANDLER(name)                                                                     \
+    HRESULT name(ZVIEW_POINTER_ARGS) override                                                      \
+    {                                                                                              \
+        reached << QStringLiteral(#name);                                                          \
+        return S_CMD_NOTHANDLED;                                                                   \
+    }
+    CODE_MAP_HANDLER(onLeftButtonDown)
+    CODE_MAP_HANDLER(onLeftButtonUp)
+    CODE_MAP_HANDLER(onLeftClick)
+    CODE_MAP_HANDLER(onLeftDoubleClick)
+    CODE_MAP_HANDLER(onLeftDragStart)
+    CODE_MAP_HANDLER(onLeftDragEnd)
+    CODE_MAP_HANDLER(onLeftDragDetect)
+    CODE_MAP_HANDLER(onLeftTripleClick)
+    CODE_MAP_HANDLER(onMouseMove)
+    CODE_MAP_HANDLER(onWheel)
+    CODE_MAP_HANDLER(onRightButtonDown)
+    CODE_MAP_HANDLER(onRightButtonUp)
+#undef CODE_MAP_HANDLER
+};
+
+class PointerCodeMap : public ViewSinkTest {
+protected:
+    void SetUp() override
+    {
+        ViewSinkTest::SetUp();
+        sink = zbase::ZComObject<CodeMapSink>::CreateInstance();
+        ASSERT_NE(sink, nullptr);
+        ASSERT_EQ(sink->attach(doc.view), S_OK);
+    }
+    void TearDown() override
+    {
+        if (sink)
+            static_cast<IViewEvent*>(sink)->Release();
+        ViewSinkTest::TearDown();
+    }
+    zbase::ZComObject<CodeMapSink>* sink = nullptr;
+};
+
+TEST_F(PointerCodeMap, EachCodeReachesItsHandler)
+{
+    struct Row {
+        uint32_t message;
+        uint32_t button;
+        bool formFillShape; // the switch 0x107 needs
+        uint32_t before; // a message sent first with the same button, 0 for none
+        const char* handler; // "" when no handler is reached
+    };
+    const Row rows[] = {
+        { 0x101, 0, false, 0, "onLeftButtonDown" },
+        { 0x102, 0, false, 0, "onLeftButtonUp" },
+        { 0x104, 0, false, 0, "onLeftClick" },
+        { 0x105, 0, false, 0, "onLeftDoubleClick" },
+        { 0x106, 0, false, 0, "onLeftDragStart" },
+        { 0x107, 0, true, 0, "onLeftDragEnd" },
+        { 0x107, 0, false, 0, "" },
+        { 0x10A, 0, false, 0x101, "onLeftDragDetect" },
+        { 0x10A, 0, false, 0x102, "" },
+        { 0x10B, 0, false, 0, "onLeftTripleClick" },
+        { 0x103, 0xFFFF, false, 0, "onMouseMove" },
+        { 0x108, 0xFFFF, false, 0, "onWheel" },
+        { 0x109, 0xFFFF, false, 0, "onWheel" },
+        { 0x101, 1, false, 0, "onRightButtonDown" },
+        { 0x102, 1, false, 0, "onRightButtonUp" },
+        // Codes outside the map.
+        { 0x103, 0, false, 0, "" },
+        { 0x108, 0, false, 0, "" },
+        { 0x104, 1, false, 0, "" },
+        { 0x10C, 0, false, 0, "" },
+    };
+    for (const Row& row : rows) {
+        zsuite::config::setSwitch(QStringLiteral("PdfFormFillShape"), row.formFillShape);
+        if (row.before)
+            static_cast<IViewEvent*>(sink)->OnPointer(row.before, row.button, 0, 100, 100);
+        sink->reached.clear();
+        static_cast<IViewEvent*>(sink)->OnPointer(row.message, row.button, 0, 100, 100);
+        const QStringList want
+            = *row.handler ? QStringList { QString::fromLatin1(row.handler) } : QStringList();
+        EXPECT_EQ(sink->reached, want)
+            << std::hex << row.message << " button " << row.button << " after " << row.before;
+    }
 }
 
 } // namespace

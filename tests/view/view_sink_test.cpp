@@ -3,6 +3,7 @@
 // service's filter, the two entry points that are not input, and the
 // reference it holds while it calls back into the host.
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMetaMethod>
 #include <QMetaType>
 #include <QTimer>
@@ -159,11 +160,34 @@ TEST_F(ViewSinkObject, ClassNameAndSignalAreKnownToQt)
     ASSERT_NE(sink, nullptr);
     EXPECT_STREQ(sink->metaObject()->className(), "ZPdfViewEvent");
     EXPECT_NE(QMetaType::type("PdfAnnotationHandle"), int(QMetaType::UnknownType));
+}
 
-    // The queued signal carries the handle by value to the slot.
+// Counts the queued calls delivered to an object: each is one slot run.
+class QueuedCallCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            ++delivered;
+        return false;
+    }
+    int delivered = 0;
+};
+
+TEST_F(ViewSinkObject, TheSignFieldSlotRunsOnceWhenTheEventLoopTurns)
+{
+    auto* sink = dynamic_cast<ZPdfViewEvent*>(target);
+    ASSERT_NE(sink, nullptr);
+    QueuedCallCounter counter;
+    sink->installEventFilter(&counter);
     ASSERT_TRUE(QMetaObject::invokeMethod(
         sink, "signalClickSignField", Q_ARG(PdfAnnotationHandle, handle(9))));
+    EXPECT_EQ(counter.delivered, 0) << "the slot has not run when the signal returns";
     QCoreApplication::processEvents();
+    EXPECT_EQ(counter.delivered, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.delivered, 1);
+    sink->removeEventFilter(&counter);
 }
 
 TEST_F(ViewSinkObject, SignalAndSlotsComeInTheirFixedOrder)
@@ -264,24 +288,67 @@ TEST_F(ViewSinkObject, CaretPositionNeedsAnActiveObjectWithACaret)
     EXPECT_TRUE(called(testhost::CallLog::take(), "View.PageToView 1 20 38"));
 }
 
-TEST_F(ViewSinkObject, SurvivesAHostThatReleasesItDuringAnEvent)
+// The host drops its only reference while one of its objects handles an event
+// of the sink; the sink finishes the event and goes away after its last host call.
+class ReleasedDuringAnEvent : public ViewSinkObject {
+protected:
+    void SetUp() override
+    {
+        ViewSinkObject::SetUp();
+        entry = events.get();
+        events.reset();
+        last = target;
+        target = nullptr;
+        // The sink's going is written into the call log, among the host calls.
+        QObject::connect(dynamic_cast<QObject*>(entry), &QObject::destroyed,
+            [] { testhost::CallLog::add(QStringLiteral("sink destroyed")); });
+        live = morane::moduleObjectCount();
+    }
+    void TearDown() override
+    {
+        panes()->whenPointed = nullptr;
+        panes()->whenCommanded = nullptr;
+        ViewSinkObject::TearDown();
+    }
+    testhost::TestViewPanes* panes() const
+    {
+        return dynamic_cast<testhost::TestViewPanes*>(doc.view->panes);
+    }
+    std::function<void()> releaseLast()
+    {
+        return [this] {
+            if (last)
+                last->Release();
+            last = nullptr;
+        };
+    }
+    void expectDestroyedAfterTheLastHostCall()
+    {
+        EXPECT_EQ(last, nullptr);
+        EXPECT_EQ(morane::moduleObjectCount(), live - 1);
+        const QStringList log = testhost::CallLog::take();
+        ASSERT_FALSE(log.isEmpty());
+        EXPECT_EQ(log.last(), "sink destroyed") << log.join('\n').toStdString();
+        EXPECT_EQ(log.count("sink destroyed"), 1);
+    }
+    IViewEvent* entry = nullptr;
+    IActionTarget* last = nullptr;
+    int live = 0;
+};
+
+TEST_F(ReleasedDuringAnEvent, APointerEvent)
 {
-    // The host drops its only reference while the active pane handles a press;
-    // the sink finishes the event and goes away after it.
-    IViewEvent* entry = events.get();
-    events.reset();
-    IActionTarget* last = target;
-    target = nullptr;
-    rig.activePane->whenPointed = [&last]() {
-        if (last)
-            last->Release();
-        last = nullptr;
-    };
-    const int live = morane::moduleObjectCount();
+    // The view's panes are offered the event first; the whole chain follows.
+    panes()->whenPointed = releaseLast();
     EXPECT_EQ(entry->OnPointer(0x101, 0, 0, 100, 100), S_OK);
-    EXPECT_EQ(last, nullptr);
-    EXPECT_EQ(morane::moduleObjectCount(), live - 1);
-    rig.activePane->whenPointed = nullptr;
+    expectDestroyedAfterTheLastHostCall();
+}
+
+TEST_F(ReleasedDuringAnEvent, ACommandForwardedToTheHandler)
+{
+    panes()->whenCommanded = releaseLast();
+    EXPECT_EQ(entry->ForwardToHandler(42), S_OK);
+    expectDestroyedAfterTheLastHostCall();
 }
 
 } // namespace
