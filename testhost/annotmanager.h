@@ -163,6 +163,13 @@ public:
     std::map<quint64, std::string> intents;
     // Borrowed; null = none.
     IZPdfHighlightExporter* highlightExporter = nullptr;
+
+    // ---- touch and gestures
+    QPoint GetSnapPoint(
+        const PdfAnnotationHandle& handle, int32_t x, int32_t y, int32_t tolerance) override;
+    // Hot points by the handle's second word; GetSnapPoint answers the one
+    // within the tolerance, else (0, 0).
+    std::map<quint64, QPoint> snapPoints;
 };
 
 } // namespace testhost

@@ -47,6 +47,23 @@ QStringList answerablePairs()
         QStringLiteral("AnnotationManager.IsMeasuring 0|1"),
         QStringLiteral("Document.IsFormFillMode 0|1"),
         QStringLiteral("UiService.GetDisplayState N"),
+        QStringLiteral("GestureTarget.GetSnapOrigin 0|1: whether it has a snap origin"),
+        QStringLiteral("GestureTarget.GetSnapRange 0|1: whether it has a snap range"),
+        QStringLiteral("GestureTarget.TestFlag 0|1"),
+        QStringLiteral("Layout.GetAdjacentPage N: the page before or after the current one"),
+        QStringLiteral("PageDisplay.GetKind N (4: zoom in steps)"),
+        QStringLiteral("Scroller.GetAxisMode N"),
+        QStringLiteral("Scroller.GetSwipeAngleTolerance N: degrees"),
+        QStringLiteral("Scroller.IsScrollEnabled 0|1"),
+        QStringLiteral("ScrollArea.GetLineStep N"),
+        QStringLiteral("Tracker.GetKind N"),
+        QStringLiteral("View.CharIndexAtPoint N: the character under every point, -1 none"),
+        QStringLiteral("View.IsContentEditing 0|1"),
+        QStringLiteral("View.IsPlayingSlides 0|1"),
+        QStringLiteral("View.IsCursorHandleShown 0|1"),
+        QStringLiteral("View.IsTextInputActive 0|1"),
+        QStringLiteral("View.IsTouchInputActive 0|1"),
+        QStringLiteral("View.IsTouchSelectionEnabled 0|1"),
     };
     pairs.sort();
     return pairs;

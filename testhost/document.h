@@ -209,6 +209,11 @@ public:
     IZPdfNavigationHistory* navigationHistory = nullptr;
     bool IsEncrypted() override;
     bool encrypted = false;
+
+    // ---- touch and gestures
+    int32_t GetPageOrientation(int32_t page) override;
+    // Orientation codes by page; 0 for the others.
+    QHash<int32_t, int32_t> pageOrientations;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

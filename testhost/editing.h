@@ -10,6 +10,8 @@
 
 #include "framework/host/editing.h"
 #include "framework/host/view_services.h"
+
+#include "framework/host/touch.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
 
@@ -105,6 +107,13 @@ public:
     // 0: not set, GetContentFrameState leaves its out value.
     int contentFrameState = 0;
     int copyResult = 1;
+
+    // ---- touch and gestures
+    void GetTextBoxInfo(PdfTextBoxInfo* info) override;
+    void GetObjectBoxInfo(PdfObjectBoxInfo* info) override;
+    // What the two records are filled with.
+    PdfTextBoxInfo textBox;
+    PdfObjectBoxInfo objectBox;
 };
 
 class TestObjectEditor : public IZObjectEditor, public HostObject {
@@ -139,7 +148,7 @@ public:
     void GetCharRect(int32_t index, float (*rect)[4]) override;
     bool GetWordRange(bool flag, int32_t index, PdfCharRange* range) override;
     QString GetTextRange(int32_t start, int32_t end) override;
-    bool SelectCharRangeEx(bool flag, const PdfCharRange* range) override;
+    bool SelectCharRangeEx(bool flag, PdfCharRange* range) override;
     bool SelectCharRange(int32_t start, int32_t end) override;
 
     bool takesWheel = false;
@@ -173,6 +182,26 @@ public:
     bool usesKeys = false;
     // Object coordinates the object covers.
     QRectF area;
+
+    // ---- touch and gestures
+    void SetCaretIndex(int32_t index) override;
+    void GetSelection(int32_t* start, int32_t* end) override;
+    bool GetBounds(float (*bounds)[4]) override;
+    QPointF PageToView(double x, double y, const QRectF& pageRect, int rotation) override;
+
+    // With charCount set, characters are cells of charWidth object units
+    // from the object's origin along x, and CharIndexAt answers the cell (-1
+    // left of it or beyond charCount) instead of charIndex.
+    int32_t charCount = 0;
+    double charWidth = 10;
+    int32_t selectionStart = -1;
+    int32_t selectionEnd = -1;
+    // What SelectCharRangeEx(false) writes; setting a range stores it.
+    int32_t rangeStart = -1;
+    int32_t rangeEnd = -1;
+    bool hasBounds = false;
+    // x, y, width, height in page coordinates.
+    QRectF bounds;
 };
 
 class TestPageSelection : public IZPdfPageSelection, public HostObject {
@@ -230,6 +259,12 @@ public:
     HRESULT OnKey(uint32_t message, uint32_t key, uint32_t modifiers) override;
     HRESULT OnEvent(uint32_t id, int32_t param, int32_t extra) override;
     HRESULT OnPaint(zpt::PainterExt* painter) override;
+
+    // ---- touch and gestures
+    bool IsEndReached() override;
+    void SetEndReached(bool reached) override;
+    void PassEnd(int32_t how) override;
+    bool endReached = false;
 };
 
 class TestViewLayout : public IZPdfViewLayout, public HostObject {

@@ -28,6 +28,10 @@ void TestHost::answerUilGlobal()
         *out = m_global;
         return createGlobalResult;
     });
+    // The soft keyboard shows in the call log like a host call.
+    zsuite::config::setInputPanelObserver([](bool shown) {
+        CallLog::add(shown ? QStringLiteral("InputPanel.Show") : QStringLiteral("InputPanel.Hide"));
+    });
 }
 
 void TestHost::rewind(size_t mark)
@@ -49,6 +53,7 @@ void TestHost::rewind(size_t mark)
 TestHost::~TestHost()
 {
     zsuite::config::setUilGlobalFactory(nullptr);
+    zsuite::config::setInputPanelObserver(nullptr);
     // Objects reference each other by borrowed pointers only; any order is fine.
     m_objects.clear();
 }

@@ -101,12 +101,15 @@ public:
         class TestTextSelection* textSelection = nullptr;
         class TestFormManager* forms = nullptr;
         class TestMediaManager* media = nullptr;
+        // The layout's page display.
+        class TestPageDisplay* pageDisplay = nullptr;
     };
     // Sets a view up as a host does before it creates the view's sink: the
     // view's document and its pages (letter size, one under the other, unless
     // the view has pages already), pane 15 among its panes, its timer and cursor services
     // and measure object, the application's tooltip window and the document's
-    // text selection, form and media managers. What is there already stays.
+    // text selection, form and media managers, and the layout's page display.
+    // What is there already stays.
     ViewRig equipView(TestView* view, TestDocument* document);
 
     // Global the next _tvo_CreateUilGlobal hands out; result it answers with.

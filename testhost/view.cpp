@@ -203,7 +203,7 @@ IZSuperNoteLayer* TestView::GetSuperNoteLayer()
 bool TestView::IsPlayingSlides()
 {
     logCall(QStringLiteral("IsPlayingSlides"));
-    return playingSlides;
+    return answerOr(QStringLiteral("IsPlayingSlides"), playingSlides);
 }
 
 int32_t TestView::HitTestResizeHandle(int32_t x, int32_t y)

@@ -2,6 +2,10 @@
 
 #include <QSize>
 
+#include <QHash>
+#include <QLineF>
+
+#include "framework/host/touch.h"
 #include "framework/host/view.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
@@ -222,6 +226,27 @@ public:
     QRect viewportRect { 0, 0, 800, 600 };
     QRectF currentPageRect { 0, 0, 612, 792 };
     void RefreshAnnotations(int flags) override;
+
+    // ---- touch and gestures
+    int32_t CharIndexAtPoint(int32_t page, const QPoint& point, int32_t* scratch) override;
+    const QLineF* GetOverlayLine(const QString& name) override;
+    bool IsTouchSelectionEnabled() override;
+    bool IsTouchInputActive() override;
+    void SetTouchDragging(bool dragging) override;
+    void RegisterTouchPointHelper(IZPdfTouchPointHelper* helper) override;
+    void ShowCursorHandle(bool show) override;
+    bool IsCursorHandleShown() override;
+    int32_t FindPageAtPoint(const QPoint& point, int32_t flags) override;
+
+    // Character index under every point (CharIndexAtPoint), -1 none.
+    int32_t charIndexAtPoint = -1;
+    // Overlay lines by name; a missing name answers null.
+    QHash<QString, QLineF> overlayLines;
+    bool touchSelectionEnabled = false;
+    bool touchInputActive = false;
+    bool touchDragging = false;
+    IZPdfTouchPointHelper* touchPointHelper = nullptr;
+    bool cursorHandleShown = false;
 };
 
 } // namespace testhost

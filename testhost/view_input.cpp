@@ -375,7 +375,8 @@ void TestViewLayout::GetAdjacentPage(bool backward, int32_t* page)
         return;
     const int32_t current = view->currentPage;
     const int32_t next = backward ? current - 1 : current + 1;
-    *page = next >= 0 && next < view->pageRects.size() ? next : current;
+    *page = answerOr(QStringLiteral("GetAdjacentPage"),
+        next >= 0 && next < view->pageRects.size() ? next : current);
 }
 
 void TestViewLayout::GetPageMargins(double* vertical, double* other)
@@ -397,7 +398,10 @@ bool TestViewLayout::ScrollBy(double dx, double dy, bool a, bool b, bool c)
     return moves;
 }
 
-bool TestViewLayout::IsContinuous() { return logged(*this, "IsContinuous", continuous); }
+bool TestViewLayout::IsContinuous()
+{
+    return logged(*this, "IsContinuous", answerOr(QStringLiteral("IsContinuous"), continuous));
+}
 
 void TestViewLayout::ScrollToPagePoint(int32_t page, double x, double y, bool flag)
 {

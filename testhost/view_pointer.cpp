@@ -191,6 +191,10 @@ void TestObjectEditor::OnTripleClickAt(float x, float y)
 int32_t TestObjectEditor::CharIndexAt(int32_t x, int32_t y)
 {
     logCall(QStringLiteral("CharIndexAt"), xy(x, y));
+    if (charCount > 0) {
+        const int32_t cell = x < 0 || charWidth <= 0 ? -1 : int32_t(x / charWidth);
+        return cell < charCount ? cell : -1;
+    }
     return answerOr(QStringLiteral("CharIndexAt"), charIndex);
 }
 
@@ -231,8 +235,18 @@ QString TestObjectEditor::GetTextRange(int32_t start, int32_t end)
     return text.mid(start, end - start);
 }
 
-bool TestObjectEditor::SelectCharRangeEx(bool flag, const PdfCharRange* range)
+bool TestObjectEditor::SelectCharRangeEx(bool flag, PdfCharRange* range)
 {
+    if (!flag && range) {
+        logCall(QStringLiteral("SelectCharRangeEx"), boolArg(flag));
+        range->start = rangeStart;
+        range->end = rangeEnd;
+        return answerOr(QStringLiteral("SelectCharRangeEx"), selects);
+    }
+    if (range) {
+        rangeStart = range->start;
+        rangeEnd = range->end;
+    }
     logCall(QStringLiteral("SelectCharRangeEx"),
         QStringLiteral("%1 %2")
             .arg(boolArg(flag))
@@ -243,6 +257,8 @@ bool TestObjectEditor::SelectCharRangeEx(bool flag, const PdfCharRange* range)
 bool TestObjectEditor::SelectCharRange(int32_t start, int32_t end)
 {
     logCall(QStringLiteral("SelectCharRange"), xy(start, end));
+    selectionStart = start;
+    selectionEnd = end;
     return answerOr(QStringLiteral("SelectCharRange"), selects);
 }
 

@@ -1,4 +1,5 @@
 #include "testhost/editing.h"
+#include "testhost/gesture.h"
 #include "testhost/testhost.h"
 #include "testhost/view_services.h"
 
@@ -39,8 +40,10 @@ TestHost::ViewRig TestHost::equipView(TestView* view, TestDocument* document)
         view->application = m_app;
     if (!view->frame.mainWindow)
         view->frame.mainWindow = m_app->mainWindow;
-    if (auto* layout = dynamic_cast<TestViewLayout*>(view->layout))
+    if (auto* layout = dynamic_cast<TestViewLayout*>(view->layout)) {
         layout->view = view;
+        rig.pageDisplay = existingOr<TestPageDisplay>(*this, layout->pageDisplay);
+    }
     auto* panes = existingOr<TestViewPanes>(*this, view->panes);
     if (auto* pane = dynamic_cast<TestViewPane*>(panes->panes.value(15))) {
         rig.activePane = pane;

@@ -305,6 +305,12 @@ TestPageObject::TestPageObject(int32_t page)
 
 HRESULT TestPageObject::QueryInterface(REFIID iid, void** out)
 {
+    // The page's content editor stands behind the page object, as in the host.
+    if (editor && iid == IID_IZObjectEditor && out) {
+        editor->AddRef();
+        *out = editor;
+        return S_OK;
+    }
     return answerOne(static_cast<IZPdfPageObject*>(this), IID_IZPdfPageObject, iid, out);
 }
 

@@ -11,9 +11,12 @@
 #include <functional>
 #include <memory>
 
+#include "framework/host/touch.h"
 #include "framework/host/view_services.h"
 #include "testhost/application.h"
 #include "testhost/hostobject.h"
+
+struct IZObjectEditor;
 
 namespace testhost {
 
@@ -87,12 +90,21 @@ class TestPageClipTool : public TestInputTool<IZPdfPageClipTool> {
 public:
     TestPageClipTool();
     void SetActive(bool on, bool refresh) override;
+    bool HasClipRect() override;
+    QRect GetClipRect() override;
+    // A null rectangle: no clip rectangle.
+    QRect clipRect;
 };
 
 class TestSplitTool : public TestInputTool<IZPdfSplitTool> {
 public:
     TestSplitTool();
     void Deactivate() override;
+    bool IsEditing() override;
+    bool HitTest(int32_t x, int32_t y) override;
+    bool editing = false;
+    // HitTest answers true inside it.
+    QRect hitArea;
 };
 
 class TestPathMaskTool : public TestInputTool<IZPdfPathMaskTool> {
@@ -101,6 +113,11 @@ public:
 
     // ---- content editing, review states and free text
     void Deactivate() override;
+
+    QRectF GetMaskRect() override;
+    QRectF GetKnobRect() override;
+    QRectF maskRect;
+    QRectF knobRect;
 };
 class TestLinkTool : public TestInputTool<IZPdfLinkTool> {
 public:
@@ -114,6 +131,9 @@ public:
 
     bool dragging = false;
     void Cancel() override;
+
+    QRectF GetObjectRect() override;
+    QRectF objectRect;
 };
 class TestOverlayTool : public TestInputTool<IZPdfOverlayTool> {
 public:
@@ -185,6 +205,8 @@ public:
     int32_t GetCursorPosY() override;
     HRESULT IsCursorEnabled(int32_t* out) override;
 
+    void ClearCursor(int32_t flags) override;
+
     int32_t cursor = 0;
     int32_t enabled = 1;
     QPoint position;
@@ -234,6 +256,10 @@ public:
     int32_t rotation = 0;
     // The unrotated page in page units; from the rectangle when empty.
     QSizeF pageSize;
+
+    IZPdfPageTransform* GetTransform() override;
+    // Null: the page view has no transform.
+    IZPdfPageTransform* transform = nullptr;
 };
 
 class TestPageObject : public IZPdfPageObject, public HostObject {
@@ -244,6 +270,8 @@ public:
     uint64_t GetState() override;
 
     uint64_t state = 0;
+    // What a query for IZObjectEditor answers (borrowed); null = none.
+    IZObjectEditor* editor = nullptr;
 };
 
 class TestTextSelection : public IZPdfTextSelection, public HostObject {
@@ -257,6 +285,10 @@ public:
     void BeginAt(int32_t x, int32_t y, bool rubberBand) override;
     void TrackTo(int32_t x, int32_t y) override;
     void ExtendTo(int32_t x, int32_t y) override;
+
+    bool IsEmpty() override;
+    void SetMovingEnd(int32_t end) override;
+    void ClearInputPoint() override;
 
     // The rubber band GetRect answers.
     QRect rect;
@@ -276,6 +308,9 @@ public:
     bool hasCaret = false;
     // The selected text's area in view coordinates.
     QRect selectedArea;
+
+    // IsEmpty answers true when there are no segments, unless this is set.
+    int emptyAnswer = -1;
 };
 
 class TestFormManager : public IZPdfFormManager, public HostObject {
@@ -392,6 +427,19 @@ public:
     uint32_t GetScrollInterval(int32_t kind) override;
 
     uint32_t scrollInterval = 0;
+
+    // ---- touch and gestures
+    int32_t GetKind() override;
+    QRectF GetSpreadRect(int32_t index) override;
+    bool IsPageReady(int32_t page, int32_t flags) override;
+    IZPdfPageView* GetPageView(int32_t page, int32_t flags) override;
+
+    int32_t kind = 0;
+    QRectF spreadRect;
+    // Every page is ready unless listed here; no page (-1) never is.
+    QSet<int32_t> notReady;
+    // Borrowed page views by page.
+    QHash<int32_t, IZPdfPageView*> pageViews;
 };
 
 class TestScrollArea : public IZPdfScrollArea, public HostObject {

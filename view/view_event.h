@@ -7,7 +7,10 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QPolygonF>
+#include <QRectF>
 #include <cstdint>
+#include <optional>
 
 #include "framework/host/export.h"
 #include "framework/host/view_event.h"
@@ -23,6 +26,9 @@ struct IZMainWindow;
 struct IZPdfAnnotationManager;
 struct IZPdfEditor;
 struct IZObjectEditor;
+
+
+struct PdfGestureEvent;
 class ZGestureHelper;
 class ZPdfTouchPointHelper;
 
@@ -292,6 +298,35 @@ public:
     // The sink of the application's active view, found through the view.
     static ZPdfViewEvent* ofActiveView(IZApplication* app);
 
+    // ---- touch hit testing and snapping
+    // Whole pixels within which a touch snaps to a hot point.
+    static double snapTolerance();
+    // A corner or side middle of a rectangle polygon (5 points) near p.
+    static std::optional<QPointF> snapToQuadPoints(const QPolygonF& polygon, const QPointF& p);
+    static QPointF nearestPointOnPolygon(const QPolygonF& polygon, const QPointF& p);
+    static QPointF snapToPolygon(const QPolygonF& polygon, const QPointF& p);
+    QRectF mapPageBoxToView(
+        const float (&box)[4], IZObjectEditor* pageObject, const QRectF& pageRect) const;
+    std::optional<QPoint> snapToSelectedAnnotation(int32_t x, int32_t y);
+    // True: leave the touch to scrolling; false: grab it with a press.
+    bool touchHitTest(int32_t x, int32_t y);
+
+    // ---- touch and pen input
+    void touchPress(const QPointF& point);
+    void touchMove(const QPointF& point);
+    void touchRelease(const QPointF& point);
+    HRESULT dragObjectByTouch(PdfGestureEvent* record);
+    void onTouchTap(PdfGestureEvent* record);
+    void onTouchPan(PdfGestureEvent* record, uint8_t* handled);
+    void onTouchPinch(PdfGestureEvent* record, uint8_t* handled);
+    bool isSwipePagingEnabled();
+    bool isInkToolActive();
+    // 1 up, 2 down, 3 left, 4 right.
+    bool detectSwipe(PdfGestureEvent* record, int32_t* direction);
+    void handleSwipePaging(PdfGestureEvent* record);
+    // Made by the first gesture; null before.
+    ZPdfTouchPointHelper* touchPointHelper() const { return m_touchPointHelper; }
+
     // The sink's timers, for the host's diagnostics and the tests.
     QTimer* wheelStopTimer() const { return m_wheelStopTimer; }
     QTimer* keyScrollStopTimer() const { return m_keyScrollStopTimer; }
@@ -300,6 +335,12 @@ public:
 private:
     // Keeps the sink alive while a handler calls back into the host.
     class Hold;
+    // Touch steps.
+    HRESULT touchSelection(PdfGestureEvent* record);
+    int32_t objectCharIndexAt(IZObjectEditor* object, const QPoint& point) const;
+    bool grabAt(const QPointF& point);
+    bool touchHitTestContentEditing(const QPoint& p, IZObjectEditor* pageObject, bool pathEditing);
+    void sendTouchPointer(uint32_t message, uint32_t button, const QPointF& point);
     // Pointer chain steps.
     int32_t superNoteStep(ZVIEW_POINTER_ARGS);
     void preprocessTools(ZVIEW_POINTER_ARGS);
@@ -364,7 +405,8 @@ private:
     uint8_t m_touchCaptured = 0;
     int32_t m_touchAnchorPage = -1;
     int32_t m_touchAnchorIndex = -1;
-    QElapsedTimer m_tapTimer;
+    // Start of a press and hold on the clock seam, ms; -1 none.
+    qint64 m_tapStartMs = -1;
     uint8_t m_isPress = 0;
     uint8_t m_ebookSelecting = 0;
     uint16_t m_markupStartHitKind = 0;

@@ -38,6 +38,10 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual bool IsMediaAnnotation(const PdfAnnotationHandle& handle) = 0;
     virtual bool CanResizeType(int32_t type) = 0;
     virtual bool HasVertexHandles(int32_t type) = 0;
+    // The annotation's own hot point near (x, y) within the tolerance; (0, 0) none.
+    virtual QPoint GetSnapPoint(
+        const PdfAnnotationHandle& handle, int32_t x, int32_t y, int32_t tolerance)
+        = 0;
     // Opens the note and adds the annotation to the selection.
     virtual HRESULT OpenPopupNote(const PdfAnnotationHandle& handle, int32_t flags, int32_t select)
         = 0;

@@ -139,6 +139,9 @@ struct IZDocument : IUnknown {
     // Borrowed; null when the document keeps none.
     virtual struct IZPdfNavigationHistory* GetNavigationHistory() = 0;
     virtual bool IsEncrypted() = 0;
+
+    // ---- touch and gestures
+    virtual int32_t GetPageOrientation(int32_t page) = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");

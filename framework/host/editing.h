@@ -74,6 +74,10 @@ struct IZPdfEditor : IUnknown {
     virtual void NotifyContentEditEnded() = 0;
     // Non-zero when something was copied.
     virtual int CopySelectionAsImage(int kind, bool flag) = 0;
+
+    // ---- touch and gestures
+    virtual void GetTextBoxInfo(struct PdfTextBoxInfo* info) = 0;
+    virtual void GetObjectBoxInfo(struct PdfObjectBoxInfo* info) = 0;
 };
 constexpr IID IID_IZPdfEditor = guidFromString("{C63E9042-7D51-4F83-A0B4-3B2D8E5F9C76}");
 
@@ -117,13 +121,22 @@ struct IZObjectEditor : IUnknown {
     // The word around a character; false when there is none.
     virtual bool GetWordRange(bool flag, int32_t index, struct PdfCharRange* range) = 0;
     virtual QString GetTextRange(int32_t start, int32_t end) = 0;
-    virtual bool SelectCharRangeEx(bool flag, const struct PdfCharRange* range) = 0;
+    // With flag false the host writes the current range into range, else selects it.
+    virtual bool SelectCharRangeEx(bool flag, struct PdfCharRange* range) = 0;
     virtual bool SelectCharRange(int32_t start, int32_t end) = 0;
     // True when the object used the key.
     virtual bool KeyDown(uint32_t key, uint32_t modifiers) = 0;
     virtual bool KeyUp(uint32_t key, uint32_t modifiers) = 0;
     // Object coordinates (ViewToObject).
     virtual bool ContainsPoint(float x, float y) = 0;
+
+
+    // ---- touch and gestures
+    virtual void SetCaretIndex(int32_t index) = 0;
+    virtual void GetSelection(int32_t* start, int32_t* end) = 0;
+    // x, y, width, height in page coordinates; false without bounds.
+    virtual bool GetBounds(float (*bounds)[4]) = 0;
+    virtual QPointF PageToView(double x, double y, const QRectF& pageRect, int rotation) = 0;
 };
 constexpr IID IID_IZObjectEditor = guidFromString("{D74FA153-8E62-4094-B1C5-4C3E9F60AD87}");
 
@@ -157,6 +170,13 @@ struct IZPdfViewPanes : IUnknown {
     // A host event with its two words, as the view received it.
     virtual HRESULT OnEvent(uint32_t id, int32_t param, int32_t extra) = 0;
     virtual HRESULT OnPaint(zpt::PainterExt* painter) = 0;
+
+
+    // ---- touch and gestures
+    // The end of a slide show was reached once.
+    virtual bool IsEndReached() = 0;
+    virtual void SetEndReached(bool reached) = 0;
+    virtual void PassEnd(int32_t how) = 0;
 };
 constexpr IID IID_IZPdfViewPanes = guidFromString("{07A7D486-B195-43C7-A4F8-7F61C293D0BA}");
 

@@ -5,6 +5,9 @@
 #include "framework/host/view_services.h"
 #include "platform/com/com.h"
 
+#include <QSize>
+#include <QString>
+
 struct tvoNotify;
 namespace zpt {
 class PainterExt;
@@ -154,5 +157,20 @@ struct IZPdfView : IUnknown {
     virtual QRect GetViewportRect() = 0;
     virtual QRectF GetCurrentPageRect(int32_t flags) = 0;
     virtual void RefreshAnnotations(int flags) = 0;
+
+    // ---- touch and gestures
+    // -1 when no character lies under the point.
+    virtual int32_t CharIndexAtPoint(int32_t page, const QPoint& point, int32_t* scratch) = 0;
+    // The overlay line of that name, view coordinates; null when none is shown.
+    virtual const class QLineF* GetOverlayLine(const QString& name) = 0;
+    virtual bool IsTouchSelectionEnabled() = 0;
+    virtual bool IsTouchInputActive() = 0;
+    virtual void SetTouchDragging(bool dragging) = 0;
+    // The view keeps the helper until it is registered again; null unregisters.
+    virtual void RegisterTouchPointHelper(class IZPdfTouchPointHelper* helper) = 0;
+    virtual void ShowCursorHandle(bool show) = 0;
+    virtual bool IsCursorHandleShown() = 0;
+    // -1 when no page lies under the point.
+    virtual int32_t FindPageAtPoint(const QPoint& point, int32_t flags) = 0;
 };
 constexpr IID IID_IZPdfView = guidFromString("{2FF02E81-3A8B-4732-9DA5-128504E59C47}");

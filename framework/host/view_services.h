@@ -18,6 +18,8 @@
 #include "services/text_segment.h"
 
 struct tvoNotify;
+struct PdfTextSegment;
+struct IZPdfPageTransform;
 
 // What IZPdfView::HitTest found at a view point: the kind (0 to 80), a flag
 // (1 = on an object, 12 = over a form-fill mark) and words the host keeps.
@@ -67,6 +69,10 @@ struct IZPdfPageClipTool : IUnknown {
     virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
     virtual void SetActive(bool active, bool refresh) = 0;
     ZVIEW_HOST_PAINT_OP
+
+    virtual bool HasClipRect() = 0;
+    // View coordinates.
+    virtual QRect GetClipRect() = 0;
 };
 constexpr IID IID_IZPdfPageClipTool = guidFromString("{23B9BFAA-45D1-4124-8E67-2ABD0BF50222}");
 
@@ -78,6 +84,10 @@ struct IZPdfPathMaskTool : IUnknown {
 
     // ---- content editing, review states and free text
     virtual void Deactivate() = 0;
+
+    // View coordinates; null without a mask.
+    virtual QRectF GetMaskRect() = 0;
+    virtual QRectF GetKnobRect() = 0;
 };
 constexpr IID IID_IZPdfPathMaskTool = guidFromString("{E237784E-1E07-4521-9F0F-63AC313B1BBA}");
 
@@ -95,6 +105,10 @@ struct IZPdfSplitTool : IUnknown {
     virtual void Deactivate() = 0;
     ZVIEW_HOST_KEY_OP
     ZVIEW_HOST_PAINT_OP
+
+    // A split line is being edited.
+    virtual bool IsEditing() = 0;
+    virtual bool HitTest(int32_t x, int32_t y) = 0;
 };
 constexpr IID IID_IZPdfSplitTool = guidFromString("{9A4553A5-7654-4986-8E7D-CD4A15FD699B}");
 
@@ -109,6 +123,9 @@ struct IZDragOut : IUnknown {
     ZVIEW_HOST_PAINT_OP
     // Drops a drag in progress.
     virtual void Cancel() = 0;
+
+    // View coordinates.
+    virtual QRectF GetObjectRect() = 0;
 };
 constexpr IID IID_IZDragOut = guidFromString("{379C0A89-40C5-4336-9C69-44834AFA149A}");
 
@@ -175,6 +192,8 @@ struct IZCursorService : IUnknown {
     // ---- cursor choice
     // out 0: the cursor must not be changed now.
     virtual HRESULT IsCursorEnabled(int32_t* out) = 0;
+
+    virtual void ClearCursor(int32_t flags) = 0;
 };
 constexpr IID IID_IZCursorService = guidFromString("{472EAF92-DE39-4901-BA2E-91004DD38BA5}");
 
@@ -220,6 +239,8 @@ struct IZPdfPageView : IUnknown {
     virtual int32_t GetRotation() = 0;
     // A page point in the page view's own pixels (from its top-left corner).
     virtual QPointF PageToView(double x, double y, int32_t rotation) = 0;
+
+    virtual IZPdfPageTransform* GetTransform() = 0;
 };
 constexpr IID IID_IZPdfPageView = guidFromString("{5ADE7231-8EDB-4775-9447-B18F203F2558}");
 
@@ -253,6 +274,11 @@ struct IZPdfTextSelection : IUnknown {
     virtual void ExtendBy(int32_t step) = 0;
     // View coordinates.
     virtual bool ContainsPoint(int32_t x, int32_t y) = 0;
+
+    virtual bool IsEmpty() = 0;
+    // 0 the start, 1 the end follows the pointer.
+    virtual void SetMovingEnd(int32_t end) = 0;
+    virtual void ClearInputPoint() = 0;
 };
 constexpr IID IID_IZPdfTextSelection = guidFromString("{2561E6D3-30D1-4B00-ABBE-20800CD98542}");
 
@@ -339,6 +365,13 @@ constexpr IID IID_IZPdfMeasureController = guidFromString("{91D35B0E-7C48-4A26-B
 struct IZPdfPageDisplay : IUnknown {
     // The least time between two layout resyncs of scrolling, in ms.
     virtual uint32_t GetScrollInterval(int32_t kind) = 0;
+
+    // ---- touch and gestures
+    virtual int32_t GetKind() = 0;
+    // The rectangle of the current spread, view coordinates.
+    virtual QRectF GetSpreadRect(int32_t index) = 0;
+    virtual bool IsPageReady(int32_t page, int32_t flags) = 0;
+    virtual IZPdfPageView* GetPageView(int32_t page, int32_t flags) = 0;
 };
 constexpr IID IID_IZPdfPageDisplay = guidFromString("{C3F0A7D2-58E1-4B96-9D4A-0E7B2F6C1A83}");
 

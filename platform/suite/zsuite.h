@@ -58,6 +58,10 @@ ZSUITE_API int dpiScaledValue(int value);
 ZSUITE_API double dpiScaledValue(double value);
 ZSUITE_API int logicalDpiX();
 
+// The system's soft keyboard (Qt's input method).
+ZSUITE_API void showInputPanel();
+ZSUITE_API void hideInputPanel();
+
 namespace dirs {
 ZSUITE_API QString frameworks(const QString& subPath, int flags = 0);
 ZSUITE_API QString launchPath();

@@ -63,6 +63,10 @@ ZSUITE_API ExecGuardStats execGuardStats();
 // Logger lines written since the last take, as "INFO [module] text" / "ERROR [module] text".
 ZSUITE_API QStringList takeLogLines();
 
+// Sees every show (true) and hide (false) of the soft keyboard; null = none.
+using InputPanelObserver = std::function<void(bool shown)>;
+ZSUITE_API void setInputPanelObserver(InputPanelObserver observer);
+
 // Bytes handed out by _XFastAllocate and not yet freed.
 ZSUITE_API long long liveAllocatedBytes();
 // Blocks handed out by _XFastAllocate and not yet freed: the library's live

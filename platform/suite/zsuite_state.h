@@ -40,6 +40,7 @@ struct Settings {
     config::ExecGuardFactory execGuardFactory;
     QHash<QString, config::AutomationFactory> automationFactories;
     config::ProcessStarter processStarter;
+    config::InputPanelObserver inputPanelObserver;
     QStringList logLines;
     // Answers of the suite's file, print and edition queries, by key.
     QHash<QString, QVariant> answers;

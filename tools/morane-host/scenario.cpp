@@ -34,6 +34,8 @@ Runner::Runner(QTextStream& out, testhost::TestHost& host)
 {
     // The host has its settings store from the start, as a real host does.
     m_host->installSettings();
+    // The library's clock is the host's, moved only by the clock step.
+    zos::setTestClock([this] { return clockMs; });
 }
 
 Runner::~Runner()

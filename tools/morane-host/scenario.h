@@ -142,6 +142,9 @@ QString describeStateKeys(const StateKeyTable& table);
 testhost::TestDocument* activeTestDocument(Runner& r);
 testhost::TestView* activeTestView(Runner& r);
 
+// The sink the view step made for the active view, or null (the host's reference).
+IActionTarget* viewSink();
+
 QString demoScenario();
 QString helpText();
 

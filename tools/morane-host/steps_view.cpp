@@ -44,6 +44,12 @@ void giveViewItsTools(testhost::TestHost& host, testhost::TestView* v)
         v->assistTool = host.adopt(new testhost::TestAssistTool);
 }
 
+} // namespace
+
+IActionTarget* viewSink() { return g_viewSink; }
+
+namespace {
+
 testhost::TestView* activeView(Runner& r)
 {
     auto* view = dynamic_cast<testhost::TestView*>(r.host().app()->activeView);
