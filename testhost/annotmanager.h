@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
+#include <QPair>
 #include <QPoint>
+#include <QVector>
 #include <QRect>
 #include <QRectF>
 #include <map>
@@ -170,6 +173,27 @@ public:
     // Hot points by the handle's second word; GetSnapPoint answers the one
     // within the tolerance, else (0, 0).
     std::map<quint64, QPoint> snapPoints;
+
+    // ---- slide-show pens
+    void UsePlayArrow(bool on) override;
+    void UsePlayLaserPen(bool on) override;
+    void UsePlayBallpointPen(bool on) override;
+    void UsePlayWatercolorPen(bool on) override;
+    void UsePlayHighlighter(bool on) override;
+    void UsePlayEraserOne(bool on) override;
+    void ErasePlayInkAll(bool on) override;
+    int32_t HasPlayInk() override;
+    QColor GetPlayInkColor() override;
+    void SetPlayInkColor(const QColor& colour) override;
+    QColor GetPlayInkColorAt(int32_t index) override;
+    QString GetPlayInkColorName(int32_t index) override;
+    int32_t IndexOfPlayInkColor(const QColor& colour) override;
+
+    int32_t playInk = 0;
+    QColor playInkColor { 0xFF, 0, 0 };
+    // The slide-show ink palette: names and colours, by index.
+    QVector<QPair<QString, QColor>> playPalette { { QStringLiteral("Red"), QColor(0xFF, 0, 0) },
+        { QStringLiteral("Green"), QColor(0, 0x80, 0) }, { QStringLiteral("Blue"), QColor(0, 0, 0xFF) } };
 };
 
 } // namespace testhost

@@ -1,7 +1,9 @@
 // The document's annotation manager.
 #pragma once
 
+#include <QColor>
 #include <QPoint>
+#include <QString>
 #include <QRect>
 #include <QRectF>
 #include <cstdint>
@@ -135,5 +137,24 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual void GetIntent(std::string* out, const PdfAnnotationHandle& handle) = 0;
     // Borrowed, or null.
     virtual struct IZPdfHighlightExporter* GetHighlightExporter() = 0;
+
+    // ---- slide-show pens
+    // The pointer tools while slides play; each takes true to switch on.
+    virtual void UsePlayArrow(bool on) = 0;
+    virtual void UsePlayLaserPen(bool on) = 0;
+    virtual void UsePlayBallpointPen(bool on) = 0;
+    virtual void UsePlayWatercolorPen(bool on) = 0;
+    virtual void UsePlayHighlighter(bool on) = 0;
+    virtual void UsePlayEraserOne(bool on) = 0;
+    virtual void ErasePlayInkAll(bool on) = 0;
+    // Non-zero while slide-show ink exists.
+    virtual int32_t HasPlayInk() = 0;
+    virtual QColor GetPlayInkColor() = 0;
+    virtual void SetPlayInkColor(const QColor& colour) = 0;
+    // The palette entry; an invalid colour outside the palette.
+    virtual QColor GetPlayInkColorAt(int32_t index) = 0;
+    virtual QString GetPlayInkColorName(int32_t index) = 0;
+    // -1 when the colour is not in the palette.
+    virtual int32_t IndexOfPlayInkColor(const QColor& colour) = 0;
 };
 constexpr IID IID_IZPdfAnnotationManager = guidFromString("{A4C71E2D-5B93-4F08-9E6A-1C3D5B7F9021}");
