@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPair>
+#include <QVector>
 #include <QPoint>
 #include <QVector>
 #include <QRect>
@@ -173,6 +174,34 @@ public:
     // Hot points by the handle's second word; GetSnapPoint answers the one
     // within the tolerance, else (0, 0).
     std::map<quint64, QPoint> snapPoints;
+
+    // ---- ink and correction fluid commands (testhost/ink_ops.cpp)
+    void GetInkColor(QColor* out) override;
+    void GetInkColorForIndex(QColor* out, int index) override;
+    int GetInkColorIndex(const QColor& colour) override;
+    void SetInkColor(const QColor& colour) override;
+    uint16_t GetInkOpacity() override;
+    uint16_t GetInkOpacityForIndex(int index) override;
+    int GetInkOpacityIndex(uint16_t opacity) override;
+    void SetInkOpacity(uint16_t opacity) override;
+    double GetInkWidth(int flags) override;
+    uint32_t GetInkWidthForIndex(int index) override;
+    int GetInkWidthIndex(uint32_t width) override;
+    void SetInkWidth(uint32_t width) override;
+    void SetAnnotationsColor(
+        const PdfAnnotationSet& handles, int r, int g, int b, bool notify) override;
+    void SetAnnotationOpacity(
+        const PdfAnnotationHandle& handle, uint16_t opacity, bool notify) override;
+    void SetAnnotationWidth(const PdfAnnotationHandle& handle, uint16_t width, bool notify) override;
+    void DeleteAllInk() override;
+    // The pen's values, and the lists by index: an index outside a list has
+    // no value (an invalid colour, 65535, 0xFFFFFFFF); a value not in its list has index -1.
+    QColor inkColor = QColor(0xF5, 0x22, 0x22);
+    uint16_t inkOpacity = 70;
+    double inkWidth = 2.0;
+    QVector<QColor> inkColors;
+    QVector<uint16_t> inkOpacities;
+    QVector<uint32_t> inkWidths;
 
     // ---- slide-show pens
     void UsePlayArrow(bool on) override;

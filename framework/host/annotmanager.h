@@ -15,6 +15,12 @@
 #include "services/text_segment.h"
 
 struct IZPdfAnnotationManager : IUnknown {
+    // ---- content editing, review states and free text
+    // The empty handle ends the editing of an annotation.
+    virtual void SetEditingAnnotation(const PdfAnnotationHandle& handle) = 0;
+    virtual void OnSuperNoteModeOn() = 0;
+    virtual void OnSuperNoteModeOff() = 0;
+
     // ---- permission checks and view/edit helpers
     virtual void ClearSelection() = 0;
     virtual const PdfAnnotationSet& GetSelectedAnnotation() = 0;
@@ -117,11 +123,6 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual void ResetAfterFinish(bool flag) = 0;
     virtual void ResetBeforeCompress(int flags) = 0;
 
-    // ---- content editing, review states and free text
-    // The empty handle ends the editing of an annotation.
-    virtual void SetEditingAnnotation(const PdfAnnotationHandle& handle) = 0;
-    virtual void OnSuperNoteModeOn() = 0;
-    virtual void OnSuperNoteModeOff() = 0;
     // ---- zoom, layout and navigation commands
     virtual bool IsEditingBusy() = 0;
     virtual bool IsCreatingBusy() = 0;
@@ -137,6 +138,29 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual void GetIntent(std::string* out, const PdfAnnotationHandle& handle) = 0;
     // Borrowed, or null.
     virtual struct IZPdfHighlightExporter* GetHighlightExporter() = 0;
+    // ---- ink and correction fluid commands
+    // The ink pen's colour, opacity and width, and the lists the ribbon picks
+    // them from by index. No value for an index: an invalid colour, opacity
+    // 65535, width 0xFFFFFFFF; no index for a value: -1.
+    virtual void GetInkColor(QColor* out) = 0;
+    virtual void GetInkColorForIndex(QColor* out, int index) = 0;
+    virtual int GetInkColorIndex(const QColor& colour) = 0;
+    virtual void SetInkColor(const QColor& colour) = 0;
+    virtual uint16_t GetInkOpacity() = 0;
+    virtual uint16_t GetInkOpacityForIndex(int index) = 0;
+    virtual int GetInkOpacityIndex(uint16_t opacity) = 0;
+    virtual void SetInkOpacity(uint16_t opacity) = 0;
+    virtual double GetInkWidth(int flags) = 0;
+    virtual uint32_t GetInkWidthForIndex(int index) = 0;
+    virtual int GetInkWidthIndex(uint32_t width) = 0;
+    virtual void SetInkWidth(uint32_t width) = 0;
+    virtual void SetAnnotationsColor(const PdfAnnotationSet& handles, int r, int g, int b, bool notify)
+        = 0;
+    virtual void SetAnnotationOpacity(const PdfAnnotationHandle& handle, uint16_t opacity, bool notify)
+        = 0;
+    virtual void SetAnnotationWidth(const PdfAnnotationHandle& handle, uint16_t width, bool notify)
+        = 0;
+    virtual void DeleteAllInk() = 0;
 
     // ---- slide-show pens
     // The pointer tools while slides play; each takes true to switch on.

@@ -412,6 +412,10 @@ const QHash<QString, QString>& builtStates()
         put("tested", "CompressBridge PDFExtractPage");
         put("tested", "AssociatePdf");
         put("tested",
+            "GraffitiAnnot GraffitiDraw GraffitiSline GraffitiExit GraffitiLineColor "
+            "GraffitiLineOpacity GraffitiLineWidth GraffitiEraserPartType GraffitiEraserWholeType "
+            "GraffitiDeleteAll");
+        put("tested",
             "Arrowhead LaserPen PdfBallpointPen PdfWatercolorPen PdfHighlighter InkColor "
             "PdfEraserOne PdfEraserAll ArrowType");
         put("tested",
