@@ -118,6 +118,13 @@ public:
     IZPdfRightsPolicy* rightsPolicy = nullptr;
     bool IsImageEditing() override;
     HRESULT OpenAttachment(const WCHAR* source, PdfAttachmentInfo* record) override;
+    bool IsEditingRestricted() override;
+    void ApplyInsertTextTool() override;
+    bool IsTypewriterFillEnabled() override;
+    bool IsPathEditing() override;
+    bool IsOtherEditing() override;
+    bool editingRestricted = false;
+    bool typewriterFill = false;
 
     // Sub-objects the getters answer (borrowed, owned by the test host; null = none).
     IZPdfTextSelection* textSelection = nullptr;

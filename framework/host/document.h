@@ -93,6 +93,13 @@ struct IZDocument : IUnknown {
     // its base name and never runs it.
     virtual HRESULT OpenAttachment(const WCHAR* source, PdfAttachmentInfo* record) = 0;
 
+    // ---- free text, notes, form filling, press on page objects
+    virtual bool IsEditingRestricted() = 0;
+    virtual void ApplyInsertTextTool() = 0;
+    virtual bool IsTypewriterFillEnabled() = 0;
+    virtual bool IsPathEditing() = 0;
+    virtual bool IsOtherEditing() = 0;
+
     // ---- annotation and viewing commands
     // 2 while the document is busy.
     virtual int GetDocumentState() = 0;
