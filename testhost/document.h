@@ -221,6 +221,8 @@ public:
     int32_t GetPageOrientation(int32_t page) override;
     // Orientation codes by page; 0 for the others.
     QHash<int32_t, int32_t> pageOrientations;
+    bool IsSignatureGuarded() override;
+    bool signatureGuarded = false;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

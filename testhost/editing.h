@@ -129,6 +129,9 @@ public:
     // What the two records are filled with.
     PdfTextBoxInfo textBox;
     PdfObjectBoxInfo objectBox;
+    bool IsCalloutMode() override;
+    void FinishTextInput() override;
+    bool calloutMode = false;
 };
 
 class TestObjectEditor : public IZObjectEditor, public HostObject {

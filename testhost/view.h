@@ -258,6 +258,7 @@ public:
     bool touchDragging = false;
     IZPdfTouchPointHelper* touchPointHelper = nullptr;
     bool cursorHandleShown = false;
+    void ReleaseFormFocus() override;
 };
 
 } // namespace testhost

@@ -18,6 +18,17 @@
 
 struct IZPdfAnnotationManager : IUnknown {
     // ---- content editing, review states and free text
+    // Per-type defaults; each colour component is -1 when unset.
+    virtual void GetDefaultLineColor(int type, int* r, int* g, int* b) = 0;
+    virtual void GetDefaultFillColor(int type, int* r, int* g, int* b) = 0;
+    virtual int GetDefaultBorderStyle(int type) = 0;
+    virtual int GetDefaultLineWidth(int type) = 0;
+    virtual int GetDefaultLineEnding(int type) = 0;
+    // Percent.
+    virtual int GetDefaultOpacity(int type) = 0;
+    virtual QString GetDefaultStyleString(int type) = 0;
+    virtual void SetDefaultAppearance(const WCHAR* name, const struct PdfAnnotationDefaultStyle& style)
+        = 0;
     // The empty handle ends the editing of an annotation.
     virtual void SetEditingAnnotation(const PdfAnnotationHandle& handle) = 0;
     virtual void OnSuperNoteModeOn() = 0;

@@ -130,6 +130,8 @@ struct IZDocument : IUnknown {
     virtual int GetDocumentType() = 0;
 
     // ---- content editing, review states and free text
+    // Edits of a signed document are guarded by its signature.
+    virtual bool IsSignatureGuarded() = 0;
     // The attachment panel (borrowed), or null.
     virtual struct IZPdfAttachmentPanel* GetAttachmentPanel() = 0;
     virtual void SetInteractionPending(bool pending) = 0;

@@ -79,6 +79,9 @@ struct IZPdfEditor : IUnknown {
     virtual void DiscardEdits() = 0;
 
     // ---- content editing, review states and free text
+    virtual bool IsCalloutMode() = 0;
+    // Ends the free-text input in progress.
+    virtual void FinishTextInput() = 0;
     virtual void ResetObjectSelection(int kind, bool refresh) = 0;
     virtual void SetHandMode(bool on) = 0;
     // Starts an edit; the code says from where (1 text, 13 insert text, 7 image...).

@@ -151,6 +151,7 @@ struct IZPdfView : IUnknown {
     virtual struct IZPdfInteractionTool* GetInteractionTool() = 0;
 
     // ---- content editing, review states and free text
+    virtual void ReleaseFormFocus() = 0;
     // The image tool (borrowed), or null.
     virtual struct IZPdfImageTool* GetImageTool() = 0;
     virtual bool IsMixedEditView() = 0;

@@ -407,6 +407,10 @@ const QHash<QString, QString>& builtStates()
             "SetStateNone SetStateAccept SetStateFinish SetStateReject SetStateCancel "
             "ExportHighlight AddSignFiled");
         put("tested",
+            "FreeText TextCommentBox InstructBox TextBoxBorderColor InstructBoxBorderColor "
+            "FormBoxBorderColor FontBold FontItatic FontUnderLine FontCenterLine FontColor "
+            "HighlightColor");
+        put("tested",
             "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         put("tested", "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         put("tested", "CompressBridge PDFExtractPage");
