@@ -23,12 +23,7 @@ void EndFormFillAfterTextTool(IZApplication* app, IZPdfDocument* document);
 void ShowSignedDocEditedTip(IZApplication* app);
 } // namespace moranehelper
 
-#define MORANE_FREE_TEXT_COMMAND(Name)                                                             \
-    MORANE_COMMAND(Name, ZCommandDocument,                                                         \
-                   int32_t Execute(int64_t hostArg, uint32_t cmdId, uint32_t flags,                \
-                       IZCommandParams* params, IZApplication* app) override;                      \
-                   int32_t UpdateState(uint16_t cmdId, int64_t hostArg, IZApplication * app,       \
-                       ICommandItem * item) override;)
+#define MORANE_FREE_TEXT_COMMAND(Name) MORANE_COMMAND_OWN_BODIES(Name, ZCommandDocument)
 
 // Format commands that only report whether an annotation's text is edited.
 #define MORANE_TEXT_FORMAT_STATE_COMMAND(Name)                                                     \
