@@ -78,6 +78,7 @@ public:
     // ---- view event sink
     void SetPointerMode(int32_t mode) override;
     bool IsGraffitiMode() override;
+    void StartFieldSignature(const PdfAnnotationHandle* field) override;
 
     HRESULT GetCommandBars(IZCommandBars** out, int32_t flags) override;
     QImage GetFormFillCursorImage() override;
@@ -105,9 +106,16 @@ public:
     // ---- ink and correction fluid commands (testhost/ink_ops.cpp)
     bool IsEraserPartMode() override;
     void SetEraserPartMode(bool part) override;
-    void SetActiveControlName(const WCHAR* name) override;
     bool eraserPartMode = false;
-    QString activeControlName;
+    int GetCorrectionFluidMode() override;
+    void SetCorrectionFluidMode(int mode) override;
+    void EnterCorrectionFluid(const WCHAR* source) override;
+    bool IsAiPictureEraseAvailable() override;
+    bool IsAiPictureEraseMode() override;
+    void SetAiPictureEraseMode(bool on) override;
+    int correctionFluidMode = 0;
+    bool aiPictureEraseAvailable = true;
+    bool aiPictureEraseMode = false;
     // The application whose active document a save acts on (not a host call).
     class TestApplication* owner = nullptr;
 

@@ -436,6 +436,10 @@ public:
 
     // ---- content editing, review states and free text
     void Stop() override;
+    int32_t GetKind() override;
+    bool IsHoverTracking() override;
+    int32_t kind = 1;
+    bool hoverTracking = false;
 };
 
 class TestPageDisplay : public IZPdfPageDisplay, public HostObject {
@@ -497,6 +501,28 @@ public:
 
     bool panelMode = false;
     bool replaceTextMode = false;
+};
+
+class TestEbookSelection : public IZEbookSelection, public HostObject {
+public:
+    TestEbookSelection();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    void Clear() override;
+    bool IsBusy() override;
+    PdfEbookAnchor GetAnchor() override;
+    HRESULT Notify(tvoNotify* record) override;
+
+    bool busy = false;
+    PdfEbookAnchor anchor;
+};
+
+// The system pointer as the test host keeps it.
+class TestPointer : public HostObject {
+public:
+    TestPointer();
+    ~TestPointer() override;
+    QPoint position;
 };
 
 } // namespace testhost

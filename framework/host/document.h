@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/host/application.h"
+#include "framework/host/signature.h"
 #include "framework/host/view_services.h"
 #include "platform/com/com.h"
 #include "services/page_selection.h"
@@ -84,6 +85,19 @@ struct IZDocument : IUnknown {
     // 0 to 3 quarter turns.
     virtual int32_t GetPageRotation(int32_t page) = 0;
 
+    // ---- signature fields and e-books in the view
+    // Whether the user is warned before a certificate signature.
+    virtual bool IsSignRemindEnabled() = 0;
+    virtual void SetSignRemindEnabled(bool on) = 0;
+    // The signatures verified when the document was opened, as copies.
+    virtual HRESULT GetSignatureInfos(QList<PdfSignatureInfo>* out) = 0;
+    virtual void UpdateSignatureInfo(PdfSignatureInfo info, int32_t index) = 0;
+    // A portfolio's member document being shown (borrowed), or null.
+    virtual IZDocument* GetCurrentMember() = 0;
+    virtual bool CanSelectEbookText() = 0;
+    // Borrowed; null when the document has none.
+    virtual struct IZEbookSelection* GetEbookSelection() = 0;
+
     // Null unless the document is rights-managed.
     virtual struct IZPdfRightsPolicy* GetRightsPolicy() = 0;
 
@@ -151,6 +165,12 @@ struct IZDocument : IUnknown {
 
     // ---- touch and gestures
     virtual int32_t GetPageOrientation(int32_t page) = 0;
+
+    // ---- geometry and shading commands; the host gives the two values their meaning
+    virtual void AddGeometry(double x, double y, int32_t kind) = 0;
+    virtual void EditGeometry(double x, double y) = 0;
+    virtual void EditShading(double x, double y) = 0;
+    virtual void AnnotTest(double x, double y) = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");

@@ -8,6 +8,7 @@
 
 #include "framework/host/application.h"
 #include "platform/com/com.h"
+#include "services/annotation_handle.h"
 
 struct tvoNotify;
 
@@ -67,6 +68,8 @@ struct IZMainWindow : IUnknown {
     // 1 hand, 3 page screenshot.
     virtual void SetPointerMode(int32_t mode) = 0;
     virtual bool IsGraffitiMode() = 0;
+    // Signs the signature field; the handle is the caller's.
+    virtual void StartFieldSignature(const PdfAnnotationHandle* field) = 0;
 
     // The command bars, with a reference.
     virtual HRESULT GetCommandBars(struct IZCommandBars** out, int32_t flags) = 0;
@@ -101,8 +104,13 @@ struct IZMainWindow : IUnknown {
     // True while the ink eraser removes parts of strokes, false for whole strokes.
     virtual bool IsEraserPartMode() = 0;
     virtual void SetEraserPartMode(bool part) = 0;
-    // The ribbon control the last pen value came from.
-    virtual void SetActiveControlName(const WCHAR* name) = 0;
+    // Correction fluid: mode 1 pen, 2 rectangle; the tool started from an entrance.
+    virtual int GetCorrectionFluidMode() = 0;
+    virtual void SetCorrectionFluidMode(int mode) = 0;
+    virtual void EnterCorrectionFluid(const WCHAR* source) = 0;
+    virtual bool IsAiPictureEraseAvailable() = 0;
+    virtual bool IsAiPictureEraseMode() = 0;
+    virtual void SetAiPictureEraseMode(bool on) = 0;
 };
 using IZPdfMainWindow = IZMainWindow;
 // A document window of the PDF application.
