@@ -12,6 +12,7 @@
 
 #include "framework/host/annotmanager.h"
 #include "testhost/hostobject.h"
+#include "testhost/notify.h"
 
 namespace testhost {
 
@@ -316,6 +317,10 @@ public:
     int defaultLineEnding = 0;
     int defaultOpacity = 100;
     QString defaultStyleString;
+
+    // ---- measurement commands
+    HRESULT Notify(tvoNotify* record) override;
+    NotifyScript notify;
 };
 
 } // namespace testhost
