@@ -12,6 +12,7 @@
 
 #include "framework/host/annotmanager.h"
 #include "testhost/hostobject.h"
+#include "testhost/notify.h"
 
 namespace testhost {
 
@@ -90,6 +91,26 @@ public:
     int32_t GetSignatureState(const PdfAnnotationHandle& handle) override;
     int32_t IsSignatureFieldLocked(const PdfAnnotationHandle& handle) override;
     bool NeedsFormPlugin(const PdfAnnotationHandle& handle) override;
+    void BeginMeasurementAt(int32_t x, int32_t y) override;
+    bool AddMeasurePoint(int32_t x, int32_t y) override;
+    void MeasureTo(int32_t x, int32_t y, bool shift) override;
+    void TrackMeasureHover(const QPoint& point) override;
+    void FinishMeasurement() override;
+    void MoveTo(const QPoint& point) override;
+    void EndMove(const QPoint& point, bool flag) override;
+    void GetMovingAnnotation(PdfAnnotationHandle* out) override;
+    void BeginResize(int32_t x, int32_t y) override;
+    void ResizeTo(int32_t x, int32_t y, bool shift) override;
+    void SetResizeModifier(bool on) override;
+    void EndResize(bool flag) override;
+    void GetResizingAnnotation(PdfAnnotationHandle* out) override;
+    void BeginSecondaryDrag(int32_t x, int32_t y) override;
+    void SecondaryDragTo(int32_t x, int32_t y) override;
+    void EndSecondaryDrag(int32_t x, int32_t y) override;
+    // AddMeasurePoint completes the measurement.
+    bool pointCompletes = false;
+    // The annotation a move or resize began on.
+    PdfAnnotationHandle movingAnnotation;
     // CreateNoteAt and AddFileAttachmentAt succeed unless set to 0.
     int32_t createsNotes = 1;
     int32_t addsAttachments = 1;
@@ -153,6 +174,12 @@ public:
     bool IsSignedSignatureField(const PdfAnnotationHandle& handle) override;
     bool IsSignableSignatureField(const PdfAnnotationHandle& handle) override;
     void ActivateSignatureAt(const QPoint& point) override;
+    void FocusSignature(bool focus, int32_t page) override;
+    int32_t GetActiveSignatureIndex() override;
+    void GetActiveSignatureInfo(PdfSignatureInfo* out) override;
+    int32_t activeSignatureIndex = 0;
+    // The active signature's failure text; empty: verified.
+    QString signatureFailure;
 
     bool annotationEditing = false;
     bool inking = false;
@@ -261,6 +288,10 @@ public:
     // The slide-show ink palette: names and colours, by index.
     QVector<QPair<QString, QColor>> playPalette { { QStringLiteral("Red"), QColor(0xFF, 0, 0) },
         { QStringLiteral("Green"), QColor(0, 0x80, 0) }, { QStringLiteral("Blue"), QColor(0, 0, 0xFF) } };
+
+    // ---- measurement commands
+    HRESULT Notify(tvoNotify* record) override;
+    NotifyScript notify;
 };
 
 } // namespace testhost

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "framework/host/annotation_set.h"
+#include "framework/host/signature.h"
 #include "platform/com/com.h"
 #include "services/annotation_handle.h"
 #include "services/text_segment.h"
@@ -114,6 +115,25 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual int32_t GetSignatureState(const PdfAnnotationHandle& handle) = 0;
     virtual int32_t IsSignatureFieldLocked(const PdfAnnotationHandle& handle) = 0;
     virtual bool NeedsFormPlugin(const PdfAnnotationHandle& handle) = 0;
+
+    // ---- measurement, annotation move, resize and secondary drag
+    virtual void BeginMeasurementAt(int32_t x, int32_t y) = 0;
+    // True when the point completed the measurement.
+    virtual bool AddMeasurePoint(int32_t x, int32_t y) = 0;
+    virtual void MeasureTo(int32_t x, int32_t y, bool shift) = 0;
+    virtual void TrackMeasureHover(const QPoint& point) = 0;
+    virtual void FinishMeasurement() = 0;
+    virtual void MoveTo(const QPoint& point) = 0;
+    virtual void EndMove(const QPoint& point, bool flag) = 0;
+    virtual void GetMovingAnnotation(PdfAnnotationHandle* out) = 0;
+    virtual void BeginResize(int32_t x, int32_t y) = 0;
+    virtual void ResizeTo(int32_t x, int32_t y, bool shift) = 0;
+    virtual void SetResizeModifier(bool on) = 0;
+    virtual void EndResize(bool flag) = 0;
+    virtual void GetResizingAnnotation(PdfAnnotationHandle* out) = 0;
+    virtual void BeginSecondaryDrag(int32_t x, int32_t y) = 0;
+    virtual void SecondaryDragTo(int32_t x, int32_t y) = 0;
+    virtual void EndSecondaryDrag(int32_t x, int32_t y) = 0;
     // Moves the selected annotations by step in the arrow key's direction.
     virtual void NudgeSelection(const PdfAnnotationSet& selected, uint32_t key, int32_t step) = 0;
     virtual void SetShiftPressed(bool pressed) = 0;
@@ -131,6 +151,11 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual bool IsSignedSignatureField(const PdfAnnotationHandle& handle) = 0;
     virtual bool IsSignableSignatureField(const PdfAnnotationHandle& handle) = 0;
     virtual void ActivateSignatureAt(const QPoint& point) = 0;
+
+    // ---- signature fields in the view
+    virtual void FocusSignature(bool focus, int32_t page) = 0;
+    virtual int32_t GetActiveSignatureIndex() = 0;
+    virtual void GetActiveSignatureInfo(PdfSignatureInfo* out) = 0;
 
     // ---- saving before an operation, page operations
     // True when the pending edits could be finished.
@@ -203,6 +228,9 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual QString GetPlayInkColorName(int32_t index) = 0;
     // -1 when the colour is not in the palette.
     virtual int32_t IndexOfPlayInkColor(const QColor& colour) = 0;
+
+    // ---- measurement commands
+    virtual HRESULT Notify(struct tvoNotify* record) = 0;
 
     // ---- open, save and print
     // Correction-fluid marks not yet applied.
