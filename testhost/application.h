@@ -55,6 +55,9 @@ public:
     // ---- view event sink
     IZTooltipWindow* GetTooltipWindow() override;
     IZTooltipWindow* tooltipWindow = nullptr;
+
+    // ---- open, save and print
+    HRESULT Quit() override;
     HRESULT BrowseForFiles(
         BSTR* out, uint32_t flags, const WCHAR* filter, int32_t a, int32_t b) override;
     HRESULT GetComponentService(IZComponentService** out) override;

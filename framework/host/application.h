@@ -51,6 +51,8 @@ struct IZApplication : IUnknown {
         = 0;
     // The suite's component service, with a reference; null when there is none.
     virtual HRESULT GetComponentService(struct IZComponentService** out) = 0;
+    // ---- open, save and print
+    virtual HRESULT Quit() = 0;
 
 };
 constexpr IID IID_IZApplication = guidFromString("{1C2A9E70-35B1-4D7E-9A40-6E2F1B0C5D11}");

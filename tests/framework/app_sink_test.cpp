@@ -416,6 +416,9 @@ const QHash<QString, QString>& builtStates()
         put("tested", "CompressBridge PDFExtractPage");
         put("tested", "AssociatePdf");
         put("tested",
+            "Print TemplatesPrint Properties About Help PdfFeedback WeChatCustomerService "
+            "CloseWindow Exit HidePageGap SaveLastPosition RightMenu_AddPageNumberBridge");
+        put("tested",
             "GraffitiAnnot GraffitiDraw GraffitiSline GraffitiExit GraffitiLineColor "
             "GraffitiLineOpacity GraffitiLineWidth GraffitiEraserPartType GraffitiEraserWholeType "
             "GraffitiDeleteAll");
