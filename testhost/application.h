@@ -56,8 +56,8 @@ public:
     IZTooltipWindow* GetTooltipWindow() override;
     IZTooltipWindow* tooltipWindow = nullptr;
 
-    // ---- tables, object alignment, paths and e-books
-    void Quit() override;
+    // ---- open, save and print
+    HRESULT Quit() override;
     HRESULT BrowseForFiles(
         BSTR* out, uint32_t flags, const WCHAR* filter, int32_t a, int32_t b) override;
     HRESULT GetComponentService(IZComponentService** out) override;

@@ -181,6 +181,4 @@ HRESULT TestDocument::Save(bool ask)
     return scriptedResult(QStringLiteral("Save"));
 }
 
-void TestApplication::Quit() { logCall(QStringLiteral("Quit")); }
-
 } // namespace testhost

@@ -208,6 +208,10 @@ public:
     // ---- open, save and print
     int GetDocumentType() override;
     int documentType = 0;
+    int GetSaveKind() override;
+    bool IsInteractionPending() override;
+    void FinishFreeTextInput(int a, int b) override;
+    int saveKind = 0;
 
     // ---- content editing, review states and free text
     IZPdfAttachmentPanel* GetAttachmentPanel() override;
@@ -230,6 +234,8 @@ public:
     IZPdfNavigationHistory* GetNavigationHistory() override;
     // Borrowed; null = none.
     IZPdfNavigationHistory* navigationHistory = nullptr;
+    bool IsEncrypted() override;
+    bool encrypted = false;
 
     // ---- geometry and shading commands
     void AddGeometry(double x, double y, int32_t kind) override;
@@ -241,6 +247,8 @@ public:
     int32_t GetPageOrientation(int32_t page) override;
     // Orientation codes by page; 0 for the others.
     QHash<int32_t, int32_t> pageOrientations;
+    bool IsSignatureGuarded() override;
+    bool signatureGuarded = false;
 
     // ---- tables, object alignment, paths and e-books
     void SetMode10Editing(bool on) override;

@@ -102,6 +102,11 @@ public:
     int saveAsResult = 1;
     bool ShouldHideViewCommands() override;
     bool hideViewCommands = false;
+    HRESULT GetDocumentWindows(IZWindowCollection** out) override;
+    HRESULT ShowFeedback() override;
+    HRESULT StartAddPageNumber() override;
+    // Borrowed; null = none.
+    IZWindowCollection* documentWindows = nullptr;
 
     // ---- ink and correction fluid commands (testhost/ink_ops.cpp)
     bool IsEraserPartMode() override;
@@ -138,7 +143,7 @@ public:
 };
 
 // A document window; it is a PDF window (answers IZPdfWindow) when pdf is set.
-class TestWindow : public IZWindow, public IZPdfWindow, public HostObject {
+class TestWindow : public IZWindow, public IZPdfWindow, public IZDocumentWindow, public HostObject {
 public:
     explicit TestWindow(const QString& name = QStringLiteral("Window"))
         : HostObject(name)
@@ -164,9 +169,42 @@ public:
 
     // ---- saving before an operation
     IZDocument* GetDocument() override;
+    IZPortfolioPanel* GetPortfolioPanel() override;
+    HRESULT Close() override;
+    IZPdfView* GetView() override;
     bool pdf = false;
     // Borrowed; null = none.
+    IZPortfolioPanel* portfolioPanel = nullptr;
+    IZPdfView* view = nullptr;
+    // Borrowed; null = none.
     IZDocument* document = nullptr;
+};
+
+class TestPortfolioPanel : public IZPortfolioPanel, public HostObject {
+public:
+    explicit TestPortfolioPanel(const QString& name = QStringLiteral("PortfolioPanel"))
+        : HostObject(name)
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT Print() override;
+    int CanPrint() override;
+    int canPrint = 1;
+};
+
+class TestWindowCollection : public IZWindowCollection, public HostObject {
+public:
+    explicit TestWindowCollection(const QString& name = QStringLiteral("Windows"))
+        : HostObject(name)
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    int GetCount() override;
+    IUnknown* GetItem(int index) override;
+    // Borrowed.
+    QVector<IUnknown*> items;
 };
 
 } // namespace testhost

@@ -349,6 +349,11 @@ public:
 
     int32_t formToolKind = 0;
     int32_t dateKind = 0;
+
+    // ---- content editing, review states and free text
+    bool IsActive() override;
+    void SetActive(bool active) override;
+    bool formFillActive = false;
 };
 
 class TestMediaManager : public IZPdfMediaManager, public HostObject {

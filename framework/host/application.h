@@ -43,8 +43,6 @@ struct IZApplication : IUnknown {
     // ---- view event sink
     virtual IZTooltipWindow* GetTooltipWindow() = 0;
 
-    // ---- tables, object alignment, paths and e-books
-    virtual void Quit() = 0;
     // ---- free text, notes, form filling
     // The host's file picker: the chosen path in *out (empty when cancelled;
     // the caller frees it). flags are the picker's option bits.
@@ -53,6 +51,8 @@ struct IZApplication : IUnknown {
         = 0;
     // The suite's component service, with a reference; null when there is none.
     virtual HRESULT GetComponentService(struct IZComponentService** out) = 0;
+    // ---- open, save and print
+    virtual HRESULT Quit() = 0;
 
 };
 constexpr IID IID_IZApplication = guidFromString("{1C2A9E70-35B1-4D7E-9A40-6E2F1B0C5D11}");

@@ -142,8 +142,14 @@ struct IZDocument : IUnknown {
     // ---- open, save and print
     // 0 PDF, 1 and 2 the e-book kinds.
     virtual int GetDocumentType() = 0;
+    // 0, 8 and 16: a modified document is saved before printing.
+    virtual int GetSaveKind() = 0;
+    virtual bool IsInteractionPending() = 0;
+    virtual void FinishFreeTextInput(int a, int b) = 0;
 
     // ---- content editing, review states and free text
+    // Edits of a signed document are guarded by its signature.
+    virtual bool IsSignatureGuarded() = 0;
     // The attachment panel (borrowed), or null.
     virtual struct IZPdfAttachmentPanel* GetAttachmentPanel() = 0;
     virtual void SetInteractionPending(bool pending) = 0;
@@ -159,6 +165,7 @@ struct IZDocument : IUnknown {
     // ---- zoom, layout and navigation commands
     // Borrowed; null when the document keeps none.
     virtual struct IZPdfNavigationHistory* GetNavigationHistory() = 0;
+    virtual bool IsEncrypted() = 0;
 
     // ---- touch and gestures
     virtual int32_t GetPageOrientation(int32_t page) = 0;

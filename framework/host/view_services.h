@@ -295,6 +295,11 @@ struct IZPdfTextSelection : IUnknown {
 constexpr IID IID_IZPdfTextSelection = guidFromString("{2561E6D3-30D1-4B00-ABBE-20800CD98542}");
 
 struct IZPdfFormManager : IUnknown {
+    // ---- content editing, review states and free text
+    // Form filling is active.
+    virtual bool IsActive() = 0;
+    virtual void SetActive(bool active) = 0;
+
     // A form-fill mark waits to be placed.
     virtual bool IsMarkPending() = 0;
 

@@ -403,6 +403,13 @@ const QHash<QString, QString>& builtStates()
             "EditText EditImage EditExit EditInsertText EditContent EditContentInsertText "
             "ShowContentFrame CopyAsImage SuperNoteMode HideAnnotations");
         put("tested",
+            "SetStateNone SetStateAccept SetStateFinish SetStateReject SetStateCancel "
+            "ExportHighlight AddSignFiled");
+        put("tested",
+            "FreeText TextCommentBox InstructBox TextBoxBorderColor InstructBoxBorderColor "
+            "FormBoxBorderColor FontBold FontItatic FontUnderLine FontCenterLine FontColor "
+            "HighlightColor");
+        put("tested",
             "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         put("tested", "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         // Tables, object alignment, paths and the e-book reader.
@@ -420,6 +427,9 @@ const QHash<QString, QString>& builtStates()
             "EbookExit EbookReserve");
         put("tested", "CompressBridge PDFExtractPage");
         put("tested", "AssociatePdf");
+        put("tested",
+            "Print TemplatesPrint Properties About Help PdfFeedback WeChatCustomerService "
+            "CloseWindow Exit HidePageGap SaveLastPosition RightMenu_AddPageNumberBridge");
         put("tested",
             "GraffitiAnnot GraffitiDraw GraffitiSline GraffitiExit GraffitiLineColor "
             "GraffitiLineOpacity GraffitiLineWidth GraffitiEraserPartType GraffitiEraserWholeType "
