@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 #include <cerrno>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -226,13 +227,22 @@ LoadResult loadModule(const QString& absolutePath)
         checkedHook()(absolutePath);
     const QByteArray viaDescriptor = "/proc/self/fd/" + QByteArray::number(fd);
     result.handle = ::dlopen(viaDescriptor.constData(), RTLD_NOW | RTLD_LOCAL);
-    ::close(fd);
     if (result.handle) {
         result.status = LoadStatus::Loaded;
         LoadedByUs& loaded = loadedByUs();
         std::lock_guard<std::mutex> lock(loaded.mutex);
+        // The loader knows the module by its descriptor's name: closing the
+        // descriptor would let the next load reuse that name and be handed
+        // this module again. Modules stay loaded, so the descriptor stays open,
+        // unless the file was already in (then the first descriptor holds it).
+        const bool known = std::find(loaded.byFileName.cbegin(), loaded.byFileName.cend(),
+                               result.handle)
+            != loaded.byFileName.cend();
+        if (known)
+            ::close(fd);
         loaded.byFileName.insert(QFileInfo(absolutePath).fileName(), result.handle);
     } else {
+        ::close(fd);
         const char* message = ::dlerror();
         result.status = LoadStatus::Failed;
         result.error = message ? QString::fromLocal8Bit(message) : QStringLiteral("load failed");

@@ -202,4 +202,20 @@ TEST_F(ModuleChainTest, TheFileCheckedIsTheFileLoaded)
     EXPECT_EQ(zos::findLoadedModule(zrt::getLibFileName("ostrel")), r.handle);
 }
 
+TEST_F(ModuleChainTest, TwoLibrariesLoadedOneAfterTheOtherStayApart)
+{
+    const QString engine = install("ostrel", frameworks.path());
+    const QString transactions = install("tessel", folder("other"));
+    const zos::LoadResult first = zos::loadModule(transactions);
+    ASSERT_EQ(first.status, zos::LoadStatus::Loaded) << first.error.toStdString();
+    // The second load goes through a descriptor with the number the first one had.
+    const zos::LoadResult second = zos::loadModule(engine);
+    ASSERT_EQ(second.status, zos::LoadStatus::Loaded) << second.error.toStdString();
+    EXPECT_NE(first.handle, second.handle);
+    EXPECT_NE(zos::resolveFunction(second.handle, "GetOstrelCommonApi"), nullptr);
+    EXPECT_NE(zos::resolveFunction(first.handle, "SendGeneralEvent"), nullptr);
+    EXPECT_EQ(zos::findLoadedModule(zrt::getLibFileName("ostrel")), second.handle);
+    EXPECT_EQ(zos::findLoadedModule(zrt::getLibFileName("tessel")), first.handle);
+}
+
 } // namespace
