@@ -55,6 +55,11 @@ public:
     // ---- view event sink
     IZTooltipWindow* GetTooltipWindow() override;
     IZTooltipWindow* tooltipWindow = nullptr;
+
+    // ---- fill-sign, links, image insertion, portfolio
+    bool GetAutoTextEditKeyPress() override;
+    void SetAutoTextEditKeyPress(bool on) override;
+    bool autoTextEditKeyPress = false;
 };
 
 class TestUilGlobal : public IZUilGlobal, public HostObject {

@@ -116,6 +116,9 @@ public:
     bool instructBoxMode = false;
     bool thumbnailViewMode = false;
     int scanEditTip = 0;
+
+    // ---- fill-sign, links, image insertion, portfolio
+    void ShowFindDialog() override;
 };
 
 // A document window; it is a PDF window (answers IZPdfWindow) when pdf is set.
@@ -148,6 +151,33 @@ public:
     bool pdf = false;
     // Borrowed; null = none.
     IZDocument* document = nullptr;
+
+    // ---- fill-sign, links, image insertion, portfolio
+    IZPortfolioPanel* GetPortfolioPanel() override;
+    // Borrowed; null = none.
+    IZPortfolioPanel* portfolioPanel = nullptr;
+};
+
+// A portfolio's file list: logs each operation; CanPrint answers canPrint.
+// It is a plain table, so nothing counts references to it.
+class TestPortfolioPanel : public IZPortfolioPanel, public HostObject {
+public:
+    TestPortfolioPanel()
+        : HostObject(QStringLiteral("PortfolioPanel"))
+    {
+    }
+    ~TestPortfolioPanel() override = default;
+    void SaveAs() override;
+    void SortByName() override;
+    void SortByCreateTime() override;
+    void SortByModifyTime() override;
+    void SortBySize() override;
+    void Print() override;
+    void ShowFileAttributes() override;
+    void SelectAll() override;
+    int CanPrint() override;
+
+    int canPrint = 1;
 };
 
 } // namespace testhost

@@ -90,11 +90,37 @@ struct IZMainWindow : IUnknown {
     virtual void ShowScanEditTip() = 0;
     // ---- zoom, layout and navigation commands
     virtual bool ShouldHideViewCommands() = 0;
+
+    // ---- fill-sign, links, image insertion, portfolio
+    virtual void ShowFindDialog() = 0;
 };
 using IZPdfMainWindow = IZMainWindow;
+
+// The file list a window shows for a PDF portfolio: a plain table of
+// operations the window owns; it is never released.
+struct IZPortfolioPanel {
+    virtual void SaveAs() = 0;
+    virtual void SortByName() = 0;
+    virtual void SortByCreateTime() = 0;
+    virtual void SortByModifyTime() = 0;
+    virtual void SortBySize() = 0;
+    virtual void Print() = 0;
+    virtual void ShowFileAttributes() = 0;
+    virtual void SelectAll() = 0;
+    // Non-zero when the panel can print.
+    virtual int CanPrint() = 0;
+
+protected:
+    ~IZPortfolioPanel() = default;
+};
+
 // A document window of the PDF application.
 struct IZPdfWindow : IUnknown {
     virtual IZDocument* GetDocument() = 0;
+
+    // ---- fill-sign, links, image insertion, portfolio
+    // Borrowed; null when the window shows no portfolio.
+    virtual IZPortfolioPanel* GetPortfolioPanel() = 0;
 };
 constexpr IID IID_IZPdfWindow = guidFromString("{ECE62242-CE8D-4B0A-A44A-DD6E0E6F30A1}");
 
