@@ -19,6 +19,9 @@ MORANE_API ICommandDispatcherEx* _PdGetCmdDispatcher(IZApplication* app);
 ZCommandDispatcherEx* applicationDispatcher(IZApplication* app);
 MORANE_API HRESULT _PdGetPdfCmdDispatcher(IZApplication* app, ICommandDispatcherEx** out);
 MORANE_API HRESULT _PdCreateSubWindowEvent(IZWindow* window, IActionTarget** out);
+// Declared here too, so a host needs this header only; built with their sinks.
+MORANE_API HRESULT _PdCreateMainWindowEvent(IZMainWindow* mainWindow, IActionTarget** out);
+MORANE_API HRESULT _PdCreateViewEvent(IZPdfView* view, IActionTarget** out);
 MORANE_API HRESULT _PdConnectReviewPaneEvent(IZPdfView* view, IActionTarget** out);
 MORANE_API HRESULT _PdConnectThumbnailsEvent(IZPdfView* view, IActionTarget** out);
 MORANE_API HRESULT _PdDisconnectViewEvent(IZPdfView* view, IActionTarget* target);
