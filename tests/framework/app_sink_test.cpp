@@ -409,6 +409,12 @@ const QHash<QString, QString>& builtStates()
         put("tested", "CompressBridge PDFExtractPage");
         put("tested", "AssociatePdf");
         put("tested",
+            "FillSignCross FillSignCheck FillSignCircle FillSignLine FillSignDot "
+            "PdfCollectionPanSaveAs PdfCollectionPanSortName PdfCollectionPanSortModifyTime "
+            "PdfCollectionPanSortCreateTime PdfCollectionPanSortSize PdfCollectionPanPrint "
+            "PdfCollectionSelectAll PdfCollectionFileAttribute ThumbnailsZoomIn ThumbnailsZoomOut "
+            "FindDlg AutoTextEditKeyPress");
+        put("tested",
             "ZoomIn ZoomOut ZoomCurrent100 FitWidth FitPageSize FitVisible UseMagnifier "
             "SinglePageContinuous TwoPagesContinuous SeparateCover ContinuousRead FirstPage "
             "Previous NextPage LastPage NavigateBack NavigateForward TurnOrTransPageLeft "
