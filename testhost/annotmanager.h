@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QColor>
+#include <QPair>
+#include <QVector>
 #include <QPoint>
+#include <QVector>
 #include <QRect>
 #include <QRectF>
 #include <map>
@@ -155,6 +159,55 @@ public:
     // Hot points by the handle's second word; GetSnapPoint answers the one
     // within the tolerance, else (0, 0).
     std::map<quint64, QPoint> snapPoints;
+
+    // ---- ink and correction fluid commands (testhost/ink_ops.cpp)
+    void GetInkColor(QColor* out) override;
+    void GetInkColorForIndex(QColor* out, int index) override;
+    int GetInkColorIndex(const QColor& colour) override;
+    void SetInkColor(const QColor& colour) override;
+    uint16_t GetInkOpacity() override;
+    uint16_t GetInkOpacityForIndex(int index) override;
+    int GetInkOpacityIndex(uint16_t opacity) override;
+    void SetInkOpacity(uint16_t opacity) override;
+    double GetInkWidth(int flags) override;
+    uint32_t GetInkWidthForIndex(int index) override;
+    int GetInkWidthIndex(uint32_t width) override;
+    void SetInkWidth(uint32_t width) override;
+    void SetAnnotationsColor(
+        const PdfAnnotationSet& handles, int r, int g, int b, bool notify) override;
+    void SetAnnotationOpacity(
+        const PdfAnnotationHandle& handle, uint16_t opacity, bool notify) override;
+    void SetAnnotationWidth(const PdfAnnotationHandle& handle, uint16_t width, bool notify) override;
+    void DeleteAllInk() override;
+    // The pen's values, and the lists by index: an index outside a list has
+    // no value (an invalid colour, 65535, 0xFFFFFFFF); a value not in its list has index -1.
+    QColor inkColor = QColor(0xF5, 0x22, 0x22);
+    uint16_t inkOpacity = 70;
+    double inkWidth = 2.0;
+    QVector<QColor> inkColors;
+    QVector<uint16_t> inkOpacities;
+    QVector<uint32_t> inkWidths;
+
+    // ---- slide-show pens
+    void UsePlayArrow(bool on) override;
+    void UsePlayLaserPen(bool on) override;
+    void UsePlayBallpointPen(bool on) override;
+    void UsePlayWatercolorPen(bool on) override;
+    void UsePlayHighlighter(bool on) override;
+    void UsePlayEraserOne(bool on) override;
+    void ErasePlayInkAll(bool on) override;
+    int32_t HasPlayInk() override;
+    QColor GetPlayInkColor() override;
+    void SetPlayInkColor(const QColor& colour) override;
+    QColor GetPlayInkColorAt(int32_t index) override;
+    QString GetPlayInkColorName(int32_t index) override;
+    int32_t IndexOfPlayInkColor(const QColor& colour) override;
+
+    int32_t playInk = 0;
+    QColor playInkColor { 0xFF, 0, 0 };
+    // The slide-show ink palette: names and colours, by index.
+    QVector<QPair<QString, QColor>> playPalette { { QStringLiteral("Red"), QColor(0xFF, 0, 0) },
+        { QStringLiteral("Green"), QColor(0, 0x80, 0) }, { QStringLiteral("Blue"), QColor(0, 0, 0xFF) } };
 };
 
 } // namespace testhost

@@ -8,6 +8,7 @@ QStringList answerablePairs()
     QStringList pairs {
         QStringLiteral("CommandBar.ShowPopup N: its result"),
         QStringLiteral("CommandBars.FindBar N: its result (a failure finds no bar)"),
+        QStringLiteral("RightsPolicy.CanAnnotate 0|1"),
         QStringLiteral("RightsPolicy.CanSaveAs 0|1"),
         QStringLiteral("PortfolioPanel.CanPrint 0|1"),
         QStringLiteral("PageSelection.CanZoomInThumbnails 0|1"),

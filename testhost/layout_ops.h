@@ -28,6 +28,11 @@ public:
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
     void StartMagnifier() override;
+
+    // ---- slide-show pens
+    void SetPointerDisplay(int32_t mode) override;
+    int32_t GetPointerDisplay() override;
+    int32_t pointerDisplay = 0;
 };
 
 class TestNavigationHistory : public IZPdfNavigationHistory, public HostObject {

@@ -97,6 +97,13 @@ public:
     int saveAsResult = 1;
     bool ShouldHideViewCommands() override;
     bool hideViewCommands = false;
+
+    // ---- ink and correction fluid commands (testhost/ink_ops.cpp)
+    bool IsEraserPartMode() override;
+    void SetEraserPartMode(bool part) override;
+    void SetActiveControlName(const WCHAR* name) override;
+    bool eraserPartMode = false;
+    QString activeControlName;
     // The application whose active document a save acts on (not a host call).
     class TestApplication* owner = nullptr;
 

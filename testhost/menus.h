@@ -74,6 +74,10 @@ public:
     bool CanSaveAs() override;
     bool active = true;
     bool canSaveAs = true;
+
+    // ---- ink and correction fluid commands (testhost/ink_ops.cpp)
+    bool CanAnnotate() override;
+    bool canAnnotate = true;
 };
 
 } // namespace testhost

@@ -103,6 +103,8 @@ public:
         class TestMediaManager* media = nullptr;
         // The layout's page display.
         class TestPageDisplay* pageDisplay = nullptr;
+        // The slide-show play tool, pane 1.
+        class TestPlayTool* playTool = nullptr;
     };
     // Sets a view up as a host does before it creates the view's sink: the
     // view's document and its pages (letter size, one under the other, unless

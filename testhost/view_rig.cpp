@@ -1,5 +1,6 @@
 #include "testhost/editing.h"
 #include "testhost/gesture.h"
+#include "testhost/layout_ops.h"
 #include "testhost/testhost.h"
 #include "testhost/view_services.h"
 
@@ -50,6 +51,12 @@ TestHost::ViewRig TestHost::equipView(TestView* view, TestDocument* document)
     } else {
         rig.activePane = adopt(new TestViewPane(15));
         panes->panes.insert(15, static_cast<IZPdfViewPane*>(rig.activePane));
+    }
+    if (auto* play = dynamic_cast<TestPlayTool*>(panes->panes.value(1))) {
+        rig.playTool = play;
+    } else if (!panes->panes.contains(1)) {
+        rig.playTool = adopt(new TestPlayTool);
+        panes->panes.insert(1, static_cast<IZPdfPlayTool*>(rig.playTool));
     }
     rig.timers = existingOr<TestTimerService>(*this, view->timerService);
     rig.cursor = existingOr<TestCursorService>(*this, view->cursorService);

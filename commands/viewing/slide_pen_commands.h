@@ -1,14 +1,27 @@
-// Slide-show pointer and pen commands.
+// Slide-show pointer and pen commands: the pointer tools, the ink colour and
+// the pointer display.
 #pragma once
 
 #include "framework/command_decl.h"
 
-MORANE_PENDING_COMMAND(ZCommand_Arrowhead, ZCommandSystem);
-MORANE_PENDING_COMMAND(ZCommand_LaserPen, ZCommandSystem);
-MORANE_PENDING_COMMAND(ZCommand_PdfBallpointPen, ZCommandSystem);
-MORANE_PENDING_COMMAND(ZCommand_PdfWatercolorPen, ZCommandSystem);
-MORANE_PENDING_COMMAND(ZCommand_PdfHighlighter, ZCommandSystem);
-MORANE_PENDING_COMMAND(ZCommand_InkColor, ZCommandSystem);
-MORANE_PENDING_COMMAND(ZCommand_PdfEraserOne, ZCommandSystem);
-MORANE_PENDING_COMMAND(ZCommand_PdfEraserAll, ZCommandSystem);
-MORANE_PENDING_COMMAND(ZCommand_ArrowType, ZCommandSystem);
+// One body for the pointer tools and erasers; each class names its row.
+class ZPlayPointerCommand : public ZRowCommand<ZCommandSystem> {
+public:
+    struct Spec;
+    int32_t Execute(int64_t hostArg, uint32_t cmdId, uint32_t flags, IZCommandParams* params,
+        IZApplication* app) override;
+    int32_t UpdateState(
+        uint16_t cmdId, int64_t hostArg, IZApplication* app, ICommandItem* item) override;
+};
+
+#define MORANE_PLAY_POINTER_COMMAND(Name, id) MORANE_ROW_COMMAND(Name, ZPlayPointerCommand, id)
+
+MORANE_PLAY_POINTER_COMMAND(ZCommand_Arrowhead, 1063);
+MORANE_PLAY_POINTER_COMMAND(ZCommand_LaserPen, 1064);
+MORANE_PLAY_POINTER_COMMAND(ZCommand_PdfBallpointPen, 1065);
+MORANE_PLAY_POINTER_COMMAND(ZCommand_PdfWatercolorPen, 1066);
+MORANE_PLAY_POINTER_COMMAND(ZCommand_PdfHighlighter, 1067);
+MORANE_PLAY_POINTER_COMMAND(ZCommand_PdfEraserOne, 1069);
+MORANE_PLAY_POINTER_COMMAND(ZCommand_PdfEraserAll, 1070);
+MORANE_COMMAND(ZCommand_InkColor, ZCommandSystem, MORANE_BODIES);
+MORANE_COMMAND(ZCommand_ArrowType, ZCommandSystem, MORANE_BODIES);

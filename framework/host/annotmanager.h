@@ -1,7 +1,9 @@
 // The document's annotation manager.
 #pragma once
 
+#include <QColor>
 #include <QPoint>
+#include <QString>
 #include <QRect>
 #include <QRectF>
 #include <cstdint>
@@ -122,5 +124,47 @@ struct IZPdfAnnotationManager : IUnknown {
     // ---- zoom, layout and navigation commands
     virtual bool IsEditingBusy() = 0;
     virtual bool IsCreatingBusy() = 0;
+    // ---- ink and correction fluid commands
+    // The ink pen's colour, opacity and width, and the lists the ribbon picks
+    // them from by index. No value for an index: an invalid colour, opacity
+    // 65535, width 0xFFFFFFFF; no index for a value: -1.
+    virtual void GetInkColor(QColor* out) = 0;
+    virtual void GetInkColorForIndex(QColor* out, int index) = 0;
+    virtual int GetInkColorIndex(const QColor& colour) = 0;
+    virtual void SetInkColor(const QColor& colour) = 0;
+    virtual uint16_t GetInkOpacity() = 0;
+    virtual uint16_t GetInkOpacityForIndex(int index) = 0;
+    virtual int GetInkOpacityIndex(uint16_t opacity) = 0;
+    virtual void SetInkOpacity(uint16_t opacity) = 0;
+    virtual double GetInkWidth(int flags) = 0;
+    virtual uint32_t GetInkWidthForIndex(int index) = 0;
+    virtual int GetInkWidthIndex(uint32_t width) = 0;
+    virtual void SetInkWidth(uint32_t width) = 0;
+    virtual void SetAnnotationsColor(const PdfAnnotationSet& handles, int r, int g, int b, bool notify)
+        = 0;
+    virtual void SetAnnotationOpacity(const PdfAnnotationHandle& handle, uint16_t opacity, bool notify)
+        = 0;
+    virtual void SetAnnotationWidth(const PdfAnnotationHandle& handle, uint16_t width, bool notify)
+        = 0;
+    virtual void DeleteAllInk() = 0;
+
+    // ---- slide-show pens
+    // The pointer tools while slides play; each takes true to switch on.
+    virtual void UsePlayArrow(bool on) = 0;
+    virtual void UsePlayLaserPen(bool on) = 0;
+    virtual void UsePlayBallpointPen(bool on) = 0;
+    virtual void UsePlayWatercolorPen(bool on) = 0;
+    virtual void UsePlayHighlighter(bool on) = 0;
+    virtual void UsePlayEraserOne(bool on) = 0;
+    virtual void ErasePlayInkAll(bool on) = 0;
+    // Non-zero while slide-show ink exists.
+    virtual int32_t HasPlayInk() = 0;
+    virtual QColor GetPlayInkColor() = 0;
+    virtual void SetPlayInkColor(const QColor& colour) = 0;
+    // The palette entry; an invalid colour outside the palette.
+    virtual QColor GetPlayInkColorAt(int32_t index) = 0;
+    virtual QString GetPlayInkColorName(int32_t index) = 0;
+    // -1 when the colour is not in the palette.
+    virtual int32_t IndexOfPlayInkColor(const QColor& colour) = 0;
 };
 constexpr IID IID_IZPdfAnnotationManager = guidFromString("{A4C71E2D-5B93-4F08-9E6A-1C3D5B7F9021}");

@@ -33,5 +33,7 @@ struct IZPdfRightsPolicy : IUnknown {
     // Whether rights management is in force, and whether it lets the document be saved as another file.
     virtual bool IsActive() = 0;
     virtual bool CanSaveAs() = 0;
+    // ---- ink and correction fluid commands
+    virtual bool CanAnnotate() = 0;
 };
 constexpr IID IID_IZPdfRightsPolicy = guidFromString("{A778BE52-A4C6-4C66-99E6-5C1CB1E593F4}");

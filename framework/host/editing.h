@@ -252,6 +252,11 @@ constexpr IID IID_IZPdfScrollMarginProvider
 // The slide show's tool (pane 1 of a view).
 struct IZPdfPlayTool : IUnknown {
     virtual void StartMagnifier() = 0;
+
+    // ---- slide-show pens
+    // The mouse pointer while slides play: 0 automatic, 1 always shown, 2 hidden.
+    virtual void SetPointerDisplay(int32_t mode) = 0;
+    virtual int32_t GetPointerDisplay() = 0;
 };
 constexpr IID IID_IZPdfPlayTool = guidFromString("{9F4C1A7E-D5B6-43A8-8E5F-60B1D2738EA4}");
 

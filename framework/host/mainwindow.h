@@ -90,6 +90,12 @@ struct IZMainWindow : IUnknown {
     virtual void ShowScanEditTip() = 0;
     // ---- zoom, layout and navigation commands
     virtual bool ShouldHideViewCommands() = 0;
+    // ---- ink and correction fluid commands
+    // True while the ink eraser removes parts of strokes, false for whole strokes.
+    virtual bool IsEraserPartMode() = 0;
+    virtual void SetEraserPartMode(bool part) = 0;
+    // The ribbon control the last pen value came from.
+    virtual void SetActiveControlName(const WCHAR* name) = 0;
 
     // ---- fill-sign, links, image insertion, portfolio
     virtual void ShowFindDialog() = 0;

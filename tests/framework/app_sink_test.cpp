@@ -415,6 +415,13 @@ const QHash<QString, QString>& builtStates()
             "PdfCollectionSelectAll PdfCollectionFileAttribute ThumbnailsZoomIn ThumbnailsZoomOut "
             "FindDlg AutoTextEditKeyPress");
         put("tested",
+            "GraffitiAnnot GraffitiDraw GraffitiSline GraffitiExit GraffitiLineColor "
+            "GraffitiLineOpacity GraffitiLineWidth GraffitiEraserPartType GraffitiEraserWholeType "
+            "GraffitiDeleteAll");
+        put("tested",
+            "Arrowhead LaserPen PdfBallpointPen PdfWatercolorPen PdfHighlighter InkColor "
+            "PdfEraserOne PdfEraserAll ArrowType");
+        put("tested",
             "ZoomIn ZoomOut ZoomCurrent100 FitWidth FitPageSize FitVisible UseMagnifier "
             "SinglePageContinuous TwoPagesContinuous SeparateCover ContinuousRead FirstPage "
             "Previous NextPage LastPage NavigateBack NavigateForward TurnOrTransPageLeft "

@@ -60,9 +60,14 @@ int Runner::runScript(const QString& text)
 void Runner::runLine(const QString& raw)
 {
     QString line = raw;
-    const int hash = line.indexOf(QLatin1Char('#'));
-    if (hash >= 0)
-        line.truncate(hash);
+    // A comment starts at a '#' that begins the line or a word, so values
+    // such as colours (#RRGGBB after '=') stay whole.
+    for (int i = 0; i < line.size(); ++i) {
+        if (line.at(i) == QLatin1Char('#') && (i == 0 || line.at(i - 1).isSpace())) {
+            line.truncate(i);
+            break;
+        }
+    }
     line = line.trimmed();
     if (line.isEmpty())
         return;

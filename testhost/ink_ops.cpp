@@ -1,0 +1,142 @@
+// The host operations of the ink commands: the annotation manager's pen
+// values and their lists, the main window's eraser mode and control name, the
+// rights policy's annotate right. Setters store what the getters answer.
+#include "framework/host/strings.h"
+#include "testhost/annotmanager.h"
+#include "testhost/mainwindow.h"
+#include "testhost/menus.h"
+
+namespace testhost {
+namespace {
+
+QString colourArg(const QColor& c) { return c.isValid() ? c.name() : QStringLiteral("invalid"); }
+
+template <typename T> T valueAt(const QVector<T>& list, int index, T none)
+{
+    return index >= 0 && index < list.size() ? list[index] : none;
+}
+
+} // namespace
+
+void TestAnnotationManager::GetInkColor(QColor* out)
+{
+    logCall(QStringLiteral("GetInkColor"));
+    if (out)
+        *out = inkColor;
+}
+
+void TestAnnotationManager::GetInkColorForIndex(QColor* out, int index)
+{
+    logCall(QStringLiteral("GetInkColorForIndex"), QString::number(index));
+    if (out)
+        *out = valueAt(inkColors, index, QColor());
+}
+
+int TestAnnotationManager::GetInkColorIndex(const QColor& colour)
+{
+    logCall(QStringLiteral("GetInkColorIndex"), colourArg(colour));
+    return inkColors.indexOf(colour);
+}
+
+void TestAnnotationManager::SetInkColor(const QColor& colour)
+{
+    logCall(QStringLiteral("SetInkColor"), colourArg(colour));
+    inkColor = colour;
+}
+
+uint16_t TestAnnotationManager::GetInkOpacity()
+{
+    logCall(QStringLiteral("GetInkOpacity"));
+    return inkOpacity;
+}
+
+uint16_t TestAnnotationManager::GetInkOpacityForIndex(int index)
+{
+    logCall(QStringLiteral("GetInkOpacityForIndex"), QString::number(index));
+    return valueAt(inkOpacities, index, uint16_t(65535));
+}
+
+int TestAnnotationManager::GetInkOpacityIndex(uint16_t opacity)
+{
+    logCall(QStringLiteral("GetInkOpacityIndex"), QString::number(opacity));
+    return inkOpacities.indexOf(opacity);
+}
+
+void TestAnnotationManager::SetInkOpacity(uint16_t opacity)
+{
+    logCall(QStringLiteral("SetInkOpacity"), QString::number(opacity));
+    inkOpacity = opacity;
+}
+
+double TestAnnotationManager::GetInkWidth(int flags)
+{
+    logCall(QStringLiteral("GetInkWidth"), QString::number(flags));
+    return inkWidth;
+}
+
+uint32_t TestAnnotationManager::GetInkWidthForIndex(int index)
+{
+    logCall(QStringLiteral("GetInkWidthForIndex"), QString::number(index));
+    return valueAt(inkWidths, index, 0xFFFFFFFFu);
+}
+
+int TestAnnotationManager::GetInkWidthIndex(uint32_t width)
+{
+    logCall(QStringLiteral("GetInkWidthIndex"), QString::number(width));
+    return inkWidths.indexOf(width);
+}
+
+void TestAnnotationManager::SetInkWidth(uint32_t width)
+{
+    logCall(QStringLiteral("SetInkWidth"), QString::number(width));
+    inkWidth = width;
+}
+
+void TestAnnotationManager::SetAnnotationsColor(
+    const PdfAnnotationSet& handles, int r, int g, int b, bool notify)
+{
+    logCall(QStringLiteral("SetAnnotationsColor"),
+        QStringLiteral("%1 %2,%3,%4 %5").arg(handles.size()).arg(r).arg(g).arg(b).arg(notify));
+}
+
+void TestAnnotationManager::SetAnnotationOpacity(
+    const PdfAnnotationHandle& handle, uint16_t opacity, bool notify)
+{
+    logCall(QStringLiteral("SetAnnotationOpacity"),
+        QStringLiteral("#%1 %2 %3").arg(handle.word0).arg(opacity).arg(notify));
+}
+
+void TestAnnotationManager::SetAnnotationWidth(
+    const PdfAnnotationHandle& handle, uint16_t width, bool notify)
+{
+    logCall(QStringLiteral("SetAnnotationWidth"),
+        QStringLiteral("#%1 %2 %3").arg(handle.word0).arg(width).arg(notify));
+}
+
+void TestAnnotationManager::DeleteAllInk() { logCall(QStringLiteral("DeleteAllInk")); }
+
+bool TestMainWindow::IsEraserPartMode()
+{
+    logCall(QStringLiteral("IsEraserPartMode"));
+    return eraserPartMode;
+}
+
+void TestMainWindow::SetEraserPartMode(bool part)
+{
+    logCall(QStringLiteral("SetEraserPartMode"), part ? QStringLiteral("true") : QStringLiteral("false"));
+    eraserPartMode = part;
+}
+
+void TestMainWindow::SetActiveControlName(const WCHAR* name)
+{
+    activeControlName = fromWide(name);
+    logCall(QStringLiteral("SetActiveControlName"), activeControlName);
+}
+
+bool TestRightsPolicy::CanAnnotate()
+{
+    logCall(QStringLiteral("CanAnnotate"));
+    return answerOr(QStringLiteral("CanAnnotate"), canAnnotate);
+}
+
+} // namespace testhost
