@@ -2,6 +2,9 @@
 // static Instance() and built on first use; the registry binds it to its id.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+
 #include "framework/command_base.h"
 
 // A command class deriving from Base, with the members given after it.
@@ -72,6 +75,19 @@ template <typename Base> class ZRowCommand : public Base {
 protected:
     virtual uint32_t rowId() const = 0;
 };
+// The row of a family's table for a command id; every id of the family has one.
+template <typename Spec, size_t N> const Spec& specRow(const Spec (&table)[N], uint32_t id)
+{
+    return *std::find_if(table, table + N, [id](const Spec& s) { return s.id == id; });
+}
+
+// A family of row commands with one Execute and UpdateState and a table of Spec rows.
+#define MORANE_ROW_FAMILY(Name, Base)                                                              \
+    class Name : public ZRowCommand<Base> {                                                        \
+    public:                                                                                        \
+        struct Spec;                                                                               \
+        MORANE_BODIES                                                                              \
+    }
 #define MORANE_ROW_COMMAND(Name, Family, id)                                                       \
     MORANE_COMMAND(                                                                                \
         Name, Family, protected                                                                    \

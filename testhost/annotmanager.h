@@ -74,6 +74,40 @@ public:
     void OnPointerUp(int32_t x, int32_t y) override;
     void OnPointerClick(int32_t x, int32_t y) override;
     int32_t HandleAtPoint(const PdfAnnotationHandle& handle, int32_t x, int32_t y) override;
+    int32_t CreateNoteAt(int32_t page, int32_t x, int32_t y, PdfAnnotationHandle* out) override;
+    int32_t AddFileAttachmentAt(int32_t page, int32_t x, int32_t y, const WCHAR* path) override;
+    bool IsSecondaryDragging() override;
+    bool HitsTarget(const QPointF& point) override;
+    void GetPendingTextEdits(QStringList* out) override;
+    void GetEditedFreeText(PdfAnnotationHandle* out, QVariant* value) override;
+    void CloseTextEditSession() override;
+    QString GetAnnotationText(const PdfAnnotationHandle& handle) override;
+    uint32_t GetAnnotationTag(const PdfAnnotationHandle& handle) override;
+    PdfAnnotationHandle GetActiveAnnotation() override;
+    void DeleteAnnotation(const PdfAnnotationHandle& handle) override;
+    bool IsActivatableField(const PdfAnnotationHandle& handle) override;
+    bool IsFieldReadOnly(const PdfAnnotationHandle& handle) override;
+    int32_t GetSignatureState(const PdfAnnotationHandle& handle) override;
+    int32_t IsSignatureFieldLocked(const PdfAnnotationHandle& handle) override;
+    bool NeedsFormPlugin(const PdfAnnotationHandle& handle) override;
+    // CreateNoteAt and AddFileAttachmentAt succeed unless set to 0.
+    int32_t createsNotes = 1;
+    int32_t addsAttachments = 1;
+    bool secondaryDragging = false;
+    bool hitsTarget = false;
+    QStringList pendingTextEdits;
+    PdfAnnotationHandle editedFreeText;
+    // Texts and tags by second word; none = empty text, tag 0.
+    std::map<quint64, QString> texts;
+    std::map<quint64, uint32_t> tags;
+    PdfAnnotationHandle active;
+    // Second words of activatable and read-only fields, of locked and of
+    // signed signature fields, of fields that need the form plug-in.
+    std::set<quint64> activatableFields;
+    std::set<quint64> readOnlyFields;
+    std::set<quint64> lockedFields;
+    std::set<quint64> signedStates;
+    std::set<quint64> needsPlugin;
 
     // The annotation every HitTest finds (the empty handle: none); every
     // handle but the empty one is valid.

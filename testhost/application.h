@@ -60,6 +60,26 @@ public:
     bool GetAutoTextEditKeyPress() override;
     void SetAutoTextEditKeyPress(bool on) override;
     bool autoTextEditKeyPress = false;
+    HRESULT BrowseForFiles(
+        BSTR* out, uint32_t flags, const WCHAR* filter, int32_t a, int32_t b) override;
+    HRESULT GetComponentService(IZComponentService** out) override;
+    // What the next file pickers answer; empty: cancelled.
+    QString pickerPath;
+    // Handed out with a reference; null = none.
+    IZComponentService* componentService = nullptr;
+};
+
+class TestComponentService : public IZComponentService, public HostObject {
+public:
+    TestComponentService()
+        : HostObject(QStringLiteral("ComponentService"))
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    bool IsFormComponentReady() override;
+
+    bool formComponentReady = true;
 };
 
 class TestUilGlobal : public IZUilGlobal, public HostObject {

@@ -15,6 +15,14 @@ public:
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
     void ClearSelection() override;
+
+    // ---- attachment commands
+    void Add(const QString& source) override;
+    void Open(const QString& source) override;
+    void SaveAs(const QString& source) override;
+    void Delete(const QString& source) override;
+    int32_t GetSelectedCount() override;
+    int32_t selectedCount = 0;
 };
 
 class TestImageTool : public IZPdfImageTool, public HostObject {

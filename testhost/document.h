@@ -118,6 +118,13 @@ public:
     IZPdfRightsPolicy* rightsPolicy = nullptr;
     bool IsImageEditing() override;
     HRESULT OpenAttachment(const WCHAR* source, PdfAttachmentInfo* record) override;
+    bool IsEditingRestricted() override;
+    void ApplyInsertTextTool() override;
+    bool IsTypewriterFillEnabled() override;
+    bool IsPathEditing() override;
+    bool IsOtherEditing() override;
+    bool editingRestricted = false;
+    bool typewriterFill = false;
 
     // Sub-objects the getters answer (borrowed, owned by the test host; null = none).
     IZPdfTextSelection* textSelection = nullptr;
@@ -207,6 +214,12 @@ public:
     IZPdfNavigationHistory* GetNavigationHistory() override;
     // Borrowed; null = none.
     IZPdfNavigationHistory* navigationHistory = nullptr;
+
+    // ---- geometry and shading commands
+    void AddGeometry(double x, double y, int32_t kind) override;
+    void EditGeometry(double x, double y) override;
+    void EditShading(double x, double y) override;
+    void AnnotTest(double x, double y) override;
 
     // ---- touch and gestures
     int32_t GetPageOrientation(int32_t page) override;

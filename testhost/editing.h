@@ -78,6 +78,22 @@ public:
     bool IsDrawingShape() override;
     void EndPointerAction() override;
     bool IsFormatBrushActive() override;
+    void SetTextBoxMode(bool on) override;
+    bool IsTextBoxMode() override;
+    void SetCalloutMode(bool on) override;
+    void ExitMode5() override;
+    void ExitMediaEditing() override;
+    bool IsPathStepPending() override;
+    void CancelPathStep(int32_t flags) override;
+    bool IsTypewriterMode() override;
+    double GetFontSize() override;
+    QRect GetTextBoxRectAt(int32_t x, int32_t y) override;
+    bool textBoxMode = false;
+    bool pathStepPending = false;
+    bool typewriterMode = false;
+    double fontSize = 12.0;
+    // The text box being edited under every point; invalid = none.
+    QRect textBoxRect;
 
     int64_t currentObjectId = 0;
     bool drawingShape = false;
@@ -88,7 +104,6 @@ public:
     void EnterVideoEditing() override;
     void EnterAudioEditing() override;
 
-    bool typewriterMode = false;
     int32_t selectionKind = -1;
 
     // ---- saving before an operation, page operations
@@ -150,6 +165,13 @@ public:
     QString GetTextRange(int32_t start, int32_t end) override;
     bool SelectCharRangeEx(bool flag, PdfCharRange* range) override;
     bool SelectCharRange(int32_t start, int32_t end) override;
+    uint8_t OnDoubleClick(float x, float y) override;
+    bool PressAt(float x, float y, uint32_t flags) override;
+    bool GetInputState(QStringList* out) override;
+    uint8_t doubleClickAnswer = 0;
+    bool takesPress = false;
+    // The input states; none when empty.
+    QStringList inputStates;
 
     bool takesWheel = false;
     bool acceptsContext = false;
@@ -361,6 +383,9 @@ public:
     void OnDoubleClick(int32_t x, int32_t y, uint32_t flags) override;
     bool IsTracking() override;
     int32_t GetState() override;
+    bool IsEngaged() override;
+    void Disengage() override;
+    bool engaged = false;
 
     bool active = false;
     bool selecting = false;

@@ -80,6 +80,10 @@ public:
     bool IsGraffitiMode() override;
 
     HRESULT GetCommandBars(IZCommandBars** out, int32_t flags) override;
+    QImage GetFormFillCursorImage() override;
+    void ShowFormPluginDownload() override;
+    // The date tool's cursor image.
+    QImage formFillCursor { 20, 20, QImage::Format_ARGB32 };
     // Handed out with a reference; null = none. Every name is found unless
     // listed in bars.unknown.
     IZCommandBars* commandBars = nullptr;

@@ -1,5 +1,6 @@
 #include "testhost/menus.h"
 
+#include "framework/host/mainwindow.h"
 #include "testhost/application.h"
 #include "testhost/editing.h"
 
@@ -80,6 +81,8 @@ HRESULT TestViewFrame::Activate()
 IUnknown* TestViewFrame::GetMainWindow()
 {
     logCall(QStringLiteral("GetMainWindow"));
+    if (!mainWindow && application)
+        return application->mainWindow;
     return mainWindow;
 }
 

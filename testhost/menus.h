@@ -51,8 +51,9 @@ public:
     HRESULT Activate() override;
     IUnknown* GetMainWindow() override;
 
-    // Borrowed; null = none.
+    // Borrowed; null = the application's main window, when there is one.
     IUnknown* mainWindow = nullptr;
+    class TestApplication* application = nullptr;
 };
 
 class TestRightsPolicy : public IZPdfRightsPolicy, public HostObject {

@@ -105,6 +105,17 @@ public:
     TestViewFrame frame;
     QPoint screenOrigin { 0, 0 };
     void SetClickPoint(const QPoint& point) override;
+    QPoint GetClickPoint() override;
+    void ForwardLinkRelease(uint32_t message, int32_t x, int32_t y) override;
+    void ForwardObjectRelease(uint32_t message, int32_t x, int32_t y) override;
+    bool ShouldEndTextEdit(int32_t x, int32_t y) override;
+    int32_t GetFillAreaKind(int32_t x, int32_t y) override;
+    int32_t HitTestFillArea(int32_t x, int32_t y, QRect* area, int32_t* code) override;
+    QPoint clickPoint;
+    bool endsTextEdit = false;
+    // The fill area under every point: kind (-1 none) and its rectangle.
+    int32_t fillAreaKind = -1;
+    QRect fillArea;
     bool IsContentEditing() override;
     bool IsTextInputActive() override;
     bool contentEditing = false;

@@ -39,8 +39,8 @@ TestHost::ViewRig TestHost::equipView(TestView* view, TestDocument* document)
     }
     if (!view->application)
         view->application = m_app;
-    if (!view->frame.mainWindow)
-        view->frame.mainWindow = m_app->mainWindow;
+    if (!view->frame.application)
+        view->frame.application = m_app;
     if (auto* layout = dynamic_cast<TestViewLayout*>(view->layout)) {
         layout->view = view;
         rig.pageDisplay = existingOr<TestPageDisplay>(*this, layout->pageDisplay);

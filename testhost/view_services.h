@@ -128,6 +128,9 @@ public:
     TestDragOut();
     void DropAt(int32_t x, int32_t y) override;
     bool IsDragging() override;
+    bool CanStartAt(int32_t x, int32_t y) override;
+    void SetArmed(bool armed) override;
+    bool canStart = false;
 
     bool dragging = false;
     void Cancel() override;
@@ -321,6 +324,12 @@ public:
     bool IsMarkPending() override;
     bool IsInputPending() override;
     bool IsEditPending() override;
+    void EndFormTool() override;
+    HRESULT OnPointerPress(uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y,
+        const PdfHitRecord* hit) override;
+    HRESULT OnPointerRelease(ZVIEW_HOST_POINTER_ARGS) override;
+    HRESULT OnPointerMove(ZVIEW_HOST_POINTER_ARGS) override;
+    void EndFieldInput() override;
 
     bool markPending = false;
     bool inputPending = false;
@@ -396,6 +405,11 @@ public:
     void SetCurrentKind(int32_t kind) override;
     bool CanDrag() override;
     void EndInteraction() override;
+    void PlaceMark(int32_t kind, int32_t x, int32_t y) override;
+    bool HitTestMark(int32_t x, int32_t y, int32_t* a, int32_t* b) override;
+    void SelectMark(int32_t a, int32_t b) override;
+    // A mark under every point.
+    bool markUnderPoint = false;
     void BeginDrag(const QPoint* point) override;
     void DragTo(const QPoint* point) override;
     void EndDrag(const QPoint* point) override;

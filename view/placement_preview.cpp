@@ -1,5 +1,7 @@
-// Placing things on a page: where a signature field goes. The marks and
-// previews of form filling are not built yet.
+// Placing things on a page: where a signature field goes and the form-fill
+// marks a press places or takes. The previews are not built yet.
+#include "framework/host/annotmanager.h"
+#include "framework/host/document.h"
 #include "framework/host/editing.h"
 #include "framework/host/view.h"
 #include "services/app_settings.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr float kFieldWidthPt = 150.0f;
 constexpr float kFieldHeightPt = 32.0f;
 constexpr float kPointsPerInch = 72.0f;
+constexpr uint16_t kHitMarkCategory = 12;
 } // namespace
 
 namespace {
@@ -96,6 +99,42 @@ bool ZPdfViewEvent::signFieldRectAt(QPoint point, QRect* field, QRect* pageArea,
             bottom = clampToInt(pageRect.top());
         *field = rectFromEdges(field->left(), field->top(), right, bottom);
     }
+    return true;
+}
+
+bool ZPdfViewEvent::fillSignPress(int32_t x, int32_t y, PdfHitRecord* hit)
+{
+    if (!m_document || !m_document->IsFormFillMode())
+        return false;
+    IZPdfFillSignManager* fillSign = m_document->GetFillSignManager();
+    if (!fillSign)
+        return false;
+    // Hit category 12: the pointer is over a mark.
+    const bool overMark = hit && hit->flag == kHitMarkCategory;
+    const int32_t kind = fillSign->GetCurrentKind();
+    if (kind != 0 && !overMark) {
+        if (!isPointOnPage(x, y))
+            return true;
+        IZPdfTextSelection* selection = m_document->GetTextSelection();
+        IZPdfAnnotationManager* manager = m_document->GetAnnotationManager();
+        if (selection && manager) {
+            selection->Clear();
+            if (manager->IsValid(manager->HitTest(QPoint(x, y), 0, 3))) {
+                fillSign->EndInteraction();
+                return false;
+            }
+        }
+        fillSign->PlaceMark(kind, x, y);
+        return true;
+    }
+    if (kind == 0 && !overMark) {
+        fillSign->EndInteraction();
+        return false;
+    }
+    int32_t a = -1;
+    int32_t b = -1;
+    if (fillSign->HitTestMark(x, y, &a, &b))
+        fillSign->SelectMark(a, b);
     return true;
 }
 

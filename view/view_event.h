@@ -252,6 +252,14 @@ public:
     void notifyFreeTextAt(int32_t x, int32_t y, const PdfAnnotationHandle& handle);
     int32_t mayAnnotate(int32_t type);
     HRESULT onAnnotationDoubleClick(int32_t x, int32_t y, PdfHitRecord* hit);
+    // ---- steps of the free-text, note and drag-out family
+    bool canPlaceAnnotationHere();
+    void placeNote(int32_t x, int32_t y);
+    void placeFileAttachment(int32_t x, int32_t y);
+    // 539 or 540 to the view for the annotation at the point, in super-note mode.
+    void notifySuperNoteState(uint32_t code, int32_t x, int32_t y);
+    // The kind of the view's object editor, 0 without one.
+    int32_t editedObjectKind() const;
     // The word under a double click on text of the page object being edited.
     bool selectWordAtPoint(int32_t x, int32_t y);
     bool signFieldRectAt(QPoint point, QRect* field, QRect* pageArea, int mode);
@@ -283,6 +291,20 @@ public:
     HRESULT showNamedMenu(const WCHAR* name, int32_t x, int32_t y, bool noPosition);
     // False in read-only mode or when the document's rights forbid form editing.
     bool canEditForms() const;
+    // ---- steps of form filling
+    // The main window of the view's frame, as IZPdfMainWindow; null when none.
+    ComPtr<struct IZMainWindow> frameMainWindow() const;
+    bool mayStartFieldInput(int32_t x, int32_t y);
+    void typewriterAnchorAt(int32_t a, int32_t x, int32_t y, const QRect* area, QPoint* anchor);
+    // A length in page units as view pixels on the current page.
+    int pageLengthToView(double length) const;
+    void showSoftKeyboardAt(int32_t x, int32_t y);
+    // ---- steps of the press on page objects
+    // The page point where a press or typing starts (the typewriter anchor when set).
+    QPointF pressPointOnPage(struct IZObjectEditor* object, int32_t x, int32_t y);
+    void applyObjectKindToEditor(int32_t kind, struct IZMainWindow* window);
+    // A form-fill mark placed or taken by a press; true when the press is taken.
+    bool fillSignPress(int32_t x, int32_t y, PdfHitRecord* hit);
     // ---- steps the commands call on the active view's sink
     // One step over the zoom table: zoomOut to the next smaller value.
     // False only without a view.

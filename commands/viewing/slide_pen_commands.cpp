@@ -80,11 +80,7 @@ const Spec kSpecs[] = {
         Enable::WithInk },
 };
 
-const Spec& specOf(uint32_t id)
-{
-    return *std::find_if(
-        std::begin(kSpecs), std::end(kSpecs), [id](const Spec& s) { return s.id == id; });
-}
+const Spec& specOf(uint32_t id) { return specRow(kSpecs, id); }
 } // namespace
 
 int32_t ZPlayPointerCommand::Execute(

@@ -5,14 +5,7 @@
 #include "framework/command_decl.h"
 
 // One body for the pointer tools and erasers; each class names its row.
-class ZPlayPointerCommand : public ZRowCommand<ZCommandSystem> {
-public:
-    struct Spec;
-    int32_t Execute(int64_t hostArg, uint32_t cmdId, uint32_t flags, IZCommandParams* params,
-        IZApplication* app) override;
-    int32_t UpdateState(
-        uint16_t cmdId, int64_t hostArg, IZApplication* app, ICommandItem* item) override;
-};
+MORANE_ROW_FAMILY(ZPlayPointerCommand, ZCommandSystem);
 
 #define MORANE_PLAY_POINTER_COMMAND(Name, id) MORANE_ROW_COMMAND(Name, ZPlayPointerCommand, id)
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QRect>
 #include <QRectF>
+#include <QStringList>
+#include <QVariant>
 #include <cstdint>
 
 #include "framework/host/annotation_set.h"
@@ -92,6 +94,26 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual void OnPointerClick(int32_t x, int32_t y) = 0;
     // The resize handle 0 to 7 of the annotation under the point, -1 none.
     virtual int32_t HandleAtPoint(const PdfAnnotationHandle& handle, int32_t x, int32_t y) = 0;
+
+    // ---- free text, notes, form filling, press on page objects
+    // Non-zero when the note was created; its handle in *out.
+    virtual int32_t CreateNoteAt(int32_t page, int32_t x, int32_t y, PdfAnnotationHandle* out) = 0;
+    virtual int32_t AddFileAttachmentAt(int32_t page, int32_t x, int32_t y, const WCHAR* path) = 0;
+    virtual bool IsSecondaryDragging() = 0;
+    virtual bool HitsTarget(const QPointF& point) = 0;
+    virtual void GetPendingTextEdits(QStringList* out) = 0;
+    virtual void GetEditedFreeText(PdfAnnotationHandle* out, QVariant* value) = 0;
+    virtual void CloseTextEditSession() = 0;
+    virtual QString GetAnnotationText(const PdfAnnotationHandle& handle) = 0;
+    virtual uint32_t GetAnnotationTag(const PdfAnnotationHandle& handle) = 0;
+    virtual PdfAnnotationHandle GetActiveAnnotation() = 0;
+    virtual void DeleteAnnotation(const PdfAnnotationHandle& handle) = 0;
+    virtual bool IsActivatableField(const PdfAnnotationHandle& handle) = 0;
+    virtual bool IsFieldReadOnly(const PdfAnnotationHandle& handle) = 0;
+    // 1 signed.
+    virtual int32_t GetSignatureState(const PdfAnnotationHandle& handle) = 0;
+    virtual int32_t IsSignatureFieldLocked(const PdfAnnotationHandle& handle) = 0;
+    virtual bool NeedsFormPlugin(const PdfAnnotationHandle& handle) = 0;
     // Moves the selected annotations by step in the arrow key's direction.
     virtual void NudgeSelection(const PdfAnnotationSet& selected, uint32_t key, int32_t step) = 0;
     virtual void SetShiftPressed(bool pressed) = 0;

@@ -43,6 +43,15 @@ struct IZApplication : IUnknown {
     // ---- view event sink
     virtual IZTooltipWindow* GetTooltipWindow() = 0;
 
+    // ---- free text, notes, form filling
+    // The host's file picker: the chosen path in *out (empty when cancelled;
+    // the caller frees it). flags are the picker's option bits.
+    virtual HRESULT BrowseForFiles(
+        BSTR* out, uint32_t flags, const WCHAR* filter, int32_t a, int32_t b)
+        = 0;
+    // The suite's component service, with a reference; null when there is none.
+    virtual HRESULT GetComponentService(struct IZComponentService** out) = 0;
+
     // ---- fill-sign, links, image insertion, portfolio
     // Whether a key press starts text editing.
     virtual bool GetAutoTextEditKeyPress() = 0;
@@ -50,6 +59,12 @@ struct IZApplication : IUnknown {
 };
 constexpr IID IID_IZApplication = guidFromString("{1C2A9E70-35B1-4D7E-9A40-6E2F1B0C5D11}");
 constexpr IID IID_IZPdfApplication = guidFromString("{D83F1E78-D767-41E0-AD5D-4F60500F8671}");
+
+// Which optional components of the suite are installed.
+struct IZComponentService : IUnknown {
+    virtual bool IsFormComponentReady() = 0;
+};
+constexpr IID IID_IZComponentService = guidFromString("{DC260E3A-F15C-4DC2-9EB6-C6CC49E69648}");
 
 struct IZUilGlobal : IUnknown {
     virtual HRESULT GetApplication(IZApplication** out) = 0;

@@ -2,12 +2,20 @@
 // attachment panel and the view's image tool.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 #include "platform/com/com.h"
 
 struct IZPdfAttachmentPanel : IUnknown {
     virtual void ClearSelection() = 0;
+
+    // ---- attachment commands; source is the entrance position
+    virtual void Add(const QString& source) = 0;
+    virtual void Open(const QString& source) = 0;
+    virtual void SaveAs(const QString& source) = 0;
+    virtual void Delete(const QString& source) = 0;
+    virtual int32_t GetSelectedCount() = 0;
 };
 constexpr IID IID_IZPdfAttachmentPanel = guidFromString("{B3D5E7F9-1A2C-4E6B-8D0F-2A4C6E8A0B1D}");
 

@@ -93,6 +93,13 @@ struct IZDocument : IUnknown {
     // its base name and never runs it.
     virtual HRESULT OpenAttachment(const WCHAR* source, PdfAttachmentInfo* record) = 0;
 
+    // ---- free text, notes, form filling, press on page objects
+    virtual bool IsEditingRestricted() = 0;
+    virtual void ApplyInsertTextTool() = 0;
+    virtual bool IsTypewriterFillEnabled() = 0;
+    virtual bool IsPathEditing() = 0;
+    virtual bool IsOtherEditing() = 0;
+
     // ---- annotation and viewing commands
     // 2 while the document is busy.
     virtual int GetDocumentState() = 0;
@@ -141,6 +148,12 @@ struct IZDocument : IUnknown {
 
     // ---- touch and gestures
     virtual int32_t GetPageOrientation(int32_t page) = 0;
+
+    // ---- geometry and shading commands; the host gives the two values their meaning
+    virtual void AddGeometry(double x, double y, int32_t kind) = 0;
+    virtual void EditGeometry(double x, double y) = 0;
+    virtual void EditShading(double x, double y) = 0;
+    virtual void AnnotTest(double x, double y) = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");

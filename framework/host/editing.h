@@ -6,7 +6,9 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
+#include <QStringList>
 #include <cstdint>
 
 #include "platform/com/com.h"
@@ -58,6 +60,20 @@ struct IZPdfEditor : IUnknown {
 
     // ---- cursor choice
     virtual bool IsFormatBrushActive() = 0;
+
+    // ---- free text, form filling, press on page objects
+    virtual void SetTextBoxMode(bool on) = 0;
+    virtual bool IsTextBoxMode() = 0;
+    virtual void SetCalloutMode(bool on) = 0;
+    virtual void ExitMode5() = 0;
+    virtual void ExitMediaEditing() = 0;
+    virtual bool IsPathStepPending() = 0;
+    virtual void CancelPathStep(int32_t flags) = 0;
+    virtual bool IsTypewriterMode() = 0;
+    // The size of the text to type, page units.
+    virtual double GetFontSize() = 0;
+    // The text box being edited at a view point; an invalid rectangle when none.
+    virtual QRect GetTextBoxRectAt(int32_t x, int32_t y) = 0;
     // ---- saving before an operation, page operations
     // Drops the changes not yet saved.
     virtual void DiscardEdits() = 0;
@@ -124,6 +140,14 @@ struct IZObjectEditor : IUnknown {
     // With flag false the host writes the current range into range, else selects it.
     virtual bool SelectCharRangeEx(bool flag, struct PdfCharRange* range) = 0;
     virtual bool SelectCharRange(int32_t start, int32_t end) = 0;
+
+    // ---- free text, form filling, press on page objects
+    // The object's answer to a double click (object coordinates).
+    virtual uint8_t OnDoubleClick(float x, float y) = 0;
+    // True when the object took the press (object coordinates).
+    virtual bool PressAt(float x, float y, uint32_t flags) = 0;
+    // The input states of the object; false when it has none.
+    virtual bool GetInputState(QStringList* out) = 0;
     // True when the object used the key.
     virtual bool KeyDown(uint32_t key, uint32_t modifiers) = 0;
     virtual bool KeyUp(uint32_t key, uint32_t modifiers) = 0;
@@ -287,6 +311,10 @@ struct IZViewTool : IUnknown {
     virtual bool IsTracking() = 0;
     // 1 while the tool shows its own cursor.
     virtual int32_t GetState() = 0;
+
+    // ---- Esc in free text
+    virtual bool IsEngaged() = 0;
+    virtual void Disengage() = 0;
     // 0 takes the key.
     virtual HRESULT OnKey(uint32_t message, uint32_t key, uint32_t modifiers) = 0;
     // 0: it painted and nothing may paint after it.

@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QVariant>
 
+#include <QImage>
+
 #include "framework/host/application.h"
 #include "platform/com/com.h"
 
@@ -68,6 +70,11 @@ struct IZMainWindow : IUnknown {
 
     // The command bars, with a reference.
     virtual HRESULT GetCommandBars(struct IZCommandBars** out, int32_t flags) = 0;
+
+    // ---- press on page objects
+    // The cursor image of the date tool.
+    virtual QImage GetFormFillCursorImage() = 0;
+    virtual void ShowFormPluginDownload() = 0;
 
     // ---- saving before an operation
     virtual HRESULT SaveActiveDocument(bool interactive) = 0;

@@ -127,6 +127,17 @@ struct IZPdfView : IUnknown {
 
     // ---- pointer: clicks, drags, text selection
     virtual void SetClickPoint(const QPoint& point) = 0;
+    // Where the last press was recorded.
+    virtual QPoint GetClickPoint() = 0;
+
+    // ---- free text, notes, form filling
+    virtual void ForwardLinkRelease(uint32_t message, int32_t x, int32_t y) = 0;
+    virtual void ForwardObjectRelease(uint32_t message, int32_t x, int32_t y) = 0;
+    // True when a press there ends the free text being edited.
+    virtual bool ShouldEndTextEdit(int32_t x, int32_t y) = 0;
+    // -1 nothing, 1 a fill line, 2 a fill box, 3 another fillable spot.
+    virtual int32_t GetFillAreaKind(int32_t x, int32_t y) = 0;
+    virtual int32_t HitTestFillArea(int32_t x, int32_t y, QRect* area, int32_t* code) = 0;
     virtual bool IsContentEditing() = 0;
     virtual bool IsTextInputActive() = 0;
 

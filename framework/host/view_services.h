@@ -124,6 +124,9 @@ struct IZDragOut : IUnknown {
     // Drops a drag in progress.
     virtual void Cancel() = 0;
 
+    // ---- drag-out
+    virtual bool CanStartAt(int32_t x, int32_t y) = 0;
+    virtual void SetArmed(bool armed) = 0;
     // View coordinates.
     virtual QRectF GetObjectRect() = 0;
 };
@@ -296,6 +299,16 @@ struct IZPdfFormManager : IUnknown {
     // The date field kind being placed, 0 none.
     virtual int32_t GetDateKind() = 0;
     virtual void SetDateKind(int32_t kind) = 0;
+
+    // ---- form filling in the view
+    virtual void EndFormTool() = 0;
+    // 0 = taken.
+    virtual HRESULT OnPointerPress(uint32_t message, uint32_t button, uint32_t flags, int32_t x,
+        int32_t y, const PdfHitRecord* hit)
+        = 0;
+    virtual HRESULT OnPointerRelease(ZVIEW_HOST_POINTER_ARGS) = 0;
+    virtual HRESULT OnPointerMove(ZVIEW_HOST_POINTER_ARGS) = 0;
+    virtual void EndFieldInput() = 0;
 };
 constexpr IID IID_IZPdfFormManager = guidFromString("{8C66E03F-795D-45B8-AC2E-AB691288D69D}");
 
@@ -343,6 +356,12 @@ struct IZPdfFillSignManager : IUnknown {
     // A placed mark can be dragged.
     virtual bool CanDrag() = 0;
     virtual void EndInteraction() = 0;
+
+    // ---- form-fill marks
+    virtual void PlaceMark(int32_t kind, int32_t x, int32_t y) = 0;
+    // True with the mark's two host numbers when a mark lies at the point.
+    virtual bool HitTestMark(int32_t x, int32_t y, int32_t* a, int32_t* b) = 0;
+    virtual void SelectMark(int32_t a, int32_t b) = 0;
 
     // ---- the fill-and-sign object's drag
     virtual void BeginDrag(const QPoint* point) = 0;

@@ -422,6 +422,14 @@ const QHash<QString, QString>& builtStates()
             "Arrowhead LaserPen PdfBallpointPen PdfWatercolorPen PdfHighlighter InkColor "
             "PdfEraserOne PdfEraserAll ArrowType");
         put("tested",
+            "AnnotAttachment OpenAttachment SaveAsAttachment AddAttachment DeleteAttachment "
+            "AnnotTest PdfSignature AddGeomLine AddGeomShape AddGeomRectangle "
+            "AddGeomRoundedRectangle AddGeomEllipse AddGeomPolyline AddGeomPolygon AddGeomBezier "
+            "AddGeomClosedBezier AddGeomFreeShape EditGeometry AddShadingShape "
+            "AddShadingRectangle AddShadingRoundedRectangle AddShadingEllipse AddShadingPolyline "
+            "AddShadingPolygon AddShadingBezier AddShadingClosedBezier AddShadingFreeShape "
+            "EditShading PathBorderColor");
+        put("tested",
             "ZoomIn ZoomOut ZoomCurrent100 FitWidth FitPageSize FitVisible UseMagnifier "
             "SinglePageContinuous TwoPagesContinuous SeparateCover ContinuousRead FirstPage "
             "Previous NextPage LastPage NavigateBack NavigateForward TurnOrTransPageLeft "

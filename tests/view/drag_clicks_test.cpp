@@ -20,12 +20,6 @@ protected:
         doc.annotations->atPoint = h;
         return h;
     }
-    testhost::TestObjectEditor* objectUnderPointer()
-    {
-        auto* object = host.adopt(new testhost::TestObjectEditor);
-        doc.view->objectAtPoint = static_cast<IZObjectEditor*>(object);
-        return object;
-    }
     HRESULT doubleClick(int32_t x = 100, int32_t y = 100) { return pointer(0x105, 0, 0, x, y); }
     // Fires the measurement timer now if it runs; true when it ran.
     bool fireMeasureTimer()
@@ -182,6 +176,10 @@ TEST_F(DragClicks, PageObjectBeginsAnObjectDragOrHandPan)
         return callsOf({ "CursorService.SetCursor" });
     };
     EXPECT_EQ(cursorOnMoveAfter(false), QStringList { "CursorService.SetCursor 206" });
+    leftPress();
+    pointer(0x10A, 0);
+    EXPECT_TRUE(called(CallLog::take(), "Layout.GetViewState")) << "the view is remembered";
+    leftRelease();
     EXPECT_EQ(cursorOnMoveAfter(true), QStringList { "CursorService.SetCursor 207" })
         << "a pending drag shows the grabbing hand";
     leftRelease();

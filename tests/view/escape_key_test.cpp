@@ -91,7 +91,7 @@ TEST_F(EscapeKey, TypewriterTextInFormFillingEndsWithItsTool)
     EXPECT_EQ(callsOf({ "Document.SetEditState", "Document.SetEditKind", "Editor.SetEditMode",
                   "Editor.SetTypewriterMode", "MainWindow.SetTool", "MainWindow.SetPointerMode",
                   "CursorService.SetCursor" }),
-        QStringList({ "Document.SetEditState 0", "Document.SetEditKind 0", "Editor.SetEditMode 0",
+        QStringList({ "Editor.SetTypewriterMode false", "Document.SetEditState 0", "Document.SetEditKind 0", "Editor.SetEditMode 0",
             "Editor.SetTypewriterMode false", "MainWindow.SetTool 0", "MainWindow.SetPointerMode 0",
             "CursorService.SetCursor 200", "CursorService.SetCursor 206" }))
         << "the cursor is the one of the mode read before";

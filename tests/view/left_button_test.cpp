@@ -163,9 +163,9 @@ TEST_F(LeftButton, ReleaseOverAPageObjectHandsItsEditOn)
     leftRelease(100, 900);
     EXPECT_EQ(callsOf({ "ObjectEditor", "Layout.GetRotation", "Editor.EndPointerAction",
                   "AnnotationManager.IsMoving", "Document.SetContentChanged" }),
-        QStringList({ "ObjectEditor.GetPageIndex 1", "Layout.GetRotation",
+        QStringList({ "ObjectEditor.GetObjectKind", "ObjectEditor.GetPageIndex 1", "Layout.GetRotation",
             "ObjectEditor.ViewToObject 100 900 10,820 600x800 0 false",
-            "AnnotationManager.IsMoving", "Editor.EndPointerAction", "ObjectEditor.IsActive",
+            "AnnotationManager.IsMoving", "ObjectEditor.ApplyToolAt 90 80", "Editor.EndPointerAction", "ObjectEditor.IsActive",
             "ObjectEditor.IsModified", "Document.SetContentChanged 1",
             "ObjectEditor.GetPageIndex 1" }));
 }

@@ -18,12 +18,6 @@ protected:
         if (auto* layout = dynamic_cast<testhost::TestViewLayout*>(doc.view->layout))
             layout->view = doc.view;
     }
-    testhost::TestObjectEditor* objectUnderPointer()
-    {
-        auto* object = host.adopt(new testhost::TestObjectEditor);
-        doc.view->objectAtPoint = static_cast<IZObjectEditor*>(object);
-        return object;
-    }
     testhost::TestDragOut* dragOut()
     {
         auto* tool = host.adopt(new testhost::TestDragOut);

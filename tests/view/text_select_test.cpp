@@ -97,6 +97,18 @@ TEST_F(TextSelect, ClickAfterADoubleClickStartsNothing)
     EXPECT_EQ(managerCalls(), QStringList { "AnnotationManager.OnPointerDown 100 100" });
 }
 
+TEST_F(TextSelect, MovesReachAManagerInteractionWithTheShiftBit)
+{
+    move();
+    EXPECT_EQ(managerCalls(), QStringList()) << "no interaction under way";
+    doc.annotations->annotationEditing = true;
+    move(100, 100, 1);
+    move(100, 100, 4);
+    EXPECT_EQ(callsOf({ "AnnotationManager.OnPointerMove", "View.Refresh" }),
+        QStringList({ "AnnotationManager.OnPointerMove 100 100 true", "View.Refresh 0",
+            "AnnotationManager.OnPointerMove 100 100 false", "View.Refresh 0" }));
+}
+
 TEST_F(TextSelect, PointToolClickResetsTheCursorByPointerMode)
 {
     window->tool = 21;

@@ -81,6 +81,14 @@ protected:
         return false;
     }
 
+    // A page object under every point; the host owns it.
+    testhost::TestObjectEditor* objectUnderPointer()
+    {
+        auto* object = host.adopt(new testhost::TestObjectEditor);
+        doc.view->objectAtPoint = static_cast<IZObjectEditor*>(object);
+        return object;
+    }
+
     // An annotation the manager knows, numbered by its second word.
     static PdfAnnotationHandle handle(quint64 n)
     {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <QVector>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,7 +51,16 @@ public:
     int runScript(const QString& text);
     void runLine(const QString& line);
 
-    void print(const QString& line) { m_out << "  " << line << '\n'; }
+    void print(const QString& line)
+    {
+        QString shown = line;
+        for (const auto& rewrite : rewrites)
+            shown.replace(rewrite.first, rewrite.second);
+        m_out << "  " << shown << '\n';
+    }
+    // Texts printed in another form, so output stays the same on every run
+    // (the scratch folder's path shows as "<scratch>").
+    QVector<QPair<QString, QString>> rewrites;
     void printResult(HRESULT r) { print(QStringLiteral("result %1").arg(hex(r))); }
     static QString hex(HRESULT r)
     {

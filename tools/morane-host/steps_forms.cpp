@@ -1,0 +1,78 @@
+// Steps for the file picker and real files to pick: set picker, scratch.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "tools/morane-host/scenario.h"
+
+namespace mhost {
+namespace {
+
+const QString kScratchPrefix = QStringLiteral("<scratch>/");
+
+// The run's scratch folder, made on first use and removed with the run.
+std::unique_ptr<QTemporaryDir>& scratchFolder()
+{
+    static std::unique_ptr<QTemporaryDir> folder;
+    return folder;
+}
+
+QString scratchPath(Runner& r, const QString& name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String("..")
+        || name == QLatin1String("."))
+        throw StepError { QStringLiteral("NAME must be a plain file name, not '%1'").arg(name) };
+    auto& folder = scratchFolder();
+    if (!folder) {
+        folder = std::make_unique<QTemporaryDir>();
+        r.cleanups.push_back([] { scratchFolder().reset(); });
+        if (folder->isValid())
+            r.rewrites.append({ folder->path(), QStringLiteral("<scratch>") });
+    }
+    if (!folder->isValid())
+        throw StepError { QStringLiteral("no scratch folder") };
+    return QDir(folder->path()).filePath(name);
+}
+
+StepRegistrar setPicker(QStringLiteral("set picker"), QStringLiteral("set picker PATH|cancel"),
+    QStringLiteral("what the host's file picker answers from now on: PATH (<scratch>/NAME for a "
+                   "file made with scratch) or cancel"),
+    [](Runner& r, const QStringList& args) {
+        Runner::needArgs(args, 1, 1);
+        QString path = args[0];
+        if (path == QLatin1String("cancel"))
+            path.clear();
+        else if (path.startsWith(kScratchPrefix))
+            path = scratchPath(r, path.mid(kScratchPrefix.size()));
+        r.host().app()->pickerPath = path;
+        r.print(path.isEmpty() ? QStringLiteral("picker cancels")
+                               : QStringLiteral("picker answers %1").arg(args[0]));
+    });
+
+StepRegistrar scratch(QStringLiteral("scratch"), QStringLiteral("scratch NAME SIZE | NAME link=TARGET"),
+    QStringLiteral("a file of SIZE bytes in the run's scratch folder, or a symbolic link to "
+                   "TARGET (a scratch name)"),
+    [](Runner& r, const QStringList& args) {
+        Runner::needArgs(args, 2, 2);
+        const QString path = scratchPath(r, args[0]);
+        QFile::remove(path);
+        if (args[1].startsWith(QLatin1String("link="))) {
+            const QString target = scratchPath(r, args[1].mid(5));
+            if (!QFile::link(target, path))
+                throw StepError { QStringLiteral("cannot make the link") };
+            r.print(QStringLiteral("scratch %1 links to %2").arg(args[0], args[1].mid(5)));
+            return;
+        }
+        const qint64 size = Runner::number(args[1]);
+        if (size < 0 || size > 1 << 20)
+            throw StepError { QStringLiteral("SIZE must be 0 to 1048576") };
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            throw StepError { QStringLiteral("cannot write the file") };
+        file.write(QByteArray(int(size), 'x'));
+        r.print(QStringLiteral("scratch %1 %2 bytes").arg(args[0]).arg(size));
+    });
+
+} // namespace
+} // namespace mhost
