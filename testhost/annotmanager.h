@@ -90,6 +90,26 @@ public:
     int32_t GetSignatureState(const PdfAnnotationHandle& handle) override;
     int32_t IsSignatureFieldLocked(const PdfAnnotationHandle& handle) override;
     bool NeedsFormPlugin(const PdfAnnotationHandle& handle) override;
+    void BeginMeasurementAt(int32_t x, int32_t y) override;
+    bool AddMeasurePoint(int32_t x, int32_t y) override;
+    void MeasureTo(int32_t x, int32_t y, bool shift) override;
+    void TrackMeasureHover(const QPoint& point) override;
+    void FinishMeasurement() override;
+    void MoveTo(const QPoint& point) override;
+    void EndMove(const QPoint& point, bool flag) override;
+    void GetMovingAnnotation(PdfAnnotationHandle* out) override;
+    void BeginResize(int32_t x, int32_t y) override;
+    void ResizeTo(int32_t x, int32_t y, bool shift) override;
+    void SetResizeModifier(bool on) override;
+    void EndResize(bool flag) override;
+    void GetResizingAnnotation(PdfAnnotationHandle* out) override;
+    void BeginSecondaryDrag(int32_t x, int32_t y) override;
+    void SecondaryDragTo(int32_t x, int32_t y) override;
+    void EndSecondaryDrag(int32_t x, int32_t y) override;
+    // AddMeasurePoint completes the measurement.
+    bool pointCompletes = false;
+    // The annotation a move or resize began on.
+    PdfAnnotationHandle movingAnnotation;
     // CreateNoteAt and AddFileAttachmentAt succeed unless set to 0.
     int32_t createsNotes = 1;
     int32_t addsAttachments = 1;
@@ -213,6 +233,23 @@ public:
         const PdfAnnotationHandle& handle, uint16_t opacity, bool notify) override;
     void SetAnnotationWidth(const PdfAnnotationHandle& handle, uint16_t width, bool notify) override;
     void DeleteAllInk() override;
+    void SetActiveControlName(const WCHAR* name) override;
+    QString activeControlName;
+    int GetCorrectionFluidCap() override;
+    void SetCorrectionFluidCap(int cap) override;
+    int GetCorrectionFluidStyle() override;
+    void SetCorrectionFluidStyle(int style) override;
+    int GetCorrectionFluidStyleForIndex(int index) override;
+    int GetCorrectionFluidStyleIndex(int style) override;
+    bool GetCorrectionFluidColorFlag() override;
+    void RefreshCorrectionFluid() override;
+    void EraseTextSelection(const PdfTextSegments& segments) override;
+    void SetTypeProperty(int type, const QString& name, const QString& value) override;
+    int correctionFluidCap = 32;
+    int correctionFluidStyle = 6;
+    // The line styles by list index.
+    QVector<int> correctionFluidStyles;
+    bool correctionFluidColorFlag = false;
     // The pen's values, and the lists by index: an index outside a list has
     // no value (an invalid colour, 65535, 0xFFFFFFFF); a value not in its list has index -1.
     QColor inkColor = QColor(0xF5, 0x22, 0x22);

@@ -8,7 +8,11 @@ QStringList answerablePairs()
     QStringList pairs {
         QStringLiteral("CommandBar.ShowPopup N: its result"),
         QStringLiteral("CommandBars.FindBar N: its result (a failure finds no bar)"),
+        QStringLiteral("Document.PromptSave N: the save prompt's answer (6 saves, 2 cancels)"),
+        QStringLiteral("MainWindow.SaveDocumentAs N: non-zero = saved"),
+        QStringLiteral("MainWindow.ShouldHideViewCommands 0|1"),
         QStringLiteral("RightsPolicy.CanAnnotate 0|1"),
+        QStringLiteral("MainWindow.IsAiPictureEraseAvailable 0|1"),
         QStringLiteral("RightsPolicy.CanSaveAs 0|1"),
         QStringLiteral("PortfolioPanel.CanPrint 0|1"),
         QStringLiteral("PageSelection.CanZoomInThumbnails 0|1"),

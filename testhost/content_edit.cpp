@@ -269,7 +269,11 @@ IZPdfSidePanels* TestView::GetSidePanels()
 
 void TestPageSelection::Update() { logCall(QStringLiteral("Update")); }
 
-void TestMeasureController::Stop() { logCall(QStringLiteral("Stop")); }
+void TestMeasureController::Stop()
+{
+    logCall(QStringLiteral("Stop"));
+    active = false;
+}
 
 void TestAnnotationManager::OnSuperNoteModeOn() { logCall(QStringLiteral("OnSuperNoteModeOn")); }
 

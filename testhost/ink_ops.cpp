@@ -127,10 +127,103 @@ void TestMainWindow::SetEraserPartMode(bool part)
     eraserPartMode = part;
 }
 
-void TestMainWindow::SetActiveControlName(const WCHAR* name)
+void TestAnnotationManager::SetActiveControlName(const WCHAR* name)
 {
     activeControlName = fromWide(name);
     logCall(QStringLiteral("SetActiveControlName"), activeControlName);
+}
+
+int TestAnnotationManager::GetCorrectionFluidCap()
+{
+    logCall(QStringLiteral("GetCorrectionFluidCap"));
+    return correctionFluidCap;
+}
+
+void TestAnnotationManager::SetCorrectionFluidCap(int cap)
+{
+    logCall(QStringLiteral("SetCorrectionFluidCap"), QString::number(cap));
+    correctionFluidCap = cap;
+}
+
+int TestAnnotationManager::GetCorrectionFluidStyle()
+{
+    logCall(QStringLiteral("GetCorrectionFluidStyle"));
+    return correctionFluidStyle;
+}
+
+void TestAnnotationManager::SetCorrectionFluidStyle(int style)
+{
+    logCall(QStringLiteral("SetCorrectionFluidStyle"), QString::number(style));
+    correctionFluidStyle = style;
+}
+
+int TestAnnotationManager::GetCorrectionFluidStyleForIndex(int index)
+{
+    logCall(QStringLiteral("GetCorrectionFluidStyleForIndex"), QString::number(index));
+    return valueAt(correctionFluidStyles, index, -1);
+}
+
+int TestAnnotationManager::GetCorrectionFluidStyleIndex(int style)
+{
+    logCall(QStringLiteral("GetCorrectionFluidStyleIndex"), QString::number(style));
+    return correctionFluidStyles.indexOf(style);
+}
+
+bool TestAnnotationManager::GetCorrectionFluidColorFlag()
+{
+    logCall(QStringLiteral("GetCorrectionFluidColorFlag"));
+    return correctionFluidColorFlag;
+}
+
+void TestAnnotationManager::RefreshCorrectionFluid()
+{
+    logCall(QStringLiteral("RefreshCorrectionFluid"));
+}
+
+void TestAnnotationManager::EraseTextSelection(const PdfTextSegments& segments)
+{
+    logCall(QStringLiteral("EraseTextSelection"), QString::number(segments.size()));
+}
+
+void TestAnnotationManager::SetTypeProperty(int type, const QString& name, const QString& value)
+{
+    logCall(QStringLiteral("SetTypeProperty"), QStringLiteral("%1 %2 %3").arg(type).arg(name, value));
+}
+
+int TestMainWindow::GetCorrectionFluidMode()
+{
+    logCall(QStringLiteral("GetCorrectionFluidMode"));
+    return correctionFluidMode;
+}
+
+void TestMainWindow::SetCorrectionFluidMode(int mode)
+{
+    logCall(QStringLiteral("SetCorrectionFluidMode"), QString::number(mode));
+    correctionFluidMode = mode;
+}
+
+void TestMainWindow::EnterCorrectionFluid(const WCHAR* source)
+{
+    logCall(QStringLiteral("EnterCorrectionFluid"), fromWide(source));
+    tool = 22;
+}
+
+bool TestMainWindow::IsAiPictureEraseAvailable()
+{
+    logCall(QStringLiteral("IsAiPictureEraseAvailable"));
+    return answerOr(QStringLiteral("IsAiPictureEraseAvailable"), aiPictureEraseAvailable);
+}
+
+bool TestMainWindow::IsAiPictureEraseMode()
+{
+    logCall(QStringLiteral("IsAiPictureEraseMode"));
+    return aiPictureEraseMode;
+}
+
+void TestMainWindow::SetAiPictureEraseMode(bool on)
+{
+    logCall(QStringLiteral("SetAiPictureEraseMode"), on ? QStringLiteral("true") : QStringLiteral("false"));
+    aiPictureEraseMode = on;
 }
 
 bool TestRightsPolicy::CanAnnotate()

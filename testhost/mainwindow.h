@@ -105,9 +105,16 @@ public:
     // ---- ink and correction fluid commands (testhost/ink_ops.cpp)
     bool IsEraserPartMode() override;
     void SetEraserPartMode(bool part) override;
-    void SetActiveControlName(const WCHAR* name) override;
     bool eraserPartMode = false;
-    QString activeControlName;
+    int GetCorrectionFluidMode() override;
+    void SetCorrectionFluidMode(int mode) override;
+    void EnterCorrectionFluid(const WCHAR* source) override;
+    bool IsAiPictureEraseAvailable() override;
+    bool IsAiPictureEraseMode() override;
+    void SetAiPictureEraseMode(bool on) override;
+    int correctionFluidMode = 0;
+    bool aiPictureEraseAvailable = true;
+    bool aiPictureEraseMode = false;
     // The application whose active document a save acts on (not a host call).
     class TestApplication* owner = nullptr;
 

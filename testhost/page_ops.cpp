@@ -53,9 +53,10 @@ int TestDocument::PromptSave(
             .arg(fromWide(message), boolArg(flag1), boolArg(withMessage), boolArg(flag2))
             .arg(reserved));
     Q_UNUSED(text);
-    if (promptAnswer == 6 && promptSaves)
+    const int answer = answerOr(QStringLiteral("PromptSave"), promptAnswer);
+    if (answer == 6 && promptSaves)
         modified = false;
-    return promptAnswer;
+    return answer;
 }
 
 bool TestDocument::IsOutputRestricted()
@@ -135,7 +136,7 @@ int TestMainWindow::SaveDocumentAs(
             .arg(boolArg(interactive))
             .arg(format)
             .arg(options.size()));
-    return saveAsResult;
+    return answerOr(QStringLiteral("SaveDocumentAs"), saveAsResult);
 }
 
 HRESULT TestMainWindow::StartCompress()

@@ -276,6 +276,9 @@ void TestAnnotationManager::BeginMove(
             .arg(rectText(bounds))
             .arg(point.x())
             .arg(point.y()));
+    // The manager keeps the move it began.
+    moving = true;
+    movingAnnotation = handle;
 }
 
 void TestAnnotationManager::ResetFieldHover() { logCall(QStringLiteral("ResetFieldHover")); }

@@ -433,6 +433,10 @@ public:
 
     // ---- content editing, review states and free text
     void Stop() override;
+    int32_t GetKind() override;
+    bool IsHoverTracking() override;
+    int32_t kind = 1;
+    bool hoverTracking = false;
 };
 
 class TestPageDisplay : public IZPdfPageDisplay, public HostObject {

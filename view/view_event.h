@@ -299,6 +299,10 @@ public:
     // A length in page units as view pixels on the current page.
     int pageLengthToView(double length) const;
     void showSoftKeyboardAt(int32_t x, int32_t y);
+    // ---- steps of the measurement and annotation-drag families
+    // S_FALSE when a click or drag start may take a measurement point here.
+    HRESULT measureGate(int32_t x, int32_t y);
+    bool canStartResize();
     // ---- steps of the press on page objects
     // The page point where a press or typing starts (the typewriter anchor when set).
     QPointF pressPointOnPage(struct IZObjectEditor* object, int32_t x, int32_t y);

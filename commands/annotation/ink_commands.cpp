@@ -310,13 +310,13 @@ int32_t ZInkValueCommand::Execute(
     if (!(current == target)) {
         switchInkToolOn(window);
         list.setPen(manager, target);
-        window->SetActiveControlName(list.controlName);
+        manager->SetActiveControlName(list.controlName);
     } else if (window->GetTool() == InkTool) {
         // The pen's own value picked again switches the ink tool off.
         window->SetTool(0);
     } else {
         switchInkToolOn(window);
-        window->SetActiveControlName(list.controlName);
+        manager->SetActiveControlName(list.controlName);
     }
     NotifyInkValue(app, params, QString::number(index));
     return 0;

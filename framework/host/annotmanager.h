@@ -114,6 +114,25 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual int32_t GetSignatureState(const PdfAnnotationHandle& handle) = 0;
     virtual int32_t IsSignatureFieldLocked(const PdfAnnotationHandle& handle) = 0;
     virtual bool NeedsFormPlugin(const PdfAnnotationHandle& handle) = 0;
+
+    // ---- measurement, annotation move, resize and secondary drag
+    virtual void BeginMeasurementAt(int32_t x, int32_t y) = 0;
+    // True when the point completed the measurement.
+    virtual bool AddMeasurePoint(int32_t x, int32_t y) = 0;
+    virtual void MeasureTo(int32_t x, int32_t y, bool shift) = 0;
+    virtual void TrackMeasureHover(const QPoint& point) = 0;
+    virtual void FinishMeasurement() = 0;
+    virtual void MoveTo(const QPoint& point) = 0;
+    virtual void EndMove(const QPoint& point, bool flag) = 0;
+    virtual void GetMovingAnnotation(PdfAnnotationHandle* out) = 0;
+    virtual void BeginResize(int32_t x, int32_t y) = 0;
+    virtual void ResizeTo(int32_t x, int32_t y, bool shift) = 0;
+    virtual void SetResizeModifier(bool on) = 0;
+    virtual void EndResize(bool flag) = 0;
+    virtual void GetResizingAnnotation(PdfAnnotationHandle* out) = 0;
+    virtual void BeginSecondaryDrag(int32_t x, int32_t y) = 0;
+    virtual void SecondaryDragTo(int32_t x, int32_t y) = 0;
+    virtual void EndSecondaryDrag(int32_t x, int32_t y) = 0;
     // Moves the selected annotations by step in the arrow key's direction.
     virtual void NudgeSelection(const PdfAnnotationSet& selected, uint32_t key, int32_t step) = 0;
     virtual void SetShiftPressed(bool pressed) = 0;
@@ -169,6 +188,21 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual void SetAnnotationWidth(const PdfAnnotationHandle& handle, uint16_t width, bool notify)
         = 0;
     virtual void DeleteAllInk() = 0;
+    // The ribbon control the last pen value came from.
+    virtual void SetActiveControlName(const WCHAR* name) = 0;
+    // Correction fluid: cap 0 flat, 32 round; the line style and its list
+    // (-1: no style at the index); whether it takes the page's colour.
+    virtual int GetCorrectionFluidCap() = 0;
+    virtual void SetCorrectionFluidCap(int cap) = 0;
+    virtual int GetCorrectionFluidStyle() = 0;
+    virtual void SetCorrectionFluidStyle(int style) = 0;
+    virtual int GetCorrectionFluidStyleForIndex(int index) = 0;
+    virtual int GetCorrectionFluidStyleIndex(int style) = 0;
+    virtual bool GetCorrectionFluidColorFlag() = 0;
+    virtual void RefreshCorrectionFluid() = 0;
+    virtual void EraseTextSelection(const PdfTextSegments& segments) = 0;
+    // A property of the tool of an annotation type.
+    virtual void SetTypeProperty(int type, const QString& name, const QString& value) = 0;
 
     // ---- slide-show pens
     // The pointer tools while slides play; each takes true to switch on.

@@ -101,8 +101,13 @@ struct IZMainWindow : IUnknown {
     // True while the ink eraser removes parts of strokes, false for whole strokes.
     virtual bool IsEraserPartMode() = 0;
     virtual void SetEraserPartMode(bool part) = 0;
-    // The ribbon control the last pen value came from.
-    virtual void SetActiveControlName(const WCHAR* name) = 0;
+    // Correction fluid: mode 1 pen, 2 rectangle; the tool started from an entrance.
+    virtual int GetCorrectionFluidMode() = 0;
+    virtual void SetCorrectionFluidMode(int mode) = 0;
+    virtual void EnterCorrectionFluid(const WCHAR* source) = 0;
+    virtual bool IsAiPictureEraseAvailable() = 0;
+    virtual bool IsAiPictureEraseMode() = 0;
+    virtual void SetAiPictureEraseMode(bool on) = 0;
 
     // ---- fill-sign, links, image insertion, portfolio
     virtual void ShowFindDialog() = 0;

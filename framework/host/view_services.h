@@ -381,6 +381,11 @@ struct IZPdfMeasureController : IUnknown {
 
     // ---- content editing, review states and free text
     virtual void Stop() = 0;
+
+    // ---- the measurement tool
+    // 1 distance, 2 perimeter, 3 area.
+    virtual int32_t GetKind() = 0;
+    virtual bool IsHoverTracking() = 0;
 };
 constexpr IID IID_IZPdfMeasureController = guidFromString("{91D35B0E-7C48-4A26-B0E3-58F1C6A2D947}");
 

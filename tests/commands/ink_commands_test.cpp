@@ -124,12 +124,12 @@ TEST_F(InkTest, ValueListsSwitchTheToolAndThePenValue)
         manager->inkWidth = 2.9;
         window->tool = r.toolBefore;
         window->inkPenType = r.penBefore;
-        window->activeControlName.clear();
+        manager->activeControlName.clear();
         CallLog::take();
         EXPECT_EQ(exec(r.id, pick(r.index)), 0) << r.name;
         EXPECT_EQ(window->tool, r.toolAfter) << r.name;
         EXPECT_EQ(window->inkPenType, r.penAfter) << r.name;
-        EXPECT_EQ(window->activeControlName,
+        EXPECT_EQ(manager->activeControlName,
             r.controlNamed ? QString::fromLatin1(names[r.id - 42512]) : QString())
             << r.name;
         const QStringList log = CallLog::take();

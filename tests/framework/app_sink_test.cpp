@@ -419,6 +419,10 @@ const QHash<QString, QString>& builtStates()
             "GraffitiLineOpacity GraffitiLineWidth GraffitiEraserPartType GraffitiEraserWholeType "
             "GraffitiDeleteAll");
         put("tested",
+            "CorrectionFluid CorrectionFluidMenu CorrectionFluidRoundCap CorrectionFluidFlatCap "
+            "CorrectionFluidLineStyle CorrectionFluidMarquee CorrectionFluidAIErasePic "
+            "CorrectionFluidPenChoice");
+        put("tested",
             "Arrowhead LaserPen PdfBallpointPen PdfWatercolorPen PdfHighlighter InkColor "
             "PdfEraserOne PdfEraserAll ArrowType");
         put("tested",

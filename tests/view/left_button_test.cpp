@@ -41,6 +41,7 @@ protected:
 
     bool clickStartsTypewriterEditing()
     {
+        CallLog::take();
         leftClick();
         return called(CallLog::take(), "Document.PrepareInteraction");
     }
@@ -163,11 +164,12 @@ TEST_F(LeftButton, ReleaseOverAPageObjectHandsItsEditOn)
     leftRelease(100, 900);
     EXPECT_EQ(callsOf({ "ObjectEditor", "Layout.GetRotation", "Editor.EndPointerAction",
                   "AnnotationManager.IsMoving", "Document.SetContentChanged" }),
-        QStringList({ "ObjectEditor.GetObjectKind", "ObjectEditor.GetPageIndex 1", "Layout.GetRotation",
-            "ObjectEditor.ViewToObject 100 900 10,820 600x800 0 false",
-            "AnnotationManager.IsMoving", "ObjectEditor.ApplyToolAt 90 80", "Editor.EndPointerAction", "ObjectEditor.IsActive",
-            "ObjectEditor.IsModified", "Document.SetContentChanged 1",
-            "ObjectEditor.GetPageIndex 1" }));
+        QStringList({ "ObjectEditor.GetObjectKind", "ObjectEditor.GetPageIndex 1",
+            "Layout.GetRotation", "ObjectEditor.ViewToObject 100 900 10,820 600x800 0 false",
+            "AnnotationManager.IsMoving", "ObjectEditor.ApplyToolAt 90 80",
+            "Editor.EndPointerAction", "ObjectEditor.IsActive", "ObjectEditor.IsModified",
+            "Document.SetContentChanged 1", "ObjectEditor.GetPageIndex 1",
+            "AnnotationManager.IsMoving" }));
 }
 
 TEST_F(LeftButton, ReleaseOverAPageObjectOfASignedDocumentChangesNothing)

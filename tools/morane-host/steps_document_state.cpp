@@ -126,8 +126,43 @@ const K readOnly(documentKeys(), QStringLiteral("readonly"), QStringLiteral("rea
     });
 const K xfa(documentKeys(), QStringLiteral("xfa"), QStringLiteral("an XFA form"), 0, 1,
     [](Runner& r, qint64 v) { doc(r)->xfa = int(v); });
-const K modified(documentKeys(), QStringLiteral("modified"), QStringLiteral("content changed"), 0,
-    1, [](Runner& r, qint64 v) { doc(r)->contentChanged = int(v); });
+const K modified(documentKeys(), QStringLiteral("modified"),
+    QStringLiteral("unsaved changes (a save clears them)"), 0, 1, [](Runner& r, qint64 v) {
+        doc(r)->contentChanged = int(v);
+        doc(r)->modified = v != 0;
+    });
+const K type(documentKeys(), QStringLiteral("type"), QStringLiteral("0 PDF, 1 and 2 e-books"),
+    kInt32Min, kInt32Max, [](Runner& r, qint64 v) { doc(r)->documentType = int(v); });
+const K editKind(documentKeys(), QStringLiteral("editkind"),
+    QStringLiteral("edit kind: 3 typewriter, 4 text insertion, 7 mixed content"), kInt32Min,
+    kInt32Max, [](Runner& r, qint64 v) { doc(r)->editKind = int(v); });
+const K textEditing(documentKeys(), QStringLiteral("textediting"),
+    QStringLiteral("text is being edited"), 0, 1,
+    [](Runner& r, qint64 v) { doc(r)->textEditing = v != 0; });
+const K editorChanges(documentKeys(), QStringLiteral("editorchanges"),
+    QStringLiteral("the content editor is open with unsaved changes"), 0, 1,
+    [](Runner& r, qint64 v) {
+        doc(r)->contentEditorOpen = v != 0;
+        doc(r)->unsavedEditorChanges = v != 0;
+    });
+// The content editor a document had before editor=0 took it away.
+QHash<testhost::TestDocument*, IZPdfEditor*>& editorsPutAside()
+{
+    static QHash<testhost::TestDocument*, IZPdfEditor*> editors;
+    return editors;
+}
+const K editor(documentKeys(), QStringLiteral("editor"), QStringLiteral("it has a content editor"),
+    0, 1, [](Runner& r, qint64 v) {
+        testhost::TestDocument* d = doc(r);
+        if (!v && d->editor) {
+            editorsPutAside().insert(d, d->editor);
+            d->editor = nullptr;
+        } else if (v && !d->editor) {
+            d->editor = editorsPutAside().take(d);
+            if (!d->editor)
+                d->editor = r.host().adopt(new testhost::TestEditor);
+        }
+    });
 const K restricted(documentKeys(), QStringLiteral("restricted"),
     QStringLiteral("its permission bits are enforced"), 0, 1,
     [](Runner& r, qint64 v) { doc(r)->permissionRestricted = int(v); });
@@ -181,6 +216,25 @@ const K zoom(viewKeys(), QStringLiteral("zoom"), QStringLiteral("zoom in percent
         if (auto* l = dynamic_cast<testhost::TestViewLayout*>(activeTestView(r)->layout))
             l->zoom = double(v) / 100.0;
     });
+testhost::TestViewLayout* testLayout(Runner& r)
+{
+    auto* l = dynamic_cast<testhost::TestViewLayout*>(activeTestView(r)->layout);
+    if (!l)
+        throw StepError { QStringLiteral("the view has no layout") };
+    return l;
+}
+const K fit(viewKeys(), QStringLiteral("fit"),
+    QStringLiteral("fit mode: 1 actual size, 2 width, 3 page, 4 visible"), kInt32Min, kInt32Max,
+    [](Runner& r, qint64 v) { testLayout(r)->fitMode = int(v); });
+const K continuous(viewKeys(), QStringLiteral("continuous"), QStringLiteral("continuous flow"), 0,
+    1, [](Runner& r, qint64 v) { testLayout(r)->continuousRead = v != 0; });
+const K cover(viewKeys(), QStringLiteral("cover"), QStringLiteral("a separate cover page"), 0, 1,
+    [](Runner& r, qint64 v) { testLayout(r)->separateCover = v != 0; });
+const K reading(viewKeys(), QStringLiteral("reading"), QStringLiteral("reading mode"), 0, 1,
+    [](Runner& r, qint64 v) { activeTestView(r)->readingMode = int(v); });
+const K target(viewKeys(), QStringLiteral("target"),
+    QStringLiteral("the page a page command applies to, -1 none"), -1, kInt32Max,
+    [](Runner& r, qint64 v) { activeTestView(r)->targetPage = int32_t(v); });
 const K page(viewKeys(), QStringLiteral("page"), QStringLiteral("current page"), 0, kInt32Max,
     [](Runner& r, qint64 v) { activeTestView(r)->currentPage = int(v); });
 const K slides(viewKeys(), QStringLiteral("slides"), QStringLiteral("slides are playing"), 0, 1,
@@ -223,6 +277,71 @@ StepRegistrar viewSet(QStringLiteral("view set"), QStringLiteral("view set KEY=V
             && !args.contains(QStringLiteral("active=1")))
             app->activeView = wasActive;
         r.print(QStringLiteral("view %1").arg(args.join(QLatin1Char(' '))));
+    });
+
+// "1,4,2" as a list, "2-5" as a range; no argument: the reset selection.
+PdfPageSelection pageSelectionOf(const QStringList& args)
+{
+    PdfPageSelection selection;
+    if (args.isEmpty())
+        return selection;
+    Runner::needArgs(args, 1, 1);
+    const QString text = args.first();
+    const int dash = text.indexOf(QLatin1Char('-'), 1);
+    auto pageNumber = [](const QString& t) {
+        const qint64 page = Runner::number(t);
+        if (page < 0 || page > kInt32Max)
+            throw StepError { QStringLiteral("page '%1' out of range").arg(t) };
+        return int32_t(page);
+    };
+    if (dash > 0) {
+        selection.first = pageNumber(text.left(dash));
+        selection.last = pageNumber(text.mid(dash + 1));
+        if (selection.last < selection.first)
+            throw StepError { QStringLiteral("the range ends before it starts") };
+        return selection;
+    }
+    selection.isList = true;
+    for (const QString& part : text.split(QLatin1Char(',')))
+        selection.pages.push_back(pageNumber(part));
+    return selection;
+}
+
+QString describePages(const PdfPageSelection& s)
+{
+    if (!s.isList)
+        return QStringLiteral("range %1..%2").arg(s.first).arg(s.last);
+    QStringList pages;
+    for (int32_t p : s.pages)
+        pages << QString::number(p);
+    return QStringLiteral("pages %1").arg(pages.join(QLatin1Char(',')));
+}
+
+StepRegistrar selectPages(QStringLiteral("select pages"),
+    QStringLiteral("select pages [LIST|FIRST-LAST]"),
+    QStringLiteral("the active document's page selection (1,4,2 or 2-5; none: the reset one)"),
+    [](Runner& r, const QStringList& args) {
+        const PdfPageSelection selection = pageSelectionOf(args);
+        auto* pages = dynamic_cast<testhost::TestPageSelection*>(doc(r)->pageSelection);
+        if (!pages)
+            throw StepError { QStringLiteral("the document has no page selection") };
+        pages->selection = selection;
+        r.print(QStringLiteral("selected %1").arg(describePages(selection)));
+    });
+
+StepRegistrar selectThumbs(QStringLiteral("select thumbs"),
+    QStringLiteral("select thumbs [LIST|FIRST-LAST]"),
+    QStringLiteral("the thumbnail pane's selection (1,4,2 or 2-5; none: the reset one)"),
+    [](Runner& r, const QStringList& args) {
+        const PdfPageSelection selection = pageSelectionOf(args);
+        testhost::TestView* view = activeTestView(r);
+        auto* panes = dynamic_cast<testhost::TestViewPanes*>(view->panes);
+        auto* thumbnails
+            = panes ? dynamic_cast<testhost::TestThumbnailPane*>(panes->panes.value(7)) : nullptr;
+        if (!thumbnails)
+            throw StepError { QStringLiteral("the view has no thumbnail pane") };
+        thumbnails->selected = selection;
+        r.print(QStringLiteral("thumbnails %1").arg(describePages(selection)));
     });
 
 StepRegistrar selectText(QStringLiteral("select text"),

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "testhost/ui.h"
 #include "tools/morane-host/scenario.h"
 
 namespace mhost {
@@ -35,17 +36,34 @@ QString scratchPath(Runner& r, const QString& name)
     return QDir(folder->path()).filePath(name);
 }
 
-StepRegistrar setPicker(QStringLiteral("set picker"), QStringLiteral("set picker PATH|cancel"),
-    QStringLiteral("what the host's file picker answers from now on: PATH (<scratch>/NAME for a "
-                   "file made with scratch) or cancel"),
+StepRegistrar setPicker(QStringLiteral("set picker"),
+    QStringLiteral("set picker PATH|cancel [index=N]"),
+    QStringLiteral("what the host's file pickers and file dialogs answer from now on: PATH "
+                   "(<scratch>/NAME for a file made with scratch; several names joined by \"|\" "
+                   "for the file dialogs) or cancel; index: the \"FilterIndex\" of a dialog's result"),
     [](Runner& r, const QStringList& args) {
-        Runner::needArgs(args, 1, 1);
+        Runner::needArgs(args, 1, 2);
+        QString index;
+        if (args.size() == 2) {
+            if (!args[1].startsWith(QLatin1String("index=")))
+                throw StepError { QStringLiteral("unknown option '%1'").arg(args[1]) };
+            const qint64 n = Runner::number(args[1].mid(6));
+            if (n < 0 || n > INT32_MAX)
+                throw StepError { QStringLiteral("index out of range") };
+            index = QString::number(n);
+        }
         QString path = args[0];
         if (path == QLatin1String("cancel"))
             path.clear();
         else if (path.startsWith(kScratchPrefix))
             path = scratchPath(r, path.mid(kScratchPrefix.size()));
         r.host().app()->pickerPath = path;
+        testhost::TestUiService* ui = r.host().uiService();
+        ui->fileDialogAnswer = path.isEmpty() ? 0 : 1;
+        ui->fileDialogNames = path;
+        ui->fileDialogResult.remove(QStringLiteral("FilterIndex"));
+        if (!index.isEmpty())
+            ui->fileDialogResult.insert(QStringLiteral("FilterIndex"), index);
         r.print(path.isEmpty() ? QStringLiteral("picker cancels")
                                : QStringLiteral("picker answers %1").arg(args[0]));
     });
