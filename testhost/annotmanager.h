@@ -173,6 +173,12 @@ public:
     bool IsSignedSignatureField(const PdfAnnotationHandle& handle) override;
     bool IsSignableSignatureField(const PdfAnnotationHandle& handle) override;
     void ActivateSignatureAt(const QPoint& point) override;
+    void FocusSignature(bool focus, int32_t page) override;
+    int32_t GetActiveSignatureIndex() override;
+    void GetActiveSignatureInfo(PdfSignatureInfo* out) override;
+    int32_t activeSignatureIndex = 0;
+    // The active signature's failure text; empty: verified.
+    QString signatureFailure;
 
     bool annotationEditing = false;
     bool inking = false;

@@ -156,6 +156,22 @@ public:
     // Quarter turns by page; 0 when not set.
     QHash<int32_t, int32_t> pageRotations;
 
+    // ---- signature fields and e-books in the view
+    bool IsSignRemindEnabled() override;
+    void SetSignRemindEnabled(bool on) override;
+    HRESULT GetSignatureInfos(QList<PdfSignatureInfo>* out) override;
+    void UpdateSignatureInfo(PdfSignatureInfo info, int32_t index) override;
+    IZDocument* GetCurrentMember() override;
+    bool CanSelectEbookText() override;
+    IZEbookSelection* GetEbookSelection() override;
+
+    bool signRemind = true;
+    // The signatures verified on opening, by value.
+    QList<PdfSignatureInfo> signatureInfos;
+    IZDocument* currentMember = nullptr;
+    bool canSelectEbookText = true;
+    IZEbookSelection* ebookSelection = nullptr;
+
     // ---- annotation and viewing commands
     int GetDocumentState() override;
     HRESULT RotateViewPages(const PdfPageSelection* pages, int code, int flags) override;

@@ -1,5 +1,7 @@
 // What documents, views, the main window and the UI service answer to the permission checks
 // and the view, tool and edit-mode helpers.
+#include <functional>
+
 #include "framework/host/strings.h"
 #include "testhost/annotmanager.h"
 #include "testhost/document.h"
@@ -390,6 +392,7 @@ HRESULT TestUiService::CreateDialog(uint32_t id, IUnknown* params, int32_t reser
         return E_FAIL;
     auto* dialog = new TestDialog(QStringLiteral("Dialog%1").arg(id));
     dialog->answer = dialogAnswers.value(id, 1);
+    dialog->ticks = tickingDialogs.contains(id);
     dialog->pageSelectionResult = pageSelectionResults.value(id, S_OK);
     ownedDialogs.emplace_back(dialog);
     dialog->AddRef();
@@ -400,6 +403,9 @@ HRESULT TestUiService::CreateDialog(uint32_t id, IUnknown* params, int32_t reser
 int TestDialog::Exec()
 {
     logCall(QStringLiteral("Exec"), QString::number(answer));
+    // A ticked check box tells the callable the dialog was handed.
+    if (ticks && data)
+        (*static_cast<const std::function<void(bool)>*>(data))(false);
     return answer;
 }
 

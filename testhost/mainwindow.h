@@ -78,6 +78,7 @@ public:
     // ---- view event sink
     void SetPointerMode(int32_t mode) override;
     bool IsGraffitiMode() override;
+    void StartFieldSignature(const PdfAnnotationHandle* field) override;
 
     HRESULT GetCommandBars(IZCommandBars** out, int32_t flags) override;
     QImage GetFormFillCursorImage() override;

@@ -1,4 +1,5 @@
 #include "testhost/testhost.h"
+#include "testhost/view_services.h"
 
 #include <new>
 

@@ -113,6 +113,9 @@ public:
     // text selection, form and media managers, and the layout's page display.
     // What is there already stays.
     ViewRig equipView(TestView* view, TestDocument* document);
+    // The stand-in for the system pointer, installed on first use for the
+    // life of the host.
+    class TestPointer* pointer();
 
     // Global the next _tvo_CreateUilGlobal hands out; result it answers with.
     HRESULT createGlobalResult = S_OK;
@@ -123,6 +126,7 @@ private:
     TestApplication* m_app;
     TestUilGlobal* m_global;
     std::vector<std::unique_ptr<HostObject>> m_objects;
+    std::unique_ptr<class TestPointer> m_pointer;
 };
 
 } // namespace testhost

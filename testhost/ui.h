@@ -43,8 +43,9 @@ public:
         const void* data, IZDialog** out) override;
     // What Exec of a dialog answers, by dialog id (1 = OK when unset).
     QHash<uint32_t, int> dialogAnswers;
-    // Dialog ids whose CreateDialog fails (E_FAIL).
+    // Dialog ids whose CreateDialog fails (E_FAIL), and whose check box the user ticks.
     QSet<uint32_t> failingDialogs;
+    QSet<uint32_t> tickingDialogs;
 
     // What SetPageSelection of a dialog answers, by dialog id (S_OK when unset).
     QHash<uint32_t, HRESULT> pageSelectionResults;
@@ -117,6 +118,12 @@ public:
     // ---- usage events, engine loader, filters, backup
 
     // ---- view event sink
+    HRESULT SetData(const void* data) override;
+    // What SetData handed over, during Exec only.
+    const void* data = nullptr;
+    // The user ticks the dialog's check box during Exec: its callable hears
+    // remind = false.
+    bool ticks = false;
 };
 
 } // namespace testhost

@@ -199,6 +199,28 @@ public:
     uint32_t contextValue = 0;
     bool fullScreen = false;
 
+    // ---- e-book documents
+    void GetEbookPages(QList<int32_t>* out) override;
+    bool EbookPageAt(int32_t count, const QPoint* viewPoint, int32_t* index, QPoint* pagePoint, bool flag) override;
+    bool EbookHitKind(int32_t page, int32_t x, int32_t y, int32_t* kind) override;
+    bool EbookActivateLink(int32_t page, int32_t x, int32_t y) override;
+    void EbookPageToView(int32_t count, const QPoint* pagePoint, uint8_t flag, QPoint* viewPoint) override;
+    void BeginEbookSelection(int32_t x, int32_t y, int32_t page) override;
+    void ExtendEbookSelection(int32_t x, int32_t y, bool final) override;
+    void SetEbookSelectionMode(bool click) override;
+    bool IsEbookSelectionHeld() override;
+    bool IsInEbookSelection(int32_t x, int32_t y) override;
+
+    // The e-book pages laid out; EbookPageAt finds the one whose rectangle
+    // (pageRects by index) holds the point.
+    QList<int32_t> ebookPages;
+    // What every EbookHitKind answers.
+    int32_t ebookHitKind = 0;
+    bool followsLinks = true;
+    bool ebookSelectionHeld = false;
+    // The e-book selection's area in view coordinates.
+    QRect ebookSelectedArea;
+
     // ---- annotation and viewing commands
     IUnknown* GetViewEvent() override;
     void ShowTip(const WCHAR* text, int32_t milliseconds, int32_t flags) override;

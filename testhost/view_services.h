@@ -500,4 +500,26 @@ public:
     bool replaceTextMode = false;
 };
 
+class TestEbookSelection : public IZEbookSelection, public HostObject {
+public:
+    TestEbookSelection();
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    void Clear() override;
+    bool IsBusy() override;
+    PdfEbookAnchor GetAnchor() override;
+    HRESULT Notify(tvoNotify* record) override;
+
+    bool busy = false;
+    PdfEbookAnchor anchor;
+};
+
+// The system pointer as the test host keeps it.
+class TestPointer : public HostObject {
+public:
+    TestPointer();
+    ~TestPointer() override;
+    QPoint position;
+};
+
 } // namespace testhost

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <cstdint>
 
 namespace zview {
 
@@ -13,6 +14,9 @@ struct ViewModuleState {
     qint64 scrollEventLastTick = 0;
     // Wheel rotation gathered while a single-page view stands at a page edge.
     double wheelEdgeRotation = 0.0;
+    // How far the wheel step of an e-book selection moves the system pointer;
+    // negated after each use, so it goes one pixel left, then right.
+    int32_t ebookPointerNudge = -1;
     // The cursor in place before the super-note layer set its own, and
     // whether the layer's cursor is showing.
     qint32 superNoteSavedCursor = 212;

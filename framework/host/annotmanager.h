@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "framework/host/annotation_set.h"
+#include "framework/host/signature.h"
 #include "platform/com/com.h"
 #include "services/annotation_handle.h"
 #include "services/text_segment.h"
@@ -150,6 +151,11 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual bool IsSignedSignatureField(const PdfAnnotationHandle& handle) = 0;
     virtual bool IsSignableSignatureField(const PdfAnnotationHandle& handle) = 0;
     virtual void ActivateSignatureAt(const QPoint& point) = 0;
+
+    // ---- signature fields in the view
+    virtual void FocusSignature(bool focus, int32_t page) = 0;
+    virtual int32_t GetActiveSignatureIndex() = 0;
+    virtual void GetActiveSignatureInfo(PdfSignatureInfo* out) = 0;
 
     // ---- saving before an operation, page operations
     // True when the pending edits could be finished.

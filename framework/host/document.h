@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/host/application.h"
+#include "framework/host/signature.h"
 #include "framework/host/view_services.h"
 #include "platform/com/com.h"
 #include "services/page_selection.h"
@@ -83,6 +84,19 @@ struct IZDocument : IUnknown {
     virtual int GetEditState() = 0;
     // 0 to 3 quarter turns.
     virtual int32_t GetPageRotation(int32_t page) = 0;
+
+    // ---- signature fields and e-books in the view
+    // Whether the user is warned before a certificate signature.
+    virtual bool IsSignRemindEnabled() = 0;
+    virtual void SetSignRemindEnabled(bool on) = 0;
+    // The signatures verified when the document was opened, as copies.
+    virtual HRESULT GetSignatureInfos(QList<PdfSignatureInfo>* out) = 0;
+    virtual void UpdateSignatureInfo(PdfSignatureInfo info, int32_t index) = 0;
+    // A portfolio's member document being shown (borrowed), or null.
+    virtual IZDocument* GetCurrentMember() = 0;
+    virtual bool CanSelectEbookText() = 0;
+    // Borrowed; null when the document has none.
+    virtual struct IZEbookSelection* GetEbookSelection() = 0;
 
     // Null unless the document is rights-managed.
     virtual struct IZPdfRightsPolicy* GetRightsPolicy() = 0;

@@ -8,6 +8,7 @@
 
 #include "framework/host/application.h"
 #include "platform/com/com.h"
+#include "services/annotation_handle.h"
 
 struct tvoNotify;
 
@@ -67,6 +68,8 @@ struct IZMainWindow : IUnknown {
     // 1 hand, 3 page screenshot.
     virtual void SetPointerMode(int32_t mode) = 0;
     virtual bool IsGraffitiMode() = 0;
+    // Signs the signature field; the handle is the caller's.
+    virtual void StartFieldSignature(const PdfAnnotationHandle* field) = 0;
 
     // The command bars, with a reference.
     virtual HRESULT GetCommandBars(struct IZCommandBars** out, int32_t flags) = 0;

@@ -23,6 +23,9 @@ struct IZDialog : IUnknown {
     // ---- usage events, engine loader, filters, backup
 
     // ---- view event sink
+    // Data the dialog works with during Exec; what it is depends on the dialog
+    // (the signing warning: a std::function<void(bool)> for its check box).
+    virtual HRESULT SetData(const void* data) = 0;
 
     // ---- page dialogs
     // Non-zero refuses what was handed over.

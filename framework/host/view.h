@@ -1,6 +1,8 @@
 // The host's PDF view.
 #pragma once
 
+#include <QList>
+
 #include "framework/host/application.h"
 #include "framework/host/view_services.h"
 #include "platform/com/com.h"
@@ -119,6 +121,24 @@ struct IZPdfView : IUnknown {
     virtual void ExitReadingMode() = 0;
     virtual bool IsFullScreen() = 0;
     virtual void SetFullScreen(bool on) = 0;
+
+    // ---- e-book documents
+    // The pages laid out in the view.
+    virtual void GetEbookPages(QList<int32_t>* out) = 0;
+    // The index into the page list of the page under the view point, and the
+    // point in page coordinates.
+    virtual bool EbookPageAt(int32_t count, const QPoint* viewPoint, int32_t* index, QPoint* pagePoint, bool flag) = 0;
+    // 1 text, 3 link, 0 nothing.
+    virtual bool EbookHitKind(int32_t page, int32_t x, int32_t y, int32_t* kind) = 0;
+    // True when a link was followed.
+    virtual bool EbookActivateLink(int32_t page, int32_t x, int32_t y) = 0;
+    virtual void EbookPageToView(int32_t count, const QPoint* pagePoint, uint8_t flag, QPoint* viewPoint) = 0;
+    // page -1: the page under the point.
+    virtual void BeginEbookSelection(int32_t x, int32_t y, int32_t page) = 0;
+    virtual void ExtendEbookSelection(int32_t x, int32_t y, bool final) = 0;
+    virtual void SetEbookSelectionMode(bool click) = 0;
+    virtual bool IsEbookSelectionHeld() = 0;
+    virtual bool IsInEbookSelection(int32_t x, int32_t y) = 0;
 
     // The frame window holding the view, borrowed; null when it has none.
     virtual struct IZPdfViewFrame* GetFrame() = 0;

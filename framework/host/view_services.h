@@ -439,3 +439,21 @@ struct IZPdfReadingOrder : IUnknown {
     virtual void OnPointerRelease(int32_t x, int32_t y) = 0;
 };
 constexpr IID IID_IZPdfReadingOrder = guidFromString("{27B9E4F0-6A1D-4C53-9E87-F3D02A6B8C15}");
+
+// Where an e-book selection began: page coordinates; what the flag means is the host's.
+struct PdfEbookAnchor {
+    uint8_t flag = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+};
+static_assert(sizeof(PdfEbookAnchor) == 12, "the host's anchor record");
+
+// The text selection of an e-book document.
+struct IZEbookSelection : IUnknown {
+    virtual void Clear() = 0;
+    // True while no new selection may begin.
+    virtual bool IsBusy() = 0;
+    virtual PdfEbookAnchor GetAnchor() = 0;
+    virtual HRESULT Notify(tvoNotify* record) = 0;
+};
+constexpr IID IID_IZEbookSelection = guidFromString("{5C19E7A2-4B38-4F06-B2D1-93A6E0F4C827}");

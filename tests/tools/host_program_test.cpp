@@ -1,6 +1,8 @@
 // The host program, run as a host's developer runs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -260,6 +262,66 @@ TEST(HostProgram, ViewInputSteps)
     EXPECT_TRUE(out.contains("  error: expected view or mainwindow, not 'sideways'\n")) << text;
     EXPECT_TRUE(out.contains("> key 0x201 x 0\n  error: not a number: 'x'\n")) << text;
     EXPECT_TRUE(out.contains("> viewevent\n  error: wrong number of arguments\n")) << text;
+}
+
+// A signable field is signed after the warning, a signed one shows its state,
+// and an e-book follows its links and turns its pages.
+TEST(HostProgram, SignatureFieldAndEbookSteps)
+{
+    int code = 0;
+    const QString out = runHost({ QStringLiteral("-") },
+        "init\n"
+        "mainwindow\n"
+        "doc open s.pdf pages=3\n"
+        "view\n"
+        "annot 34 under\n"
+        "set host AnnotationManager.IsSignableSignatureField 1\n"
+        "set dialog 16392 6 tick\n"
+        "pointer 0x102 0 0 100 100\n"
+        "calls\n"
+        "flush\n"
+        "calls\n"
+        "doc set signed=1\n"
+        "set host AnnotationManager.IsSignedSignatureField 1\n"
+        "set host AnnotationManager.GetActiveSignatureIndex 3\n"
+        "pointer 0x102 0 0 100 100\n"
+        "calls\n"
+        "annot none\n"
+        "doc set type=1 ebooksel=1\n"
+        "set host View.GetEbookPages 0,1,2\n"
+        "set host View.EbookHitKind 3\n"
+        "pointer 0x102 0 0 100 100\n"
+        "key 0x201 34 0\n"
+        "calls\n"
+        "set dialog 16392 6 tock\n",
+        &code);
+    const std::string text = out.toStdString();
+    EXPECT_EQ(code, 1) << "one step failed";
+    const int flushed = out.indexOf("> flush\n");
+    ASSERT_GT(flushed, 0) << text;
+    EXPECT_FALSE(out.left(flushed).contains("CreateDialog id=16392"))
+        << "signing waits for the event loop";
+    // In order: the warning with its callable, the ticked box, the signing.
+    int at = flushed;
+    for (const char* call : { "  call Dialog16392.SetData callable\n",
+             "  call Dialog16392.Exec 6\n", "  call s.pdf.SetSignRemindEnabled false\n",
+             "  call Dialog16392.SetData null\n", "  call MainWindow.StartFieldSignature #1\n" }) {
+        const int next = out.indexOf(QLatin1String(call), at);
+        EXPECT_GT(next, at) << call << text;
+        at = std::max(at, next);
+    }
+    EXPECT_TRUE(out.contains("  call View.Notify code=6976\n")) << text;
+    EXPECT_TRUE(out.contains(
+        "  call UiService.CreateDialog id=16436 [SignSource=MousePosition, SignIndex=3, "
+        "SelectedType=PDFViewSignType]\n"))
+        << text;
+    EXPECT_TRUE(out.contains("  call CursorService.SetCursor 205\n")) << text;
+    const int link = out.indexOf("  call View.EbookActivateLink 0 90 90\n");
+    ASSERT_GT(link, 0) << text;
+    EXPECT_GT(out.indexOf("  call CursorService.SetCursor 201\n", link), link) << text;
+    EXPECT_TRUE(out.contains("  call View.GotoPage 1 true true\n")) << text;
+    EXPECT_TRUE(out.contains("> set dialog 16392 6 tock\n  error: expected tick, not 'tock'\n"))
+        << text;
 }
 
 } // namespace

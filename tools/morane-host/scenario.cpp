@@ -6,6 +6,7 @@
 #include "framework/host/strings.h"
 #include "platform/os/clock.h"
 #include "testhost/hostobject.h"
+#include "testhost/view_services.h"
 
 namespace mhost {
 
@@ -36,6 +37,8 @@ Runner::Runner(QTextStream& out, testhost::TestHost& host)
     m_host->installSettings();
     // The library's clock is the host's, moved only by the clock step.
     zos::setTestClock([this] { return clockMs; });
+    // The system pointer is the host's stand-in (set host Pointer.GetPos X,Y).
+    m_host->pointer();
 }
 
 Runner::~Runner()

@@ -7,11 +7,15 @@
 namespace mhost {
 namespace {
 
-StepRegistrar setDialog(QStringLiteral("set dialog"), QStringLiteral("set dialog ID ANSWER|fail"),
+StepRegistrar setDialog(QStringLiteral("set dialog"),
+    QStringLiteral("set dialog ID ANSWER|fail [tick]"),
     QStringLiteral("what the host's dialog ID answers from now on: Exec returns ANSWER (1 OK, "
-                   "2 Cancel, 6 Yes, 7 No), or with fail CreateDialog fails"),
+                   "2 Cancel, 6 Yes, 7 No), or with fail CreateDialog fails; tick: the user "
+                   "ticks the dialog's check box during Exec"),
     [](Runner& r, const QStringList& args) {
-        Runner::needArgs(args, 2, 2);
+        Runner::needArgs(args, 2, 3);
+        if (args.size() == 3 && args[2] != QLatin1String("tick"))
+            throw StepError { QStringLiteral("expected tick, not '%1'").arg(args[2]) };
         const qint64 id = Runner::number(args[0]);
         if (id < 0 || id > qint64(UINT32_MAX))
             throw StepError { QStringLiteral("not a dialog id: '%1'").arg(args[0]) };
@@ -27,7 +31,15 @@ StepRegistrar setDialog(QStringLiteral("set dialog"), QStringLiteral("set dialog
             throw StepError { QStringLiteral("ANSWER out of range") };
         ui->failingDialogs.remove(uint32_t(id));
         ui->dialogAnswers.insert(uint32_t(id), int(answer));
-        r.print(QStringLiteral("dialog %1 answers %2").arg(id).arg(answer));
+        const bool tick = args.size() == 3;
+        if (tick)
+            ui->tickingDialogs.insert(uint32_t(id));
+        else
+            ui->tickingDialogs.remove(uint32_t(id));
+        r.print(QStringLiteral("dialog %1 answers %2%3")
+                    .arg(id)
+                    .arg(answer)
+                    .arg(tick ? QStringLiteral(", its box ticked") : QString()));
     });
 
 StepRegistrar clock(QStringLiteral("clock"), QStringLiteral("clock MS"),
