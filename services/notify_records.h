@@ -170,6 +170,20 @@ struct tvoScrollerNotify : tvoNotify {
     void* scroller;
 };
 
+// A measurement result: to the annotation manager (a tool switched on) or
+// the view (the result panel). The library fills only the initial values.
+struct tvoPdfMeasureResultNotify : tvoNotify {
+    tvoPdfMeasureResultNotify(uint32_t code, void* target)
+        : tvoNotify(code, target)
+    {
+    }
+    uint64_t value1 = 0;
+    uint64_t value2 = 0;
+    int32_t count1 = 1;
+    int32_t count2 = 1;
+    int32_t index = -1;
+};
+
 // ---- the wire layout
 static_assert(sizeof(QString) == 8 && sizeof(QVariant) == 16 && sizeof(QRectF) == 32,
     "records assume the 64-bit Qt 5 layout");
@@ -177,6 +191,13 @@ static_assert(sizeof(std::vector<std::array<uint8_t, 16>>) == 24, "vector is thr
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(sizeof(tvoPdfMeasureResultNotify) == 64
+        && offsetof(tvoPdfMeasureResultNotify, value1) == 32
+        && offsetof(tvoPdfMeasureResultNotify, value2) == 40
+        && offsetof(tvoPdfMeasureResultNotify, count1) == 48
+        && offsetof(tvoPdfMeasureResultNotify, count2) == 52
+        && offsetof(tvoPdfMeasureResultNotify, index) == 56,
+    "tvoPdfMeasureResultNotify layout");
 static_assert(sizeof(tvoNotify) == 32 && offsetof(tvoNotify, code) == 8
         && offsetof(tvoNotify, target) == 16 && offsetof(tvoNotify, result) == 24,
     "tvoNotify layout");

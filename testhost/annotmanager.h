@@ -12,6 +12,7 @@
 
 #include "framework/host/annotmanager.h"
 #include "testhost/hostobject.h"
+#include "testhost/notify.h"
 
 namespace testhost {
 
@@ -285,6 +286,10 @@ public:
     // The slide-show ink palette: names and colours, by index.
     QVector<QPair<QString, QColor>> playPalette { { QStringLiteral("Red"), QColor(0xFF, 0, 0) },
         { QStringLiteral("Green"), QColor(0, 0x80, 0) }, { QStringLiteral("Blue"), QColor(0, 0, 0xFF) } };
+
+    // ---- measurement commands
+    HRESULT Notify(tvoNotify* record) override;
+    NotifyScript notify;
 };
 
 } // namespace testhost

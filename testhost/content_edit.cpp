@@ -273,6 +273,7 @@ void TestMeasureController::Stop()
 {
     logCall(QStringLiteral("Stop"));
     active = false;
+    measuring = false;
 }
 
 void TestAnnotationManager::OnSuperNoteModeOn() { logCall(QStringLiteral("OnSuperNoteModeOn")); }

@@ -163,6 +163,7 @@ public:
     void GetCharRect(int32_t index, float (*rect)[4]) override;
     bool GetWordRange(bool flag, int32_t index, PdfCharRange* range) override;
     QString GetTextRange(int32_t start, int32_t end) override;
+    bool GetText(QString* out, int32_t start, int32_t count) override;
     bool SelectCharRangeEx(bool flag, PdfCharRange* range) override;
     bool SelectCharRange(int32_t start, int32_t end) override;
     uint8_t OnDoubleClick(float x, float y) override;

@@ -2,6 +2,7 @@
 // move, resize and secondary-drag steps. The annotation manager keeps the
 // states its calls begin and end.
 #include "testhost/annotmanager.h"
+#include "testhost/application.h"
 #include "testhost/editing.h"
 #include "testhost/view_services.h"
 
@@ -117,6 +118,51 @@ void TestAnnotationManager::EndSecondaryDrag(int32_t x, int32_t y)
 {
     logCall(QStringLiteral("EndSecondaryDrag"), at(x, y));
     secondaryDragging = false;
+}
+
+void TestTextSelection::SelectWordAt(int32_t x, int32_t y)
+{
+    logCall(QStringLiteral("SelectWordAt"), at(x, y));
+}
+
+void TestTextSelection::SelectLineAt(int32_t x, int32_t y)
+{
+    logCall(QStringLiteral("SelectLineAt"), at(x, y));
+}
+
+void TestTextSelection::SelectCharRange(const QPoint* point, const int32_t (*range)[2])
+{
+    logCall(QStringLiteral("SelectCharRange"),
+        QStringLiteral("%1 %2").arg(point ? at(point->x(), point->y()) : QString(),
+            range ? at((*range)[0], (*range)[1]) : QString()));
+}
+
+IZPdfPageItem* TestPageDisplay::GetItemAt(int32_t x, int32_t y, bool)
+{
+    logCall(QStringLiteral("GetItemAt"), at(x, y));
+    return itemAtPoint;
+}
+
+HRESULT TestPageItem::QueryInterface(REFIID iid, void** out)
+{
+    return answerInterface(
+        { { IID_IUnknown, static_cast<IZPdfPageItem*>(this) }, { IID_IZPdfPageItem, this } }, iid,
+        out);
+}
+
+IZObjectEditor* TestPageItem::GetObject()
+{
+    logCall(QStringLiteral("GetObject"));
+    return object;
+}
+
+bool TestObjectEditor::GetText(QString* out, int32_t start, int32_t count)
+{
+    logCall(QStringLiteral("GetText"), at(start, count));
+    if (!out)
+        return false;
+    *out = start < 0 || count <= 0 ? QString() : text.mid(start, count);
+    return !out->isEmpty();
 }
 
 } // namespace testhost

@@ -287,6 +287,9 @@ public:
     QRect GetRect() override;
     void BeginAt(int32_t x, int32_t y, bool rubberBand) override;
     void TrackTo(int32_t x, int32_t y) override;
+    void SelectWordAt(int32_t x, int32_t y) override;
+    void SelectLineAt(int32_t x, int32_t y) override;
+    void SelectCharRange(const QPoint* point, const int32_t (*range)[2]) override;
     void ExtendTo(int32_t x, int32_t y) override;
 
     bool IsEmpty() override;
@@ -368,6 +371,19 @@ public Q_SLOTS:
     void onMeasureFinishTimeout();
 };
 
+class TestPageItem : public IZPdfPageItem, public HostObject {
+public:
+    TestPageItem()
+        : HostObject(QStringLiteral("PageItem"))
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    IZObjectEditor* GetObject() override;
+
+    IZObjectEditor* object = nullptr;
+};
+
 // Splits at spaces: every word and every space is a piece of its own.
 class TestWordBreaker : public IZWordBreaker, public HostObject {
 public:
@@ -437,6 +453,21 @@ public:
     bool IsHoverTracking() override;
     int32_t kind = 1;
     bool hoverTracking = false;
+
+    // ---- measurement commands
+    bool IsMeasuring() override;
+    void Start() override;
+    void SetMode(int32_t mode) override;
+    int32_t GetMode() override;
+    bool IsResultPanelShown() override;
+    void SetResultPanelShown(bool shown) override;
+    void ToggleSnap(int32_t kind) override;
+    void GetSnapSettings(uint8_t* record) override;
+    bool measuring = false;
+    int32_t mode = 0;
+    bool resultPanelShown = false;
+    // Snapping on, by kind (endpoint, midpoint, path, intersection).
+    bool snaps[4] = {};
 };
 
 class TestPageDisplay : public IZPdfPageDisplay, public HostObject {
@@ -453,6 +484,9 @@ public:
     QRectF GetSpreadRect(int32_t index) override;
     bool IsPageReady(int32_t page, int32_t flags) override;
     IZPdfPageView* GetPageView(int32_t page, int32_t flags) override;
+    IZPdfPageItem* GetItemAt(int32_t x, int32_t y, bool flag) override;
+    // The item under every point; null = none.
+    IZPdfPageItem* itemAtPoint = nullptr;
 
     int32_t kind = 0;
     QRectF spreadRect;

@@ -299,6 +299,11 @@ public:
     // A length in page units as view pixels on the current page.
     int pageLengthToView(double length) const;
     void showSoftKeyboardAt(int32_t x, int32_t y);
+    // ---- steps of the markup tools' text selection
+    static bool isObjectHit(const PdfHitRecord* hit);
+    bool isTextSelectionAllowed() const;
+    void selectWordOrLine(int32_t x, int32_t y, uint32_t flags, bool line);
+    void selectWordByBreaker(int32_t x, int32_t y);
     // ---- steps of the measurement and annotation-drag families
     // S_FALSE when a click or drag start may take a measurement point here.
     HRESULT measureGate(int32_t x, int32_t y);

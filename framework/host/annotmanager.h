@@ -228,5 +228,8 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual QString GetPlayInkColorName(int32_t index) = 0;
     // -1 when the colour is not in the palette.
     virtual int32_t IndexOfPlayInkColor(const QColor& colour) = 0;
+
+    // ---- measurement commands
+    virtual HRESULT Notify(struct tvoNotify* record) = 0;
 };
 constexpr IID IID_IZPdfAnnotationManager = guidFromString("{A4C71E2D-5B93-4F08-9E6A-1C3D5B7F9021}");

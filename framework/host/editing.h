@@ -137,6 +137,8 @@ struct IZObjectEditor : IUnknown {
     // The word around a character; false when there is none.
     virtual bool GetWordRange(bool flag, int32_t index, struct PdfCharRange* range) = 0;
     virtual QString GetTextRange(int32_t start, int32_t end) = 0;
+    // count characters from start; false when there are none.
+    virtual bool GetText(QString* out, int32_t start, int32_t count) = 0;
     // With flag false the host writes the current range into range, else selects it.
     virtual bool SelectCharRangeEx(bool flag, struct PdfCharRange* range) = 0;
     virtual bool SelectCharRange(int32_t start, int32_t end) = 0;

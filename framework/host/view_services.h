@@ -264,6 +264,12 @@ struct IZPdfTextSelection : IUnknown {
     // ---- pointer moves
     // The rubber band follows the pointer.
     virtual void TrackTo(int32_t x, int32_t y) = 0;
+
+    // ---- text selection of the markup tools
+    virtual void SelectWordAt(int32_t x, int32_t y) = 0;
+    virtual void SelectLineAt(int32_t x, int32_t y) = 0;
+    // Selects the characters start to end (exclusive) of the text at the point.
+    virtual void SelectCharRange(const QPoint* point, const int32_t (*range)[2]) = 0;
     // The text selection follows the pointer.
     virtual void ExtendTo(int32_t x, int32_t y) = 0;
     // ---- annotation and viewing commands
@@ -318,6 +324,12 @@ struct IZPdfMediaManager : IUnknown {
     virtual bool IsAudio(const PdfAnnotationHandle& handle) = 0;
 };
 constexpr IID IID_IZPdfMediaManager = guidFromString("{003978CB-CA08-4D4F-A8A4-99E736723971}");
+
+// One item a page shows; its page object, borrowed, or null.
+struct IZPdfPageItem : IUnknown {
+    virtual struct IZObjectEditor* GetObject() = 0;
+};
+constexpr IID IID_IZPdfPageItem = guidFromString("{137D7B71-CC9D-431C-844B-C3DD0DBA13DE}");
 
 // A file attachment as the annotation manager describes it; the library only
 // hands it from GetAttachmentInfo to OpenAttachment.
@@ -386,6 +398,19 @@ struct IZPdfMeasureController : IUnknown {
     // 1 distance, 2 perimeter, 3 area.
     virtual int32_t GetKind() = 0;
     virtual bool IsHoverTracking() = 0;
+    // ---- measurement commands
+    virtual bool IsMeasuring() = 0;
+    virtual void Start() = 0;
+    // 0 none, 1 distance, 2 perimeter, 3 area.
+    virtual void SetMode(int32_t mode) = 0;
+    virtual int32_t GetMode() = 0;
+    virtual bool IsResultPanelShown() = 0;
+    virtual void SetResultPanelShown(bool shown) = 0;
+    // 0 endpoint, 1 midpoint, 2 path, 3 intersection.
+    virtual void ToggleSnap(int32_t kind) = 0;
+    // Fills the host's 32-byte record: flag bytes 17 endpoint, 18 path,
+    // 19 midpoint, 20 intersection.
+    virtual void GetSnapSettings(uint8_t* record) = 0;
 };
 constexpr IID IID_IZPdfMeasureController = guidFromString("{91D35B0E-7C48-4A26-B0E3-58F1C6A2D947}");
 
@@ -400,6 +425,10 @@ struct IZPdfPageDisplay : IUnknown {
     virtual QRectF GetSpreadRect(int32_t index) = 0;
     virtual bool IsPageReady(int32_t page, int32_t flags) = 0;
     virtual IZPdfPageView* GetPageView(int32_t page, int32_t flags) = 0;
+
+    // ---- text selection of the markup tools
+    // The item under a view point, borrowed; null when none.
+    virtual struct IZPdfPageItem* GetItemAt(int32_t x, int32_t y, bool flag) = 0;
 };
 constexpr IID IID_IZPdfPageDisplay = guidFromString("{C3F0A7D2-58E1-4B96-9D4A-0E7B2F6C1A83}");
 

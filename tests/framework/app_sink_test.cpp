@@ -434,6 +434,10 @@ const QHash<QString, QString>& builtStates()
             "AddShadingPolygon AddShadingBezier AddShadingClosedBezier AddShadingFreeShape "
             "EditShading PathBorderColor");
         put("tested",
+            "MeasureTool MeasureDistance MeasurePerimeter MeasureArea MeasureScale "
+            "MeasureResultPanel AdsorptionEndpoint AdsorptionMidpoint AdsorptionPath "
+            "AdsorptionIntersection MeasureToolExit");
+        put("tested",
             "ZoomIn ZoomOut ZoomCurrent100 FitWidth FitPageSize FitVisible UseMagnifier "
             "SinglePageContinuous TwoPagesContinuous SeparateCover ContinuousRead FirstPage "
             "Previous NextPage LastPage NavigateBack NavigateForward TurnOrTransPageLeft "

@@ -212,9 +212,10 @@ TEST_F(TouchSelection, DragFromACharacterSelects)
     EXPECT_EQ(sent(), QStringList({ "Panes.OnPointer 0x101 0 1024 100 100" }));
     gesture(drag(3, 2, QPoint(150, 100)));
     EXPECT_EQ(sent(),
-        QStringList(
-            { "Panes.OnPointer 0x10a 0 1024 100 100", "Panes.OnPointer 0x106 0 1024 100 100",
-                "Panes.OnPointer 0x103 4294967295 1024 150 100", "View.SetTouchDragging true" }));
+        QStringList({ "Panes.OnPointer 0x10a 0 1024 100 100",
+            "Panes.OnPointer 0x106 0 1024 100 100", "Panes.OnPointer 0x103 4294967295 1024 150 100",
+            "View.Refresh 0", "View.SetTouchDragging true" }))
+        << "the markup selection follows the drag";
     PdfGestureEvent end = drag(3, 3, QPoint(150, 100));
     end.hotX = 152;
     end.hotY = 101;
@@ -233,7 +234,8 @@ TEST_F(TouchSelection, DragWithoutACharacterOnlyMovesThePointer)
     gesture(drag(3, 2, QPoint(150, 100)));
     gesture(drag(3, 3, QPoint(150, 100)));
     const QStringList calls = sent();
-    EXPECT_EQ(calls.size(), 8);
+    // The eight events and the markup selection's redraw of the move.
+    EXPECT_EQ(calls.size(), 9);
     EXPECT_FALSE(called(calls, "View.SetTouchDragging true"));
     EXPECT_FALSE(called(calls, "InputPanel.Show"));
 }
