@@ -212,6 +212,8 @@ public:
     // ---- zoom, layout and navigation commands
     bool IsEditingBusy() override;
     bool IsCreatingBusy() override;
+    int GetPendingEraseCount() override;
+    int pendingEraseCount = 0;
     bool creatingBusy = false;
 
     // ---- touch and gestures

@@ -56,6 +56,9 @@ public:
     IZTooltipWindow* GetTooltipWindow() override;
     IZTooltipWindow* tooltipWindow = nullptr;
 
+    // ---- open, save and print
+    HRESULT Quit() override;
+
     // ---- fill-sign, links, image insertion, portfolio
     bool GetAutoTextEditKeyPress() override;
     void SetAutoTextEditKeyPress(bool on) override;

@@ -208,6 +208,10 @@ public:
     // ---- open, save and print
     int GetDocumentType() override;
     int documentType = 0;
+    int GetSaveKind() override;
+    bool IsInteractionPending() override;
+    void FinishFreeTextInput(int a, int b) override;
+    int saveKind = 0;
 
     // ---- content editing, review states and free text
     IZPdfAttachmentPanel* GetAttachmentPanel() override;

@@ -260,8 +260,10 @@ public:
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
     PdfPageSelection GetSelectedPages(bool flag) override;
+    bool RequiresSaveBeforePrint() override;
 
     PdfPageSelection selected;
+    bool requiresSaveBeforePrint = false;
 };
 
 class TestViewPanes : public IZPdfViewPanes, public HostObject {
@@ -357,6 +359,8 @@ public:
     IZPdfScrollMarginProvider* GetScrollMarginProvider() override;
     void GetScrollOffsets(double* first, double* second) override;
     void ScrollToPagePosition(int32_t page, double x, double y, bool flag) override;
+    void ShowPageGaps(int a, int b) override;
+    void HidePageGaps(int a, int b) override;
     int fitMode = 0;
     bool continuousRead = true;
     bool separateCover = false;

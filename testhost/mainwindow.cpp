@@ -18,6 +18,7 @@ HRESULT TestWindow::QueryInterface(REFIID iid, void** out)
     QVector<QPair<IID, IUnknown*>> table { { IID_IUnknown, static_cast<IZWindow*>(this) } };
     if (pdf)
         table.append({ IID_IZPdfWindow, static_cast<IZPdfWindow*>(this) });
+    table.append({ IID_IZDocumentWindow, static_cast<IZDocumentWindow*>(this) });
     table += interfaces;
     return answerInterface(table, iid, out);
 }

@@ -102,6 +102,11 @@ public:
     int saveAsResult = 1;
     bool ShouldHideViewCommands() override;
     bool hideViewCommands = false;
+    HRESULT GetDocumentWindows(IZWindowCollection** out) override;
+    HRESULT ShowFeedback() override;
+    HRESULT StartAddPageNumber() override;
+    // Borrowed; null = none.
+    IZWindowCollection* documentWindows = nullptr;
 
     // ---- ink and correction fluid commands (testhost/ink_ops.cpp)
     bool IsEraserPartMode() override;
@@ -141,7 +146,7 @@ public:
 };
 
 // A document window; it is a PDF window (answers IZPdfWindow) when pdf is set.
-class TestWindow : public IZWindow, public IZPdfWindow, public HostObject {
+class TestWindow : public IZWindow, public IZPdfWindow, public IZDocumentWindow, public HostObject {
 public:
     explicit TestWindow(const QString& name = QStringLiteral("Window"))
         : HostObject(name)
@@ -167,36 +172,51 @@ public:
 
     // ---- saving before an operation
     IZDocument* GetDocument() override;
+    IZPortfolioPanel* GetPortfolioPanel() override;
+    HRESULT Close() override;
+    IZPdfView* GetView() override;
     bool pdf = false;
     // Borrowed; null = none.
-    IZDocument* document = nullptr;
-
-    // ---- fill-sign, links, image insertion, portfolio
-    IZPortfolioPanel* GetPortfolioPanel() override;
-    // Borrowed; null = none.
     IZPortfolioPanel* portfolioPanel = nullptr;
+    IZPdfView* view = nullptr;
+    // Borrowed; null = none.
+    IZDocument* document = nullptr;
 };
 
-// A portfolio's file list: logs each operation; CanPrint answers canPrint.
-// It is a plain table, so nothing counts references to it.
+
 class TestPortfolioPanel : public IZPortfolioPanel, public HostObject {
 public:
-    TestPortfolioPanel()
-        : HostObject(QStringLiteral("PortfolioPanel"))
+    explicit TestPortfolioPanel(const QString& name = QStringLiteral("PortfolioPanel"))
+        : HostObject(name)
     {
     }
-    ~TestPortfolioPanel() override = default;
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT Print() override;
+    int CanPrint() override;
+    int canPrint = 1;
+    // ---- fill-sign, links, image insertion, portfolio
     void SaveAs() override;
     void SortByName() override;
     void SortByCreateTime() override;
     void SortByModifyTime() override;
     void SortBySize() override;
-    void Print() override;
     void ShowFileAttributes() override;
     void SelectAll() override;
-    int CanPrint() override;
+};
 
-    int canPrint = 1;
+class TestWindowCollection : public IZWindowCollection, public HostObject {
+public:
+    explicit TestWindowCollection(const QString& name = QStringLiteral("Windows"))
+        : HostObject(name)
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    int GetCount() override;
+    IUnknown* GetItem(int index) override;
+    // Borrowed.
+    QVector<IUnknown*> items;
 };
 
 } // namespace testhost

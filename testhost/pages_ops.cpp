@@ -11,25 +11,13 @@ void TestFillSignManager::Deactivate() { logCall(QStringLiteral("Deactivate")); 
 
 void TestMainWindow::ShowFindDialog() { logCall(QStringLiteral("ShowFindDialog")); }
 
-IZPortfolioPanel* TestWindow::GetPortfolioPanel()
-{
-    logCall(QStringLiteral("GetPortfolioPanel"));
-    return portfolioPanel;
-}
-
 void TestPortfolioPanel::SaveAs() { logCall(QStringLiteral("SaveAs")); }
 void TestPortfolioPanel::SortByName() { logCall(QStringLiteral("SortByName")); }
 void TestPortfolioPanel::SortByCreateTime() { logCall(QStringLiteral("SortByCreateTime")); }
 void TestPortfolioPanel::SortByModifyTime() { logCall(QStringLiteral("SortByModifyTime")); }
 void TestPortfolioPanel::SortBySize() { logCall(QStringLiteral("SortBySize")); }
-void TestPortfolioPanel::Print() { logCall(QStringLiteral("Print")); }
 void TestPortfolioPanel::ShowFileAttributes() { logCall(QStringLiteral("ShowFileAttributes")); }
 void TestPortfolioPanel::SelectAll() { logCall(QStringLiteral("SelectAll")); }
-int TestPortfolioPanel::CanPrint()
-{
-    logCall(QStringLiteral("CanPrint"));
-    return answerOr(QStringLiteral("CanPrint"), canPrint);
-}
 
 bool TestApplication::GetAutoTextEditKeyPress()
 {

@@ -29,19 +29,19 @@ enum class PanelState { Always, NotOutputRestricted, Print };
 
 struct PanelRow {
     uint32_t id;
-    void (IZPortfolioPanel::*operation)();
+    void (*operation)(IZPortfolioPanel*);
     PanelState state;
 };
 
 const PanelRow kPanelRows[] = {
-    { 3125, &IZPortfolioPanel::SaveAs, PanelState::NotOutputRestricted },
-    { 3126, &IZPortfolioPanel::SortByName, PanelState::Always },
-    { 3127, &IZPortfolioPanel::SortByModifyTime, PanelState::Always },
-    { 3128, &IZPortfolioPanel::SortByCreateTime, PanelState::Always },
-    { 3129, &IZPortfolioPanel::SortBySize, PanelState::Always },
-    { 3130, &IZPortfolioPanel::Print, PanelState::Print },
-    { 3131, &IZPortfolioPanel::SelectAll, PanelState::Always },
-    { 3132, &IZPortfolioPanel::ShowFileAttributes, PanelState::Always },
+    { 3125, [](IZPortfolioPanel* p) { p->SaveAs(); }, PanelState::NotOutputRestricted },
+    { 3126, [](IZPortfolioPanel* p) { p->SortByName(); }, PanelState::Always },
+    { 3127, [](IZPortfolioPanel* p) { p->SortByModifyTime(); }, PanelState::Always },
+    { 3128, [](IZPortfolioPanel* p) { p->SortByCreateTime(); }, PanelState::Always },
+    { 3129, [](IZPortfolioPanel* p) { p->SortBySize(); }, PanelState::Always },
+    { 3130, [](IZPortfolioPanel* p) { p->Print(); }, PanelState::Print },
+    { 3131, [](IZPortfolioPanel* p) { p->SelectAll(); }, PanelState::Always },
+    { 3132, [](IZPortfolioPanel* p) { p->ShowFileAttributes(); }, PanelState::Always },
 };
 
 const PanelRow& panelRow(uint32_t id)
@@ -108,7 +108,7 @@ int32_t ZPortfolioPanelCommand::Execute(
     const ActivePanel found = activePanel(app);
     if (!found.panel)
         return 1;
-    (found.panel->*row.operation)();
+    row.operation(found.panel);
     return 0;
 }
 

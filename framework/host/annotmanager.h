@@ -231,5 +231,9 @@ struct IZPdfAnnotationManager : IUnknown {
 
     // ---- measurement commands
     virtual HRESULT Notify(struct tvoNotify* record) = 0;
+
+    // ---- open, save and print
+    // Correction-fluid marks not yet applied.
+    virtual int GetPendingEraseCount() = 0;
 };
 constexpr IID IID_IZPdfAnnotationManager = guidFromString("{A4C71E2D-5B93-4F08-9E6A-1C3D5B7F9021}");

@@ -51,6 +51,8 @@ struct IZApplication : IUnknown {
         = 0;
     // The suite's component service, with a reference; null when there is none.
     virtual HRESULT GetComponentService(struct IZComponentService** out) = 0;
+    // ---- open, save and print
+    virtual HRESULT Quit() = 0;
 
     // ---- fill-sign, links, image insertion, portfolio
     // Whether a key press starts text editing.

@@ -142,6 +142,10 @@ struct IZDocument : IUnknown {
     // ---- open, save and print
     // 0 PDF, 1 and 2 the e-book kinds.
     virtual int GetDocumentType() = 0;
+    // 0, 8 and 16: a modified document is saved before printing.
+    virtual int GetSaveKind() = 0;
+    virtual bool IsInteractionPending() = 0;
+    virtual void FinishFreeTextInput(int a, int b) = 0;
 
     // ---- content editing, review states and free text
     // The attachment panel (borrowed), or null.

@@ -185,6 +185,8 @@ constexpr IID IID_IZPdfPageSelection = guidFromString("{E85AB264-9F73-41A5-82D6-
 // The thumbnail pane of a view (pane 7).
 struct IZPdfThumbnailPane : IUnknown {
     virtual PdfPageSelection GetSelectedPages(bool flag) = 0;
+    // ---- open, save and print
+    virtual bool RequiresSaveBeforePrint() = 0;
 };
 constexpr IID IID_IZPdfThumbnailPane = guidFromString("{F96BC375-A084-42B6-93E7-6E50B182CFA9}");
 
@@ -266,6 +268,10 @@ struct IZPdfViewLayout : IUnknown {
     virtual void GetScrollOffsets(double* first, double* second) = 0;
     // Shows the page's point (x, y) at the view's top-left.
     virtual void ScrollToPagePosition(int32_t page, double x, double y, bool flag) = 0;
+
+    // ---- open, save and print
+    virtual void ShowPageGaps(int a, int b) = 0;
+    virtual void HidePageGaps(int a, int b) = 0;
 };
 
 // The margin a page step keeps of the screen it leaves.

@@ -112,37 +112,57 @@ struct IZMainWindow : IUnknown {
     virtual bool IsAiPictureEraseMode() = 0;
     virtual void SetAiPictureEraseMode(bool on) = 0;
 
+    // ---- open, save and print
+    // The document windows, with a reference; null when there are none.
+    virtual HRESULT GetDocumentWindows(struct IZWindowCollection** out) = 0;
+    virtual HRESULT ShowFeedback() = 0;
+    virtual HRESULT StartAddPageNumber() = 0;
+
     // ---- fill-sign, links, image insertion, portfolio
     virtual void ShowFindDialog() = 0;
 };
 using IZPdfMainWindow = IZMainWindow;
 
-// The file list a window shows for a PDF portfolio: a plain table of
-// operations the window owns; it is never released.
-struct IZPortfolioPanel {
+
+// A document window of the PDF application.
+struct IZPdfWindow : IUnknown {
+    virtual IZDocument* GetDocument() = 0;
+    // ---- open, save and print
+    // Borrowed; null when the window shows no portfolio.
+    virtual struct IZPortfolioPanel* GetPortfolioPanel() = 0;
+};
+
+// The file list a window shows for a PDF portfolio. The window owns it: a
+// command uses it while it holds the window and never releases it.
+struct IZPortfolioPanel : IUnknown {
     virtual void SaveAs() = 0;
     virtual void SortByName() = 0;
     virtual void SortByCreateTime() = 0;
     virtual void SortByModifyTime() = 0;
     virtual void SortBySize() = 0;
-    virtual void Print() = 0;
+    virtual HRESULT Print() = 0;
     virtual void ShowFileAttributes() = 0;
     virtual void SelectAll() = 0;
     // Non-zero when the panel can print.
     virtual int CanPrint() = 0;
-
-protected:
-    ~IZPortfolioPanel() = default;
 };
+constexpr IID IID_IZPortfolioPanel = guidFromString("{B16E3C9A-F7D8-45CA-A071-82D3F495A0C6}");
 
-// A document window of the PDF application.
-struct IZPdfWindow : IUnknown {
-    virtual IZDocument* GetDocument() = 0;
-
-    // ---- fill-sign, links, image insertion, portfolio
-    // Borrowed; null when the window shows no portfolio.
-    virtual IZPortfolioPanel* GetPortfolioPanel() = 0;
+// A window that shows a document.
+struct IZDocumentWindow : IUnknown {
+    virtual HRESULT Close() = 0;
+    // Borrowed; null when it shows no view.
+    virtual IZPdfView* GetView() = 0;
 };
+constexpr IID IID_IZDocumentWindow = guidFromString("{C27F4DAB-08E9-46DB-B182-93E4A5A6B1D7}");
+
+// The document windows of the application, by index.
+struct IZWindowCollection : IUnknown {
+    virtual int GetCount() = 0;
+    // Borrowed; null outside 0..count-1.
+    virtual IUnknown* GetItem(int index) = 0;
+};
+constexpr IID IID_IZWindowCollection = guidFromString("{ECF1D681-DF80-46F8-81E3-E3CD87547389}");
 constexpr IID IID_IZPdfWindow = guidFromString("{ECE62242-CE8D-4B0A-A44A-DD6E0E6F30A1}");
 
 constexpr IID IID_IZMainWindow = guidFromString("{6A0E2F3B-1C4D-4E5F-8A9B-0C1D2E3F4A5B}");

@@ -40,6 +40,11 @@ constexpr IID IID_IZExecGuard = guidFromString("{5E0B2C41-7A3D-4C8E-9B12-6F0D3A9
 ZSUITE_API HRESULT _tvo_CreateUilGlobal(IZApplication* application, IZUilGlobal** out);
 ZSUITE_API HRESULT _tvo_GetExceptExecGuard(IZExecGuard** out);
 ZSUITE_API int _tvo_QueryFeatureState(int id);
+// The signed-in user's information for the About dialog, with a reference
+// (answer "userinfo" 0: none, E_FAIL).
+ZSUITE_API HRESULT _tvo_GetPdfUserInformation(IUnknown** out);
+// Opens the help; its result is the answer "help" (0 by default).
+ZSUITE_API HRESULT _tvo_OpenHelp(int a, int b);
 
 // ---- translation
 ZSUITE_API QString zCachedTr(
@@ -71,6 +76,9 @@ ZSUITE_API QChar separator();
 
 // The suite runs in its Vesk mode (its own office formats shown first).
 ZSUITE_API bool getIsVeskMode();
+// The installed printers: the answer "printers" (a count N gives "Printer 1".."Printer N")
+// when set, else the system's list.
+ZSUITE_API QStringList printerNames();
 
 namespace onlineparams {
 // A parameter the suite fetched for a group; nothing is fetched here: the
@@ -122,6 +130,12 @@ namespace SecurityDocumentSpace {
 ZSUITE_API bool FireDocIsOutwardDoc(IZDocument* document);
 ZSUITE_API bool FirePdfOperationEnableWithLocalRights(
     IZDocument* document, int operation, int flag);
+// Whether this document may be printed (answer "printenable"), whether
+// externally issued secured documents may be printed ("outwardprint"), and
+// whether the document may be saved under another name ("saveasenable").
+ZSUITE_API bool FireDocPrintEnable(IZDocument* document);
+ZSUITE_API bool IsOutwardDocSupportPrint();
+ZSUITE_API bool FireDocSaveAsEnable(IZDocument* document, bool a, bool b);
 } // namespace SecurityDocumentSpace
 
 namespace zpt {

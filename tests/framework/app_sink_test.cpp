@@ -415,6 +415,9 @@ const QHash<QString, QString>& builtStates()
             "PdfCollectionSelectAll PdfCollectionFileAttribute ThumbnailsZoomIn ThumbnailsZoomOut "
             "FindDlg AutoTextEditKeyPress");
         put("tested",
+            "Print TemplatesPrint Properties About Help PdfFeedback WeChatCustomerService "
+            "CloseWindow Exit HidePageGap SaveLastPosition RightMenu_AddPageNumberBridge");
+        put("tested",
             "GraffitiAnnot GraffitiDraw GraffitiSline GraffitiExit GraffitiLineColor "
             "GraffitiLineOpacity GraffitiLineWidth GraffitiEraserPartType GraffitiEraserWholeType "
             "GraffitiDeleteAll");

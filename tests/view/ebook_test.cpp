@@ -208,4 +208,15 @@ TEST_F(Ebook, PageKeysTurnPagesAndZoomKeysAreTakenOnlyWithCtrl)
     EXPECT_EQ(callsOf({ "Layout.SetZoom" }), QStringList());
 }
 
+TEST_F(Ebook, ALinkReleaseThroughThePointerEntryReachesNoReleaseHandler)
+{
+    doc.view->ebookHitKind = 3;
+    EXPECT_EQ(leftRelease(100, 120), S_OK);
+    const QStringList calls = CallLog::take();
+    EXPECT_TRUE(called(calls, "View.EbookActivateLink"));
+    EXPECT_FALSE(called(calls, "TextSelection.SetInputPoint"))
+        << "the left release handler never ran";
+    EXPECT_FALSE(called(calls, "View.GetPageClipTool")) << "nor the rest of the pre-dispatch";
+}
+
 } // namespace
