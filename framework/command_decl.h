@@ -70,6 +70,14 @@
         return sharedstate::body(app, item);                                                       \
     }
 
+// A command with its own Execute and UpdateState, defined in its family's file.
+#define MORANE_COMMAND_OWN_BODIES(Name, Base)                                                      \
+    MORANE_COMMAND(Name, Base,                                                                     \
+                   int32_t Execute(int64_t hostArg, uint32_t cmdId, uint32_t flags,                \
+                       IZCommandParams* params, IZApplication* app) override;                      \
+                   int32_t UpdateState(uint16_t cmdId, int64_t hostArg, IZApplication * app,       \
+                       ICommandItem * item) override;)
+
 // A family of commands with one body and a table: each class names its row.
 template <typename Base> class ZRowCommand : public Base {
 protected:

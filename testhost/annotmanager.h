@@ -215,6 +215,21 @@ public:
     int GetPendingEraseCount() override;
     int pendingEraseCount = 0;
     bool creatingBusy = false;
+    PdfAnnotationHandle GetMenuAnnotation() override;
+    void GetHitAnnotation(PdfAnnotationHandle* out) override;
+    HRESULT SetReviewState(PdfAnnotationHandle* out, const PdfAnnotationHandle& target, int state,
+        bool notify) override;
+    int GetReviewState(const PdfAnnotationHandle& handle) override;
+    void GetIntent(std::string* out, const PdfAnnotationHandle& handle) override;
+    IZPdfHighlightExporter* GetHighlightExporter() override;
+    PdfAnnotationHandle menuAnnotation;
+    // What GetHitAnnotation answers.
+    PdfAnnotationHandle hitAnnotation;
+    // Review states and intents by the annotation's second word.
+    std::map<quint64, int> reviewStates;
+    std::map<quint64, std::string> intents;
+    // Borrowed; null = none.
+    IZPdfHighlightExporter* highlightExporter = nullptr;
 
     // ---- touch and gestures
     QPoint GetSnapPoint(
@@ -288,6 +303,22 @@ public:
     // The slide-show ink palette: names and colours, by index.
     QVector<QPair<QString, QColor>> playPalette { { QStringLiteral("Red"), QColor(0xFF, 0, 0) },
         { QStringLiteral("Green"), QColor(0, 0x80, 0) }, { QStringLiteral("Blue"), QColor(0, 0, 0xFF) } };
+    void GetDefaultLineColor(int type, int* r, int* g, int* b) override;
+    void GetDefaultFillColor(int type, int* r, int* g, int* b) override;
+    int GetDefaultBorderStyle(int type) override;
+    int GetDefaultLineWidth(int type) override;
+    int GetDefaultLineEnding(int type) override;
+    int GetDefaultOpacity(int type) override;
+    QString GetDefaultStyleString(int type) override;
+    void SetDefaultAppearance(const WCHAR* name, const PdfAnnotationDefaultStyle& style) override;
+    // The defaults every type answers; -1 components are unset.
+    int defaultLineColor[3] = { -1, -1, -1 };
+    int defaultFillColor[3] = { -1, -1, -1 };
+    int defaultBorderStyle = 0;
+    int defaultLineWidth = 1;
+    int defaultLineEnding = 0;
+    int defaultOpacity = 100;
+    QString defaultStyleString;
 
     // ---- measurement commands
     HRESULT Notify(tvoNotify* record) override;

@@ -1,6 +1,8 @@
 // Host operations the content-edit, review-state and free-text commands call.
 #include "testhost/content_edit.h"
 
+#include "framework/host/default_style.h"
+
 #include "testhost/annotmanager.h"
 #include "testhost/application.h"
 #include "testhost/document.h"
@@ -279,5 +281,191 @@ void TestMeasureController::Stop()
 void TestAnnotationManager::OnSuperNoteModeOn() { logCall(QStringLiteral("OnSuperNoteModeOn")); }
 
 void TestAnnotationManager::OnSuperNoteModeOff() { logCall(QStringLiteral("OnSuperNoteModeOff")); }
+
+HRESULT TestHighlightExporter::QueryInterface(REFIID iid, void** out)
+{
+    return answerInterface(
+        { { IID_IUnknown, this }, { IID_IZPdfHighlightExporter, this } }, iid, out);
+}
+
+void TestHighlightExporter::GetHighlightTexts(QStringList* outTexts, QStringList* outFonts)
+{
+    logCall(QStringLiteral("GetHighlightTexts"));
+    if (outTexts)
+        *outTexts = texts;
+    if (outFonts)
+        *outFonts = fontNames;
+}
+
+PdfAnnotationHandle TestAnnotationManager::GetMenuAnnotation()
+{
+    logCall(QStringLiteral("GetMenuAnnotation"));
+    return menuAnnotation;
+}
+
+void TestAnnotationManager::GetHitAnnotation(PdfAnnotationHandle* out)
+{
+    logCall(QStringLiteral("GetHitAnnotation"));
+    if (out)
+        *out = hitAnnotation;
+}
+
+HRESULT TestAnnotationManager::SetReviewState(
+    PdfAnnotationHandle* out, const PdfAnnotationHandle& target, int state, bool notify)
+{
+    logCall(QStringLiteral("SetReviewState"),
+        QStringLiteral("%1 %2 %3").arg(handleText(target)).arg(state).arg(boolArg(notify)));
+    reviewStates[target.word1] = state;
+    if (out)
+        *out = target;
+    return S_OK;
+}
+
+int TestAnnotationManager::GetReviewState(const PdfAnnotationHandle& handle)
+{
+    logCall(QStringLiteral("GetReviewState"), handleText(handle));
+    const auto it = reviewStates.find(handle.word1);
+    return it == reviewStates.end() ? 4 : it->second;
+}
+
+void TestAnnotationManager::GetIntent(std::string* out, const PdfAnnotationHandle& handle)
+{
+    logCall(QStringLiteral("GetIntent"), handleText(handle));
+    if (!out)
+        return;
+    const auto it = intents.find(handle.word1);
+    *out = it == intents.end() ? std::string() : it->second;
+}
+
+IZPdfHighlightExporter* TestAnnotationManager::GetHighlightExporter()
+{
+    logCall(QStringLiteral("GetHighlightExporter"));
+    return highlightExporter;
+}
+
+bool TestDocument::IsEncrypted()
+{
+    logCall(QStringLiteral("IsEncrypted"));
+    return encrypted;
+}
+
+void TestView::RefreshAnnotations(int flags)
+{
+    logCall(QStringLiteral("RefreshAnnotations"), QString::number(flags));
+}
+
+bool TestDocument::IsSignatureGuarded()
+{
+    logCall(QStringLiteral("IsSignatureGuarded"));
+    return signatureGuarded;
+}
+
+bool TestEditor::IsCalloutMode()
+{
+    logCall(QStringLiteral("IsCalloutMode"));
+    return calloutMode;
+}
+
+void TestEditor::FinishTextInput() { logCall(QStringLiteral("FinishTextInput")); }
+
+void TestView::ReleaseFormFocus() { logCall(QStringLiteral("ReleaseFormFocus")); }
+
+bool TestFormManager::IsActive()
+{
+    logCall(QStringLiteral("IsActive"));
+    return formFillActive;
+}
+
+void TestFormManager::SetActive(bool on)
+{
+    logCall(QStringLiteral("SetActive"), boolArg(on));
+    formFillActive = on;
+}
+
+namespace {
+void colour(const int (&from)[3], int* r, int* g, int* b)
+{
+    if (r)
+        *r = from[0];
+    if (g)
+        *g = from[1];
+    if (b)
+        *b = from[2];
+}
+} // namespace
+
+void TestAnnotationManager::GetDefaultLineColor(int type, int* r, int* g, int* b)
+{
+    logCall(QStringLiteral("GetDefaultLineColor"), QString::number(type));
+    colour(defaultLineColor, r, g, b);
+}
+
+void TestAnnotationManager::GetDefaultFillColor(int type, int* r, int* g, int* b)
+{
+    logCall(QStringLiteral("GetDefaultFillColor"), QString::number(type));
+    colour(defaultFillColor, r, g, b);
+}
+
+int TestAnnotationManager::GetDefaultBorderStyle(int type)
+{
+    logCall(QStringLiteral("GetDefaultBorderStyle"), QString::number(type));
+    return defaultBorderStyle;
+}
+
+int TestAnnotationManager::GetDefaultLineWidth(int type)
+{
+    logCall(QStringLiteral("GetDefaultLineWidth"), QString::number(type));
+    return defaultLineWidth;
+}
+
+int TestAnnotationManager::GetDefaultLineEnding(int type)
+{
+    logCall(QStringLiteral("GetDefaultLineEnding"), QString::number(type));
+    return defaultLineEnding;
+}
+
+int TestAnnotationManager::GetDefaultOpacity(int type)
+{
+    logCall(QStringLiteral("GetDefaultOpacity"), QString::number(type));
+    return defaultOpacity;
+}
+
+QString TestAnnotationManager::GetDefaultStyleString(int type)
+{
+    logCall(QStringLiteral("GetDefaultStyleString"), QString::number(type));
+    return defaultStyleString;
+}
+
+// Field by field: only the fields the mask selects.
+void TestAnnotationManager::SetDefaultAppearance(
+    const WCHAR* name, const PdfAnnotationDefaultStyle& style)
+{
+    QStringList fields;
+    if (style.mask & 0x1)
+        fields << QStringLiteral("width=%1").arg(style.lineWidth);
+    if (style.mask & 0x2) {
+        QStringList dashes;
+        for (int32_t d : style.dashPattern)
+            dashes << QString::number(d);
+        fields << QStringLiteral("dash=[%1]").arg(dashes.join(QLatin1Char(',')));
+    }
+    if (style.mask & 0x4)
+        fields << QStringLiteral("cloud=%1").arg(style.cloudIntensity);
+    if (style.mask & 0x8)
+        fields << QStringLiteral("fill=0x%1").arg(style.fillColor, 8, 16, QLatin1Char('0'));
+    if (style.mask & 0x10)
+        fields << QStringLiteral("line=0x%1").arg(style.lineColor, 8, 16, QLatin1Char('0'));
+    if (style.mask & 0x20)
+        fields << QStringLiteral("opacity=%1").arg(style.opacity);
+    if (style.mask & 0x200)
+        fields << QStringLiteral("ending=%1").arg(style.lineEnding);
+    if (style.mask & 0x8000)
+        fields << QStringLiteral("style=\"%1\"").arg(style.styleString);
+    logCall(QStringLiteral("SetDefaultAppearance"),
+        QStringLiteral("%1 mask=0x%2 %3")
+            .arg(fromWide(name))
+            .arg(style.mask, 0, 16)
+            .arg(fields.join(QLatin1Char(' '))));
+}
 
 } // namespace testhost

@@ -84,3 +84,20 @@ public:
 };
 
 } // namespace testhost
+
+namespace testhost {
+
+class TestHighlightExporter : public IZPdfHighlightExporter, public HostObject {
+public:
+    TestHighlightExporter()
+        : HostObject(QStringLiteral("HighlightExporter"))
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    void GetHighlightTexts(QStringList* texts, QStringList* fontNames) override;
+    QStringList texts;
+    QStringList fontNames;
+};
+
+} // namespace testhost

@@ -234,6 +234,8 @@ public:
     IZPdfNavigationHistory* GetNavigationHistory() override;
     // Borrowed; null = none.
     IZPdfNavigationHistory* navigationHistory = nullptr;
+    bool IsEncrypted() override;
+    bool encrypted = false;
 
     // ---- geometry and shading commands
     void AddGeometry(double x, double y, int32_t kind) override;
@@ -245,6 +247,13 @@ public:
     int32_t GetPageOrientation(int32_t page) override;
     // Orientation codes by page; 0 for the others.
     QHash<int32_t, int32_t> pageOrientations;
+    bool IsSignatureGuarded() override;
+    bool signatureGuarded = false;
+
+    // ---- tables, object alignment, paths and e-books
+    void SetMode10Editing(bool on) override;
+    HRESULT Save(bool ask) override;
+    bool mode10Editing = false;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

@@ -129,6 +129,59 @@ public:
     // What the two records are filled with.
     PdfTextBoxInfo textBox;
     PdfObjectBoxInfo objectBox;
+    bool IsCalloutMode() override;
+    void FinishTextInput() override;
+    bool calloutMode = false;
+
+    // ---- tables, object alignment and paths
+    void SetPendingTable(const PdfTableInsertRecord* record) override;
+    void BeginTableInsert(bool start) override;
+    void GetCellAlignment(int* code, int reserved) override;
+    void SetCellAlignment(int code, int reserved) override;
+    void SetTableBorders(uint32_t mask) override;
+    int IsTableFeatureAvailable() override;
+    bool IsTableRecognitionOn() override;
+    void SwitchTableRecognition() override;
+    bool IsPreRecognitionAvailable() override;
+    bool IsPreRecognitionOn() override;
+    void SwitchPreRecognition() override;
+    void SetAlignReference(int reference) override;
+    int GetAlignReference() override;
+    void AlignObjects(int code) override;
+    int GetSelectedObjectCount() override;
+    int GetPathState(int which) override;
+    IZPdfPathTransform* GetPathTransform() override;
+    bool IsVertexEditing() override;
+    void SetVertexEditing(bool on) override;
+
+    // The getters answer these (or a "set host" answer of the same name);
+    // the setters store into them.
+    PdfTableInsertRecord pendingTable { 0, 0, 0, 0 };
+    int cellAlignment = 0;
+    int tableFeatureAvailable = 1;
+    bool tableRecognition = false;
+    bool preRecognitionAvailable = true;
+    bool preRecognition = false;
+    int alignReference = 0;
+    int selectedObjectCount = 0;
+    int pathState = 0;
+    // Borrowed; null = no path to transform, unless the path state (3 or 12)
+    // says a path is selected: then selectedPathTransform.
+    IZPdfPathTransform* pathTransform = nullptr;
+    IZPdfPathTransform* selectedPathTransform = nullptr;
+    bool vertexEditing = false;
+};
+
+class TestPathTransform : public IZPdfPathTransform, public HostObject {
+public:
+    explicit TestPathTransform(const QString& name = QStringLiteral("PathTransform"))
+        : HostObject(name)
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    void Rotate(int degrees) override;
+    void Flip(int direction) override;
 };
 
 class TestObjectEditor : public IZObjectEditor, public HostObject {

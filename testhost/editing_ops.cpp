@@ -394,6 +394,11 @@ HRESULT TestUiService::CreateDialog(uint32_t id, IUnknown* params, int32_t reser
     dialog->answer = dialogAnswers.value(id, 1);
     dialog->ticks = tickingDialogs.contains(id);
     dialog->pageSelectionResult = pageSelectionResults.value(id, S_OK);
+    if (data && dialogData.contains(id)) {
+        dialog->writeTarget = const_cast<void*>(data);
+        for (const QString& field : dialogDataFields(id))
+            dialog->dataValues.append(dialogData.value(id).value(field, 0));
+    }
     ownedDialogs.emplace_back(dialog);
     dialog->AddRef();
     *out = dialog;
@@ -406,6 +411,11 @@ int TestDialog::Exec()
     // A ticked check box tells the callable the dialog was handed.
     if (ticks && data)
         (*static_cast<const std::function<void(bool)>*>(data))(false);
+    if (answer == 1 && writeTarget) {
+        auto* fields = static_cast<int32_t*>(writeTarget);
+        for (int i = 0; i < dataValues.size(); ++i)
+            fields[i] = dataValues[i];
+    }
     return answer;
 }
 

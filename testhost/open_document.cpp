@@ -11,6 +11,7 @@ TestHost::OpenDocument TestHost::openDocument(const QString& name, int pages)
     d.document = adopt(new TestDocument(name));
     d.view = adopt(new TestView);
     d.editor = adopt(new TestEditor);
+    d.editor->selectedPathTransform = adopt(new TestPathTransform);
     d.guard = adopt(new TestOperationGuard);
     d.lock = adopt(new TestEditLock);
     d.pageSelection = adopt(new TestPageSelection);

@@ -71,6 +71,9 @@ HRESULT TestCommandParams::QueryInterface(REFIID iid, void** out)
 HRESULT TestCommandParams::QueryProperty(int64_t cmdId, uint32_t key, int64_t, void* out)
 {
     logCall(QStringLiteral("QueryProperty"), QStringLiteral("key=0x%1").arg(key, 8, 16, QLatin1Char('0')));
+    const HRESULT scripted = scriptedResult(QStringLiteral("QueryProperty"));
+    if (FAILED(scripted))
+        return scripted;
     const uint32_t propId = key >> 16;
     const QVariant* found = nullptr;
     if (keyed.contains(key))

@@ -58,6 +58,12 @@ public:
     QVector<DialogRequest> dialogRequests;
     // The dialogs handed out, owned here.
     std::vector<std::unique_ptr<HostObject>> ownedDialogs;
+    // What a dialog writes into the data it was created with when its Exec
+    // answers 1, by dialog id and field name ("rows", "cols" of 16556); the
+    // fields a dialog knows are in dialogDataFields.
+    QHash<uint32_t, QHash<QString, int32_t>> dialogData;
+    // The i32 fields of a dialog's data, in order; empty for a dialog without data.
+    static QStringList dialogDataFields(uint32_t id);
 
     // ---- settings
 
@@ -106,6 +112,9 @@ public:
     // ---- permission checks and view/edit helpers
     int Exec() override;
     int answer = 1;
+    // The data the dialog was created with and what it writes there on OK.
+    void* writeTarget = nullptr;
+    QVector<int32_t> dataValues;
 
     // ---- page dialogs
     HRESULT SetPageSelection(const PdfPageSelection* selection) override;

@@ -258,6 +258,7 @@ public:
     int32_t targetPage = 0;
     QRect viewportRect { 0, 0, 800, 600 };
     QRectF currentPageRect { 0, 0, 612, 792 };
+    void RefreshAnnotations(int flags) override;
 
     // ---- touch and gestures
     int32_t CharIndexAtPoint(int32_t page, const QPoint& point, int32_t* scratch) override;
@@ -279,6 +280,7 @@ public:
     bool touchDragging = false;
     IZPdfTouchPointHelper* touchPointHelper = nullptr;
     bool cursorHandleShown = false;
+    void ReleaseFormFocus() override;
 };
 
 } // namespace testhost

@@ -156,7 +156,11 @@ bool TestEditor::IsTextBoxMode()
     return answerOr(QStringLiteral("IsTextBoxMode"), textBoxMode);
 }
 
-void TestEditor::SetCalloutMode(bool on) { logCall(QStringLiteral("SetCalloutMode"), boolArg(on)); }
+void TestEditor::SetCalloutMode(bool on)
+{
+    logCall(QStringLiteral("SetCalloutMode"), boolArg(on));
+    calloutMode = on;
+}
 void TestEditor::ExitMode5() { logCall(QStringLiteral("ExitMode5")); }
 void TestEditor::ExitMediaEditing() { logCall(QStringLiteral("ExitMediaEditing")); }
 

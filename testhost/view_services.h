@@ -118,6 +118,9 @@ public:
     QRectF GetKnobRect() override;
     QRectF maskRect;
     QRectF knobRect;
+
+    // ---- paths
+    void Activate() override;
 };
 class TestLinkTool : public TestInputTool<IZPdfLinkTool> {
 public:
@@ -346,6 +349,11 @@ public:
 
     int32_t formToolKind = 0;
     int32_t dateKind = 0;
+
+    // ---- content editing, review states and free text
+    bool IsActive() override;
+    void SetActive(bool active) override;
+    bool formFillActive = false;
 };
 
 class TestMediaManager : public IZPdfMediaManager, public HostObject {

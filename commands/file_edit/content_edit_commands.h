@@ -18,12 +18,7 @@ void EndFreeTextEditing(
 int ExitEditMode(IZApplication* app, IZCommandParams* params);
 } // namespace moranehelper
 
-#define MORANE_CONTENT_EDIT_COMMAND(Name)                                                          \
-    MORANE_COMMAND(Name, ZCommandDocument,                                                         \
-                   int32_t Execute(int64_t hostArg, uint32_t cmdId, uint32_t flags,                \
-                       IZCommandParams* params, IZApplication* app) override;                      \
-                   int32_t UpdateState(uint16_t cmdId, int64_t hostArg, IZApplication * app,       \
-                       ICommandItem * item) override;)
+#define MORANE_CONTENT_EDIT_COMMAND(Name) MORANE_COMMAND_OWN_BODIES(Name, ZCommandDocument)
 
 MORANE_CONTENT_EDIT_COMMAND(ZCommand_EditText);
 MORANE_CONTENT_EDIT_COMMAND(ZCommand_EditImage);

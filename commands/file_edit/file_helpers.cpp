@@ -1,9 +1,11 @@
 #include "commands/file_edit/file_helpers.h"
 
+#include "framework/host/services.h"
 #include "framework/host/strings.h"
 #include "framework/host/ui.h"
 #include "platform/suite/zsuite.h"
 #include "services/command_helpers.h"
+#include "services/host_query.h"
 #include "services/string_maps.h"
 #include "services/usage_events.h"
 
@@ -62,6 +64,33 @@ bool variantInt(const VARIANT& v, int32_t* out, int depth = 0)
     default:
         return false;
     }
+}
+
+// Runs a file dialog with its map; the chosen names go to names (the caller
+// frees them) and back to the params' "Name".
+bool runFileDialog(IZUiService* ui, IUnknown* map, IZCommandParams* params, BSTR* names)
+{
+    ComPtr<IROStringsMap> result;
+    if (!ui->ShowFileDialog(0x3000, map, result.put(), 0, 0))
+        return false;
+    BSTR chosen = nullptr;
+    if (result) {
+        BstrHolder key(SysAllocString(u"FileNames"));
+        if (FAILED(result->GetValueByKey(key.get(), &chosen)))
+            chosen = nullptr;
+    }
+    if (params) {
+        VARIANT v;
+        VariantInit(&v);
+        v.vt = VT_BSTR;
+        v.bstrVal = chosen;
+        params->SetValue(u"Name", v);
+    }
+    if (names)
+        *names = chosen;
+    else
+        SysFreeString(chosen);
+    return true;
 }
 
 } // namespace
@@ -124,27 +153,64 @@ bool ShowOpenFileDialog(IZApplication* app, IZCommandParams* params, BSTR* names
     map.add(u"AllowRecentMultiSel", u"1");
     map.add(u"IsOpenFile", u"1");
 
-    ComPtr<IROStringsMap> result;
-    if (!ui->ShowFileDialog(0x3000, &map, result.put(), 0, 0))
+    return runFileDialog(ui, &map, params, names);
+}
+
+void BuildEbookOpenFilter(QString& out)
+{
+    // No switch changes it: the FDF pattern rides in the first entry.
+    out.clear();
+    append(out, "ALL Files(*.pdf;*.mobi;*.epub;*.fdf) | *.pdf;*.mobi;*.epub;*.fdf;|",
+        "TxDesc_DataSource_all");
+    append(out, "PDF Files (*.pdf)|*.pdf|", "TxDesc_DataSource_pdf");
+    append(out, "Ebook Files(*.mobi;*.epub) | *.mobi;*.epub; |", "TxDesc_DataSource_ebook");
+}
+
+bool ShowOpenEbookDialog(IZApplication* app, IZCommandParams* params, BSTR* names, bool canCustom)
+{
+    IZUiService* ui = app ? app->GetUiService() : nullptr;
+    if (!ui)
         return false;
+    QString filter;
+    BuildEbookOpenFilter(filter);
+    ZOpenSaveDlgParams map;
+    map.init(u"", u"*", wstr(filter), 1, nullptr, 0x84246, u"", 0, canCustom);
+    map.add(u"CheckOpenFormat", u"1");
+    map.add(u"BusinessFrom", u"FD_Pdf_OpenEbookFile");
+    return runFileDialog(ui, &map, params, names);
+}
+
+uint32_t OpenChosenFiles(
+    IZApplication* app, IZCommandParams* params, OpenDialog dialog, const QString& openSource)
+{
+    const ComPtr<IZPdfApplication> pdfApp = queryHost<IZPdfApplication>(app, IID_IZPdfApplication);
+    const ComPtr<IZDocumentManager> manager = pdfApp
+        ? queryHost<IZDocumentManager>(pdfApp->GetDocuments(), IID_IZDocumentManager)
+        : ComPtr<IZDocumentManager>();
+    if (!manager)
+        return 1;
     BSTR chosen = nullptr;
-    if (result) {
-        BstrHolder key(SysAllocString(u"FileNames"));
-        if (FAILED(result->GetValueByKey(key.get(), &chosen)))
-            chosen = nullptr;
+    if (!dialog(app, params, &chosen, true))
+        return 1;
+    BstrHolder names(chosen);
+    const int32_t mask = NamedIntValue(params, u"_tarvo_CommandExecMask");
+    // Mask 1 only hands the names back.
+    if (mask == 1)
+        return 1;
+    const QString text = names.toQString();
+    if (text.isEmpty())
+        return uint32_t(E_FAIL);
+    IZUiService* ui = app->GetUiService();
+    HRESULT result = S_OK;
+    for (const QString& name : text.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        if (ui && !openSource.isEmpty())
+            ui->SetNamedValue(QStringLiteral("pdf"), QStringLiteral("doc_open_source"), openSource);
+        if (mask == 0) {
+            BstrHolder path(toBstr(name));
+            result = manager->Open(path.get(), -1, -1, 0, 0, 65535, nullptr, 0, nullptr, 0);
+        }
     }
-    if (params) {
-        VARIANT v;
-        VariantInit(&v);
-        v.vt = VT_BSTR;
-        v.bstrVal = chosen;
-        params->SetValue(u"Name", v);
-    }
-    if (names)
-        *names = chosen;
-    else
-        SysFreeString(chosen);
-    return true;
+    return uint32_t(result);
 }
 
 void SendNormalUseEvent(IZCommandParams* params, QString click)

@@ -17,6 +17,17 @@ void BuildOpenFileFilter(QString& out);
 // chosen files joined by "|", a new string the caller frees) and handed back
 // in the params' "Name".
 bool ShowOpenFileDialog(IZApplication* app, IZCommandParams* params, BSTR* names, bool canCustom);
+// The filter text of the e-book reader's open dialog.
+void BuildEbookOpenFilter(QString& out);
+// The e-book reader's open dialog; the same contract as ShowOpenFileDialog.
+bool ShowOpenEbookDialog(IZApplication* app, IZCommandParams* params, BSTR* names, bool canCustom);
+// The open loop of the open commands: the dialog, the "_tarvo_CommandExecMask"
+// (1 only hands the names back), then each chosen file opened in turn; the
+// result of the last. With openSource set, the UI service is told it before
+// each file. 1 when there is no document manager or the dialog is cancelled.
+using OpenDialog = bool (*)(IZApplication*, IZCommandParams*, BSTR*, bool);
+uint32_t OpenChosenFiles(
+    IZApplication* app, IZCommandParams* params, OpenDialog dialog, const QString& openSource);
 // "pdf_basicfunc_normaluse" {"source": the shell entry type, "click": click}.
 void SendNormalUseEvent(IZCommandParams* params, QString click);
 // The print bit, or restrictions that are not enforced.

@@ -23,18 +23,6 @@ ZCommand_OpenFile::~ZCommand_OpenFile()
     m_fileName = nullptr;
 }
 
-namespace {
-
-// The document manager of the PDF application, with a reference.
-ComPtr<IZDocumentManager> documentManager(IZApplication* app)
-{
-    const ComPtr<IZPdfApplication> pdfApp = queryHost<IZPdfApplication>(app, IID_IZPdfApplication);
-    return pdfApp ? queryHost<IZDocumentManager>(pdfApp->GetDocuments(), IID_IZDocumentManager)
-                  : ComPtr<IZDocumentManager>();
-}
-
-} // namespace
-
 int32_t ZCommand_OpenFile::Execute(
     int64_t hostArg, uint32_t cmdId, uint32_t flags, IZCommandParams* params, IZApplication* app)
 {
@@ -55,32 +43,7 @@ int32_t ZCommand_OpenFile::Execute(
 uint32_t ZCommand_OpenFile::openChosenFiles(
     int64_t, uint32_t, uint32_t, IZCommandParams* params, IZApplication* app)
 {
-    const ComPtr<IZDocumentManager> manager = documentManager(app);
-    if (!manager)
-        return 1;
-    BSTR chosen = nullptr;
-    if (!ShowOpenFileDialog(app, params, &chosen, true))
-        return 1;
-    BstrHolder names(chosen);
-    const int32_t mask = NamedIntValue(params, u"_tarvo_CommandExecMask");
-    // Mask 1 only hands the names back.
-    if (mask == 1)
-        return 1;
-    const QString text = names.toQString();
-    if (text.isEmpty())
-        return uint32_t(E_FAIL);
-    IZUiService* ui = app->GetUiService();
-    HRESULT result = S_OK;
-    for (const QString& name : text.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-        if (ui)
-            ui->SetNamedValue(QStringLiteral("pdf"), QStringLiteral("doc_open_source"),
-                QStringLiteral("filemenu_openfile"));
-        if (mask == 0) {
-            BstrHolder path(toBstr(name));
-            result = manager->Open(path.get(), -1, -1, 0, 0, 65535, nullptr, 0, nullptr, 0);
-        }
-    }
-    return uint32_t(result);
+    return OpenChosenFiles(app, params, ShowOpenFileDialog, QStringLiteral("filemenu_openfile"));
 }
 
 int32_t ZCommand_AssociatePdf::Execute(

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <string>
 
 #include "framework/host/annotation_set.h"
 #include "framework/host/signature.h"
@@ -17,6 +18,23 @@
 #include "services/text_segment.h"
 
 struct IZPdfAnnotationManager : IUnknown {
+    // ---- content editing, review states and free text
+    // Per-type defaults; each colour component is -1 when unset.
+    virtual void GetDefaultLineColor(int type, int* r, int* g, int* b) = 0;
+    virtual void GetDefaultFillColor(int type, int* r, int* g, int* b) = 0;
+    virtual int GetDefaultBorderStyle(int type) = 0;
+    virtual int GetDefaultLineWidth(int type) = 0;
+    virtual int GetDefaultLineEnding(int type) = 0;
+    // Percent.
+    virtual int GetDefaultOpacity(int type) = 0;
+    virtual QString GetDefaultStyleString(int type) = 0;
+    virtual void SetDefaultAppearance(const WCHAR* name, const struct PdfAnnotationDefaultStyle& style)
+        = 0;
+    // The empty handle ends the editing of an annotation.
+    virtual void SetEditingAnnotation(const PdfAnnotationHandle& handle) = 0;
+    virtual void OnSuperNoteModeOn() = 0;
+    virtual void OnSuperNoteModeOff() = 0;
+
     // ---- permission checks and view/edit helpers
     virtual void ClearSelection() = 0;
     virtual const PdfAnnotationSet& GetSelectedAnnotation() = 0;
@@ -163,14 +181,21 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual void ResetAfterFinish(bool flag) = 0;
     virtual void ResetBeforeCompress(int flags) = 0;
 
-    // ---- content editing, review states and free text
-    // The empty handle ends the editing of an annotation.
-    virtual void SetEditingAnnotation(const PdfAnnotationHandle& handle) = 0;
-    virtual void OnSuperNoteModeOn() = 0;
-    virtual void OnSuperNoteModeOff() = 0;
     // ---- zoom, layout and navigation commands
     virtual bool IsEditingBusy() = 0;
     virtual bool IsCreatingBusy() = 0;
+    // The annotation a context menu was opened for.
+    virtual PdfAnnotationHandle GetMenuAnnotation() = 0;
+    // The annotation under the pointer.
+    virtual void GetHitAnnotation(PdfAnnotationHandle* out) = 0;
+    // out receives the host's handle of the changed annotation.
+    virtual HRESULT SetReviewState(
+        PdfAnnotationHandle* out, const PdfAnnotationHandle& target, int state, bool notify)
+        = 0;
+    virtual int GetReviewState(const PdfAnnotationHandle& handle) = 0;
+    virtual void GetIntent(std::string* out, const PdfAnnotationHandle& handle) = 0;
+    // Borrowed, or null.
+    virtual struct IZPdfHighlightExporter* GetHighlightExporter() = 0;
     // ---- ink and correction fluid commands
     // The ink pen's colour, opacity and width, and the lists the ribbon picks
     // them from by index. No value for an index: an invalid colour, opacity

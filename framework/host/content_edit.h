@@ -2,6 +2,7 @@
 // attachment panel and the view's image tool.
 #pragma once
 
+#include <QStringList>
 #include <QString>
 #include <cstdint>
 
@@ -51,3 +52,9 @@ struct IZPdfSidePanels : IUnknown {
     virtual IZPdfNavigationPanel* GetNavigationPanel() = 0;
 };
 constexpr IID IID_IZPdfSidePanels = guidFromString("{F7B9C1D3-5E6A-4CAF-8B4D-6E8A0C2E4F5B}");
+
+// The highlighted texts of a document and the font of each, in parallel lists.
+struct IZPdfHighlightExporter : IUnknown {
+    virtual void GetHighlightTexts(QStringList* texts, QStringList* fontNames) = 0;
+};
+constexpr IID IID_IZPdfHighlightExporter = guidFromString("{08C1D3E5-6F7A-4BB0-9C5E-7F9B1D3F5A6C}");

@@ -148,6 +148,8 @@ struct IZDocument : IUnknown {
     virtual void FinishFreeTextInput(int a, int b) = 0;
 
     // ---- content editing, review states and free text
+    // Edits of a signed document are guarded by its signature.
+    virtual bool IsSignatureGuarded() = 0;
     // The attachment panel (borrowed), or null.
     virtual struct IZPdfAttachmentPanel* GetAttachmentPanel() = 0;
     virtual void SetInteractionPending(bool pending) = 0;
@@ -163,10 +165,14 @@ struct IZDocument : IUnknown {
     // ---- zoom, layout and navigation commands
     // Borrowed; null when the document keeps none.
     virtual struct IZPdfNavigationHistory* GetNavigationHistory() = 0;
+    virtual bool IsEncrypted() = 0;
 
     // ---- touch and gestures
     virtual int32_t GetPageOrientation(int32_t page) = 0;
 
+    // ---- tables, object alignment, paths and e-books
+    virtual void SetMode10Editing(bool on) = 0;
+    virtual HRESULT Save(bool ask) = 0;
     // ---- geometry and shading commands; the host gives the two values their meaning
     virtual void AddGeometry(double x, double y, int32_t kind) = 0;
     virtual void EditGeometry(double x, double y) = 0;

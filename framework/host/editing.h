@@ -79,6 +79,9 @@ struct IZPdfEditor : IUnknown {
     virtual void DiscardEdits() = 0;
 
     // ---- content editing, review states and free text
+    virtual bool IsCalloutMode() = 0;
+    // Ends the free-text input in progress.
+    virtual void FinishTextInput() = 0;
     virtual void ResetObjectSelection(int kind, bool refresh) = 0;
     virtual void SetHandMode(bool on) = 0;
     // Starts an edit; the code says from where (1 text, 13 insert text, 7 image...).
@@ -94,6 +97,31 @@ struct IZPdfEditor : IUnknown {
     // ---- touch and gestures
     virtual void GetTextBoxInfo(struct PdfTextBoxInfo* info) = 0;
     virtual void GetObjectBoxInfo(struct PdfObjectBoxInfo* info) = 0;
+
+    // ---- tables, object alignment and paths
+    virtual void SetPendingTable(const struct PdfTableInsertRecord* record) = 0;
+    virtual void BeginTableInsert(bool start) = 0;
+    // A horizontal part 8, 16 or 32 plus a vertical part 1, 2 or 4.
+    virtual void GetCellAlignment(int* code, int reserved) = 0;
+    virtual void SetCellAlignment(int code, int reserved) = 0;
+    virtual void SetTableBorders(uint32_t mask) = 0;
+    virtual int IsTableFeatureAvailable() = 0;
+    virtual bool IsTableRecognitionOn() = 0;
+    virtual void SwitchTableRecognition() = 0;
+    virtual bool IsPreRecognitionAvailable() = 0;
+    virtual bool IsPreRecognitionOn() = 0;
+    virtual void SwitchPreRecognition() = 0;
+    // 0 the selected objects, 1 the page, 2 the last selected object.
+    virtual void SetAlignReference(int reference) = 0;
+    virtual int GetAlignReference() = 0;
+    virtual void AlignObjects(int code) = 0;
+    virtual int GetSelectedObjectCount() = 0;
+    // What the selected path allows: 3 every path command, 12 rotations and flips.
+    virtual int GetPathState(int which) = 0;
+    // Borrowed; null when no path can be transformed.
+    virtual struct IZPdfPathTransform* GetPathTransform() = 0;
+    virtual bool IsVertexEditing() = 0;
+    virtual void SetVertexEditing(bool on) = 0;
 };
 constexpr IID IID_IZPdfEditor = guidFromString("{C63E9042-7D51-4F83-A0B4-3B2D8E5F9C76}");
 
@@ -257,7 +285,8 @@ struct IZPdfViewLayout : IUnknown {
     // 1 actual size, 2 fit width, 3 fit page, 4 fit visible; others: none.
     virtual int GetFitMode() = 0;
     virtual void SetFitMode(int mode, bool refresh) = 0;
-    // 0 single continuous, 1 two continuous, 2 single, 3 two pages.
+    // 0 single continuous, 1 two continuous, 2 single, 3 two pages; the
+    // e-book reader's: 2 single page, 3 double page, 5 self-adapting.
     virtual void SetPageLayout(int layout) = 0;
     virtual bool IsContinuousRead() = 0;
     virtual void SetContinuousRead(bool on) = 0;
@@ -301,6 +330,23 @@ struct IZPdfNavigationHistory : IUnknown {
 };
 constexpr IID IID_IZPdfNavigationHistory = guidFromString("{A05D2B8F-E6C7-44B9-9F60-71C2E3849FB5}");
 constexpr IID IID_IZPdfViewLayout = guidFromString("{18B8E597-C2A6-44D8-B509-8072D3A4E1CB}");
+
+// What a table insert hands to the editor.
+struct PdfTableInsertRecord {
+    int32_t pointerY;
+    int32_t pointerX;
+    int32_t columns;
+    int32_t rows;
+};
+
+// Quarter turns and flips of the selected path.
+struct IZPdfPathTransform : IUnknown {
+    // -90 left, 90 right.
+    virtual void Rotate(int degrees) = 0;
+    // 1 horizontal, 2 vertical.
+    virtual void Flip(int direction) = 0;
+};
+constexpr IID IID_IZPdfPathTransform = guidFromString("{5C0B7E21-9A44-4F3D-8E6B-2D71C4A9F013}");
 
 // The view's active tool controller.
 struct IZViewTool : IUnknown {

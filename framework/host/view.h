@@ -171,6 +171,7 @@ struct IZPdfView : IUnknown {
     virtual struct IZPdfInteractionTool* GetInteractionTool() = 0;
 
     // ---- content editing, review states and free text
+    virtual void ReleaseFormFocus() = 0;
     // The image tool (borrowed), or null.
     virtual struct IZPdfImageTool* GetImageTool() = 0;
     virtual bool IsMixedEditView() = 0;
@@ -187,6 +188,7 @@ struct IZPdfView : IUnknown {
     virtual int32_t GetTargetPage() = 0;
     virtual QRect GetViewportRect() = 0;
     virtual QRectF GetCurrentPageRect(int32_t flags) = 0;
+    virtual void RefreshAnnotations(int flags) = 0;
 
     // ---- touch and gestures
     // -1 when no character lies under the point.

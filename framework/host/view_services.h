@@ -88,6 +88,9 @@ struct IZPdfPathMaskTool : IUnknown {
     // View coordinates; null without a mask.
     virtual QRectF GetMaskRect() = 0;
     virtual QRectF GetKnobRect() = 0;
+
+    // ---- paths
+    virtual void Activate() = 0;
 };
 constexpr IID IID_IZPdfPathMaskTool = guidFromString("{E237784E-1E07-4521-9F0F-63AC313B1BBA}");
 
@@ -292,6 +295,11 @@ struct IZPdfTextSelection : IUnknown {
 constexpr IID IID_IZPdfTextSelection = guidFromString("{2561E6D3-30D1-4B00-ABBE-20800CD98542}");
 
 struct IZPdfFormManager : IUnknown {
+    // ---- content editing, review states and free text
+    // Form filling is active.
+    virtual bool IsActive() = 0;
+    virtual void SetActive(bool active) = 0;
+
     // A form-fill mark waits to be placed.
     virtual bool IsMarkPending() = 0;
 

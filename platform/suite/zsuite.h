@@ -80,6 +80,28 @@ ZSUITE_API bool getIsVeskMode();
 // when set, else the system's list.
 ZSUITE_API QStringList printerNames();
 
+namespace automation {
+// What an automation call is: a method, a property read, a write, a write by reference.
+enum InvokeKind : int { Method = 1, PropertyGet = 2, PropertyPut = 4, PropertyPutRef = 8 };
+} // namespace automation
+} // namespace zrt
+
+// An object of another suite application, driven by calls by name.
+struct IZAutomationObject : IUnknown {
+    // args[0..count-1] in order; result may be null. Objects come back as VT_UNKNOWN.
+    virtual HRESULT Invoke(
+        const WCHAR* name, int kind, const VARIANT* args, int count, VARIANT* result)
+        = 0;
+};
+constexpr IID IID_IZAutomationObject = guidFromString("{0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D}");
+
+namespace zrt {
+namespace automation {
+// The in-process object the host registered for a ProgID; nothing is started
+// and nothing is reached remotely. REGDB_E_CLASSNOTREG without a registration.
+ZSUITE_API HRESULT createObject(const QString& progId, IZAutomationObject** out);
+} // namespace automation
+
 namespace onlineparams {
 // A parameter the suite fetched for a group; nothing is fetched here: the
 // answer is the configuration's ("onlineparams/GROUP/KEY"), false when unset.

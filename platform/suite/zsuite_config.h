@@ -40,6 +40,9 @@ ZSUITE_API QVariant answer(const QString& key, const QVariant& fallback);
 
 using UilGlobalFactory = std::function<HRESULT(IZApplication*, IZUilGlobal**)>;
 ZSUITE_API void setUilGlobalFactory(UilGlobalFactory factory);
+// Automation objects by ProgID; a null factory removes the registration.
+using AutomationFactory = std::function<HRESULT(IZAutomationObject**)>;
+ZSUITE_API void setAutomationFactory(const QString& progId, AutomationFactory factory);
 using ExecGuardFactory = std::function<HRESULT(IZExecGuard**)>;
 ZSUITE_API void setExecGuardFactory(ExecGuardFactory factory);
 

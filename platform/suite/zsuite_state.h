@@ -38,6 +38,7 @@ struct Settings {
     // security service shows its refusals.
     IZApplication* uilApplication = nullptr;
     config::ExecGuardFactory execGuardFactory;
+    QHash<QString, config::AutomationFactory> automationFactories;
     config::ProcessStarter processStarter;
     config::InputPanelObserver inputPanelObserver;
     QStringList logLines;

@@ -385,14 +385,13 @@ const QHash<QString, QString>& builtStates()
             "FormatAlignRight FormatAlignJustify RightsInfo");
         put("0", "ShapeBorderColor OptionsDlgTab");
         put("1",
-            "EbookOpenFile EbookSaveAs EbookExit Help About TemplatesPrint CloseWindow "
+            "Help About TemplatesPrint CloseWindow "
             "ShapeFillColor PathFillColor TextBoxBkColor InstructBoxBkColor PDF2DoublePDF "
-            "FormFontColor FormBoxBkColor TableCellFillColor InsertTable");
+            "FormFontColor FormBoxBkColor TableCellFillColor");
         put("keep",
             "DocExcerpt RandomDraw PDFFontReplace EditContentInsertImage ViewShowHelp "
             "CAManagement ShortcutTextQuery ShortcutTextReplace ExitMediaEdit FormEditExit "
-            "FormTextBox FormCheckBox FormRadioButton FormComboBox FormListBox FormButton "
-            "TableBorderDisplay");
+            "FormTextBox FormCheckBox FormRadioButton FormComboBox FormListBox FormButton");
         put("keep1", "SaveAsPDFCompressBridge");
         // Their Execute still pending; their state follows the open document.
         put("doc", "Clockwise Counterclockwise InterceptSelectedArea AiOcr");
@@ -404,8 +403,28 @@ const QHash<QString, QString>& builtStates()
             "EditText EditImage EditExit EditInsertText EditContent EditContentInsertText "
             "ShowContentFrame CopyAsImage SuperNoteMode HideAnnotations");
         put("tested",
+            "SetStateNone SetStateAccept SetStateFinish SetStateReject SetStateCancel "
+            "ExportHighlight AddSignFiled");
+        put("tested",
+            "FreeText TextCommentBox InstructBox TextBoxBorderColor InstructBoxBorderColor "
+            "FormBoxBorderColor FontBold FontItatic FontUnderLine FontCenterLine FontColor "
+            "HighlightColor");
+        put("tested",
             "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         put("tested", "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
+        // Tables, object alignment, paths and the e-book reader.
+        put("tested",
+            "InsertTable InsertTablePalette TableCellAlignmentPalette TableCellHAlignPopup "
+            "TableCellVAlignPopup TableBorderDisplay EditRecognizeTable PrevRecognizeText");
+        put("tested",
+            "ObjectAlignment ObjectAlignToGroup ObjectAlignToPage ObjectAlignToLastObject "
+            "ObjectDistribute");
+        put("tested",
+            "PathShape PathLine PathRectangle PathRoundRect PathEllipse PathLeftRotate90 "
+            "PathRightRotate90 PathHorizontalFlip PathVerticalFlip EditPathVertex EditPathMask");
+        put("tested",
+            "EbookSelfAdaptionPage EbookSinglePage EbookDoublePage EbookOpenFile EbookSaveAs "
+            "EbookExit EbookReserve");
         put("tested", "CompressBridge PDFExtractPage");
         put("tested", "AssociatePdf");
         put("tested",

@@ -60,6 +60,12 @@ protected:
         Q_UNUSED(cmdId);
         return params;
     }
+    // The document's permissions refuse modifying, and are enforced.
+    void refuseModify()
+    {
+        d.document->permissions = 0xF3C & ~8u;
+        d.document->permissionRestricted = 1;
+    }
     RecordingItem state(ICommandHandle* handler, uint32_t cmdId, int32_t* result = nullptr)
     {
         RecordingItem item;
