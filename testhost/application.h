@@ -58,6 +58,11 @@ public:
 
     // ---- open, save and print
     HRESULT Quit() override;
+
+    // ---- fill-sign, links, image insertion, portfolio
+    bool GetAutoTextEditKeyPress() override;
+    void SetAutoTextEditKeyPress(bool on) override;
+    bool autoTextEditKeyPress = false;
     HRESULT BrowseForFiles(
         BSTR* out, uint32_t flags, const WCHAR* filter, int32_t a, int32_t b) override;
     HRESULT GetComponentService(IZComponentService** out) override;

@@ -294,6 +294,14 @@ public:
 
     // ---- content editing, review states and free text
     void Update() override;
+
+    // ---- fill-sign, links, image insertion, portfolio
+    int CanZoomInThumbnails() override;
+    int CanZoomOutThumbnails() override;
+    void ZoomInThumbnails(double step) override;
+    void ZoomOutThumbnails(double step) override;
+    int canZoomIn = 1;
+    int canZoomOut = 1;
 };
 
 class TestThumbnailPane : public IZPdfThumbnailPane, public HostObject {

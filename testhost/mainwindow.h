@@ -140,6 +140,9 @@ public:
     bool instructBoxMode = false;
     bool thumbnailViewMode = false;
     int scanEditTip = 0;
+
+    // ---- fill-sign, links, image insertion, portfolio
+    void ShowFindDialog() override;
 };
 
 // A document window; it is a PDF window (answers IZPdfWindow) when pdf is set.
@@ -180,6 +183,7 @@ public:
     IZDocument* document = nullptr;
 };
 
+
 class TestPortfolioPanel : public IZPortfolioPanel, public HostObject {
 public:
     explicit TestPortfolioPanel(const QString& name = QStringLiteral("PortfolioPanel"))
@@ -191,6 +195,14 @@ public:
     HRESULT Print() override;
     int CanPrint() override;
     int canPrint = 1;
+    // ---- fill-sign, links, image insertion, portfolio
+    void SaveAs() override;
+    void SortByName() override;
+    void SortByCreateTime() override;
+    void SortByModifyTime() override;
+    void SortBySize() override;
+    void ShowFileAttributes() override;
+    void SelectAll() override;
 };
 
 class TestWindowCollection : public IZWindowCollection, public HostObject {

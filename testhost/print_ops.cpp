@@ -112,7 +112,7 @@ HRESULT TestPortfolioPanel::Print()
 int TestPortfolioPanel::CanPrint()
 {
     logCall(QStringLiteral("CanPrint"));
-    return canPrint;
+    return answerOr(QStringLiteral("CanPrint"), canPrint);
 }
 
 HRESULT TestWindowCollection::QueryInterface(REFIID iid, void** out)

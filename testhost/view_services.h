@@ -438,6 +438,8 @@ public:
     void DragTo(const QPoint* point) override;
     void EndDrag(const QPoint* point) override;
     bool IsDragging() override;
+    // ---- fill-sign, links, image insertion, portfolio
+    void Deactivate() override;
 
     int32_t currentKind = 0;
     bool canDrag = false;

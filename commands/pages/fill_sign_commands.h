@@ -10,8 +10,7 @@ public:
     ~ZFillSignCommand() override;
     ZFillSignCommand(const ZFillSignCommand&) = delete;
     ZFillSignCommand& operator=(const ZFillSignCommand&) = delete;
-    MORANE_PENDING_EXECUTE
-    MORANE_PENDING_UPDATESTATE
+    MORANE_BODIES
 
     // The mark kind, fixed for the object's life.
     int kind() const { return m_kind; }
@@ -24,6 +23,14 @@ private:
     // that does nothing while its registration reports success.
     const int m_kind;
 };
+
+namespace moranehelper {
+// Chooses the mark kind on the active document's fill-sign tool, or switches
+// the tool off when that kind is already chosen.
+void ToggleFillSignKind(IZApplication* app, int kind);
+// The usage event of a chosen mark.
+void SendFillSignEvent(int kind);
+} // namespace moranehelper
 
 #define MORANE_FILL_SIGN_COMMAND(Name, kind)                                                       \
     class Name : public ZFillSignCommand {                                                         \

@@ -54,6 +54,10 @@ struct IZApplication : IUnknown {
     // ---- open, save and print
     virtual HRESULT Quit() = 0;
 
+    // ---- fill-sign, links, image insertion, portfolio
+    // Whether a key press starts text editing.
+    virtual bool GetAutoTextEditKeyPress() = 0;
+    virtual void SetAutoTextEditKeyPress(bool on) = 0;
 };
 constexpr IID IID_IZApplication = guidFromString("{1C2A9E70-35B1-4D7E-9A40-6E2F1B0C5D11}");
 constexpr IID IID_IZPdfApplication = guidFromString("{D83F1E78-D767-41E0-AD5D-4F60500F8671}");

@@ -200,6 +200,13 @@ struct IZPdfPageSelection : IUnknown {
 
     // ---- content editing, review states and free text
     virtual void Update() = 0;
+
+    // ---- fill-sign, links, image insertion, portfolio
+    // The page thumbnails, one step bigger or smaller; what a step is is the host's.
+    virtual int CanZoomInThumbnails() = 0;
+    virtual int CanZoomOutThumbnails() = 0;
+    virtual void ZoomInThumbnails(double step) = 0;
+    virtual void ZoomOutThumbnails(double step) = 0;
 };
 constexpr IID IID_IZPdfPageSelection = guidFromString("{E85AB264-9F73-41A5-82D6-5D4FA071BE98}");
 

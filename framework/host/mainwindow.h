@@ -117,8 +117,13 @@ struct IZMainWindow : IUnknown {
     virtual HRESULT GetDocumentWindows(struct IZWindowCollection** out) = 0;
     virtual HRESULT ShowFeedback() = 0;
     virtual HRESULT StartAddPageNumber() = 0;
+
+    // ---- fill-sign, links, image insertion, portfolio
+    virtual void ShowFindDialog() = 0;
 };
 using IZPdfMainWindow = IZMainWindow;
+
+
 // A document window of the PDF application.
 struct IZPdfWindow : IUnknown {
     virtual IZDocument* GetDocument() = 0;
@@ -127,9 +132,18 @@ struct IZPdfWindow : IUnknown {
     virtual struct IZPortfolioPanel* GetPortfolioPanel() = 0;
 };
 
-// The panel of a portfolio document.
+// The file list a window shows for a PDF portfolio. The window owns it: a
+// command uses it while it holds the window and never releases it.
 struct IZPortfolioPanel : IUnknown {
+    virtual void SaveAs() = 0;
+    virtual void SortByName() = 0;
+    virtual void SortByCreateTime() = 0;
+    virtual void SortByModifyTime() = 0;
+    virtual void SortBySize() = 0;
     virtual HRESULT Print() = 0;
+    virtual void ShowFileAttributes() = 0;
+    virtual void SelectAll() = 0;
+    // Non-zero when the panel can print.
     virtual int CanPrint() = 0;
 };
 constexpr IID IID_IZPortfolioPanel = guidFromString("{B16E3C9A-F7D8-45CA-A071-82D3F495A0C6}");

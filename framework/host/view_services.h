@@ -388,6 +388,10 @@ struct IZPdfFillSignManager : IUnknown {
     virtual void DragTo(const QPoint* point) = 0;
     virtual void EndDrag(const QPoint* point) = 0;
     virtual bool IsDragging() = 0;
+
+    // ---- fill-sign, links, image insertion, portfolio
+    // Switches the tool off after its kind was set to 0.
+    virtual void Deactivate() = 0;
 };
 constexpr IID IID_IZPdfFillSignManager = guidFromString("{6E2A91C5-3F07-4B8D-A514-C29E07B3D6F1}");
 

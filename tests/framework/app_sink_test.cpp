@@ -428,6 +428,12 @@ const QHash<QString, QString>& builtStates()
         put("tested", "CompressBridge PDFExtractPage");
         put("tested", "AssociatePdf");
         put("tested",
+            "FillSignCross FillSignCheck FillSignCircle FillSignLine FillSignDot "
+            "PdfCollectionPanSaveAs PdfCollectionPanSortName PdfCollectionPanSortModifyTime "
+            "PdfCollectionPanSortCreateTime PdfCollectionPanSortSize PdfCollectionPanPrint "
+            "PdfCollectionSelectAll PdfCollectionFileAttribute ThumbnailsZoomIn ThumbnailsZoomOut "
+            "FindDlg AutoTextEditKeyPress");
+        put("tested",
             "Print TemplatesPrint Properties About Help PdfFeedback WeChatCustomerService "
             "CloseWindow Exit HidePageGap SaveLastPosition RightMenu_AddPageNumberBridge");
         put("tested",

@@ -87,6 +87,30 @@ TEST(HostProgram, NumbersThatDoNotFitTheirArgument)
     EXPECT_TRUE(out.contains("> query 0xFFFFFFFF\n  result 0x00020001")) << out.toStdString();
 }
 
+// Fill-sign marks on a document with the tool; a portfolio's file list and its print state.
+TEST(HostProgram, FillSignAndPortfolioSteps)
+{
+    int code = 0;
+    const QString out = runHost({ QStringLiteral("-") },
+        "init\n"
+        "mainwindow\n"
+        "doc open a.pdf pages=2 fillsign=1 portfolio=1\n"
+        "exec ZCommand_FillSignCheck\n"
+        "state ZCommand_FillSignCheck\n"
+        "exec ZCommand_PdfCollectionPanSortSize\n"
+        "set host PortfolioPanel.CanPrint 0\n"
+        "state ZCommand_PdfCollectionPanPrint\n"
+        "calls\n",
+        &code);
+    EXPECT_EQ(code, 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("> state ZCommand_FillSignCheck\n  refresh 0x00000000 E=1 C=1\n"))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains("> state ZCommand_PdfCollectionPanPrint\n  refresh 0x00000000 E=0\n"))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains("  call FillSign.SetCurrentKind 2\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("  call PortfolioPanel.SortBySize\n")) << out.toStdString();
+}
+
 // The store answers the schema default until written; an id the schema does not know reads
 // with status 1 and cannot be written.
 TEST(HostProgram, SettingSteps)
