@@ -215,17 +215,44 @@ void TurnOrTranslatePage(IZPdfView* view, uint32_t code)
 
 // ---- layout
 
-int32_t ZCommand_SinglePageContinuous::Execute(
-    int64_t, uint32_t, uint32_t, IZCommandParams* params, IZApplication* app)
+namespace {
+// The one- and two-page layouts: the layout value with and without continuous
+// reading, and what the view-mode event reports.
+struct PageLayoutChoice {
+    int continuousRead;
+    int plain;
+    const char* eventValue;
+    bool entranceDefaultsToTab;
+};
+constexpr PageLayoutChoice kSinglePage { 0, 2, "1", false };
+constexpr PageLayoutChoice kTwoPages { 1, 3, "2", true };
+
+int32_t choosePageLayout(
+    const PageLayoutChoice& choice, IZCommandParams* params, IZApplication* app)
 {
     IZPdfView* view = app ? app->GetActiveView() : nullptr;
     IZPdfViewLayout* layout = layoutOf(view);
     if (!layout)
         return 1;
-    layout->SetPageLayout(layout->IsContinuousRead() ? 0 : 2);
+    layout->SetPageLayout(layout->IsContinuousRead() ? choice.continuousRead : choice.plain);
     readingModeEvent(view, kViewModeEvent);
-    viewModeEvent(shellEntry(params), "1");
+    const QString source = shellEntry(params);
+    viewModeEvent(
+        source.isEmpty() && choice.entranceDefaultsToTab ? QStringLiteral("tab_start") : source,
+        choice.eventValue);
     return 0;
+}
+
+bool isPageLayoutChoice(const PageLayoutChoice& choice, int pageLayout)
+{
+    return pageLayout == choice.continuousRead || pageLayout == choice.plain;
+}
+} // namespace
+
+int32_t ZCommand_SinglePageContinuous::Execute(
+    int64_t, uint32_t, uint32_t, IZCommandParams* params, IZApplication* app)
+{
+    return choosePageLayout(kSinglePage, params, app);
 }
 
 int32_t ZCommand_SinglePageContinuous::UpdateState(
@@ -235,25 +262,15 @@ int32_t ZCommand_SinglePageContinuous::UpdateState(
         return 0;
     item->SetEnabled(HasActiveDocument(app));
     IZPdfViewLayout* layout = layoutOf(app ? app->GetActiveView() : nullptr);
-    if (layout) {
-        const int pageLayout = layout->GetPageLayout();
-        item->SetChecked(pageLayout == 0 || pageLayout == 2);
-    }
+    if (layout)
+        item->SetChecked(isPageLayoutChoice(kSinglePage, layout->GetPageLayout()));
     return 0;
 }
 
 int32_t ZCommand_TwoPagesContinuous::Execute(
     int64_t, uint32_t, uint32_t, IZCommandParams* params, IZApplication* app)
 {
-    IZPdfView* view = app ? app->GetActiveView() : nullptr;
-    IZPdfViewLayout* layout = layoutOf(view);
-    if (!layout)
-        return 1;
-    layout->SetPageLayout(layout->IsContinuousRead() ? 1 : 3);
-    readingModeEvent(view, kViewModeEvent);
-    const QString source = shellEntry(params);
-    viewModeEvent(source.isEmpty() ? QStringLiteral("tab_start") : source, "2");
-    return 0;
+    return choosePageLayout(kTwoPages, params, app);
 }
 
 namespace {
@@ -279,10 +296,8 @@ int32_t ZCommand_TwoPagesContinuous::UpdateState(
 {
     if (!item)
         return 0;
-    if (IZPdfViewLayout* layout = multiPageLayout(app, item)) {
-        const int pageLayout = layout->GetPageLayout();
-        item->SetChecked(pageLayout == 1 || pageLayout == 3);
-    }
+    if (IZPdfViewLayout* layout = multiPageLayout(app, item))
+        item->SetChecked(isPageLayoutChoice(kTwoPages, layout->GetPageLayout()));
     return 0;
 }
 
