@@ -184,6 +184,30 @@ struct tvoPdfMeasureResultNotify : tvoNotify {
     int32_t index = -1;
 };
 
+// To the application: a backup document was saved.
+struct tvoPdfAppBackUpNotify : tvoNotify {
+    tvoPdfAppBackUpNotify(void* target, const QString& path)
+        : tvoNotify(595, target)
+        , path(path)
+    {
+    }
+    ~tvoPdfAppBackUpNotify() override = default;
+    // The document's backup path.
+    QString path;
+};
+
+// To the document: its text-recognition temporary file may go.
+struct tvoPdfOcrDeleteTempFileNotify : tvoNotify {
+    tvoPdfOcrDeleteTempFileNotify(void* target, const QString& path)
+        : tvoNotify(6992, target)
+        , path(path)
+    {
+    }
+    ~tvoPdfOcrDeleteTempFileNotify() override = default;
+    // Absolute path of the temporary file.
+    QString path;
+};
+
 // ---- the wire layout
 static_assert(sizeof(QString) == 8 && sizeof(QVariant) == 16 && sizeof(QRectF) == 32,
     "records assume the 64-bit Qt 5 layout");
@@ -245,6 +269,12 @@ static_assert(sizeof(tvoPdfSelectionNotify) == 32
         && sizeof(tvoPdfWriteStringInFreeTextEditNotify) == 32
         && sizeof(tvoPdfCertStrustNofity) == 32,
     "base-only records");
+
+static_assert(sizeof(tvoPdfAppBackUpNotify) == 40 && offsetof(tvoPdfAppBackUpNotify, path) == 32,
+    "tvoPdfAppBackUpNotify layout");
+static_assert(sizeof(tvoPdfOcrDeleteTempFileNotify) == 40
+        && offsetof(tvoPdfOcrDeleteTempFileNotify, path) == 32,
+    "tvoPdfOcrDeleteTempFileNotify layout");
 
 static_assert(sizeof(tvoScrollerNotify) == 40 && offsetof(tvoScrollerNotify, scroller) == 32,
     "tvoScrollerNotify layout");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 #include <QHash>
 #include <QVector>
@@ -13,7 +15,10 @@ namespace testhost {
 
 class TestApplication : public IZApplication, public HostObject {
 public:
-    TestApplication() : HostObject(QStringLiteral("Application")) {}
+    TestApplication()
+        : HostObject(QStringLiteral("Application"))
+    {
+    }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
 
@@ -59,6 +64,15 @@ public:
     // ---- open, save and print
     HRESULT Quit() override;
 
+    // ---- recent files, open folder and save commands (testhost/save_ops.cpp)
+    IZRecentFiles* GetRecentFiles() override;
+    IUnknown* GetWindows() override;
+    void SetBusy(bool busy) override;
+    // Borrowed; null = none. openDocument makes the window collection and adds to it.
+    IZRecentFiles* recentFiles = nullptr;
+    IUnknown* windows = nullptr;
+    bool busy = false;
+
     // ---- fill-sign, links, image insertion, portfolio
     bool GetAutoTextEditKeyPress() override;
     void SetAutoTextEditKeyPress(bool on) override;
@@ -70,6 +84,40 @@ public:
     QString pickerPath;
     // Handed out with a reference; null = none.
     IZComponentService* componentService = nullptr;
+};
+
+// The recent-file list: an entry per path, each opened with the entry's answer.
+class TestRecentFileItem : public IZRecentFileItem, public HostObject {
+public:
+    explicit TestRecentFileItem(const QString& path)
+        : HostObject(QStringLiteral("RecentFile"))
+        , path(path)
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT Open(IUnknown** out) override;
+    QString path;
+    // What Open answers, and hands back with a reference (null: nothing).
+    HRESULT openResult = S_OK;
+    IUnknown* opened = nullptr;
+};
+
+class TestRecentFiles : public IZRecentFiles, public HostObject {
+public:
+    TestRecentFiles()
+        : HostObject(QStringLiteral("RecentFiles"))
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT FindItem(const WCHAR* path, IZRecentFileItem** item) override;
+    // Replaces the list.
+    void setPaths(const QStringList& paths);
+    TestRecentFileItem* item(const QString& path) const;
+
+private:
+    std::vector<std::unique_ptr<TestRecentFileItem>> m_items;
 };
 
 class TestComponentService : public IZComponentService, public HostObject {
@@ -87,7 +135,11 @@ public:
 
 class TestUilGlobal : public IZUilGlobal, public HostObject {
 public:
-    explicit TestUilGlobal(IZApplication* app) : HostObject(QStringLiteral("UilGlobal")), app(app) {}
+    explicit TestUilGlobal(IZApplication* app)
+        : HostObject(QStringLiteral("UilGlobal"))
+        , app(app)
+    {
+    }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
     HRESULT GetApplication(IZApplication** out) override;

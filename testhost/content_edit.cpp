@@ -69,7 +69,7 @@ HRESULT TestDocument::GetFileInfo(BSTR* path)
     if (!path)
         return E_POINTER;
     *path = filePath.isEmpty() ? nullptr : toBstr(filePath);
-    return S_OK;
+    return scriptedResult(QStringLiteral("GetFileInfo"));
 }
 
 bool TestDocument::IsDoubleLayer(int flags)

@@ -3,6 +3,7 @@
 
 #include "framework/host/content_edit.h"
 #include "testhost/hostobject.h"
+#include "testhost/notify.h"
 
 namespace testhost {
 
@@ -81,6 +82,9 @@ public:
     IZPdfNavigationPanel* GetNavigationPanel() override;
     // Borrowed; null = none.
     IZPdfNavigationPanel* navigation = nullptr;
+    // ---- recent files, open folder and save commands (testhost/save_ops.cpp)
+    HRESULT Notify(tvoNotify* record) override;
+    NotifyScript notify;
 };
 
 } // namespace testhost

@@ -178,7 +178,11 @@ void TestDocument::SetMode10Editing(bool on)
 HRESULT TestDocument::Save(bool ask)
 {
     logCall(QStringLiteral("Save"), flag(ask));
-    return scriptedResult(QStringLiteral("Save"));
+    const HRESULT r = answerOr(QStringLiteral("Save"), int(scriptedResult(QStringLiteral("Save"))));
+    // A save may give the document its new file.
+    if (r == S_OK && !savedPath.isEmpty())
+        filePath = savedPath;
+    return r;
 }
 
 } // namespace testhost

@@ -254,6 +254,29 @@ public:
     void SetMode10Editing(bool on) override;
     HRESULT Save(bool ask) override;
     bool mode10Editing = false;
+
+    // ---- recent files, open folder and save commands (testhost/save_ops.cpp)
+    HRESULT GetFilePath(BSTR* path) override;
+    bool HasNoFileLocation() override;
+    bool IsUntitled() override;
+    bool HasProcessRecord(const QString& name) override;
+    HRESULT SaveInPlace(bool ask) override;
+    HRESULT SaveBackupDocument(int32_t kind, bool ask) override;
+    HRESULT SaveToPath(const QString& path) override;
+    int GetSaveState() override;
+    HRESULT PrepareSaveCopy(QString* path, bool temporary) override;
+    // What GetFilePath answers: the path the backup service knows.
+    QString backupText;
+    bool noFileLocation = false;
+    bool untitled = false;
+    // The processing records kept for the document ("pdfocr", "scannedpro").
+    QStringList processRecords;
+    // After a Save that answers 0, GetFileInfo names this path (empty: unchanged).
+    QString savedPath;
+    int saveState = 0;
+    // What PrepareSaveCopy writes and answers.
+    QString preparedCopy;
+    HRESULT prepareResult = S_OK;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {
@@ -280,6 +303,12 @@ public:
     IZDocument* openedDocument = nullptr;
     // Runs inside Open, before it answers (a host that drops a sink there).
     std::function<void()> whenOpened;
+
+    // ---- recent files, open folder and save commands (testhost/save_ops.cpp)
+    int GetCount() override;
+    IUnknown* GetItem(int index) override;
+    // Borrowed; openDocument adds each document.
+    QVector<IUnknown*> items;
 
     // ---- permission checks and view/edit helpers
 

@@ -143,6 +143,11 @@ public:
 
     // ---- fill-sign, links, image insertion, portfolio
     void ShowFindDialog() override;
+
+    // ---- recent files, open folder and save commands (testhost/save_ops.cpp)
+    int CanOpenRecentFiles() override;
+    void StartSaveAsCompressed(const PdfCompressSaveAsRequest* request) override;
+    int canOpenRecentFiles = 1;
 };
 
 // A document window; it is a PDF window (answers IZPdfWindow) when pdf is set.
@@ -181,8 +186,11 @@ public:
     IZPdfView* view = nullptr;
     // Borrowed; null = none.
     IZDocument* document = nullptr;
-};
 
+    // ---- recent files, open folder and save commands (testhost/save_ops.cpp)
+    HRESULT Notify(tvoNotify* record) override;
+    NotifyScript notify;
+};
 
 class TestPortfolioPanel : public IZPortfolioPanel, public HostObject {
 public:

@@ -1,4 +1,5 @@
 #include "testhost/annotmanager.h"
+#include "testhost/content_edit.h"
 #include "testhost/editing.h"
 #include "testhost/page_ops.h"
 #include "testhost/testhost.h"
@@ -22,6 +23,7 @@ TestHost::OpenDocument TestHost::openDocument(const QString& name, int pages)
     d.annotations = adopt(new TestAnnotationManager);
     d.window = adopt(new TestWindow(QStringLiteral("PdfWindow")));
     d.documentHost = adopt(new TestDocumentHost);
+    d.sidePanels = adopt(new TestSidePanels);
 
     d.document->pageCount = pages;
     d.document->view = d.view;
@@ -38,10 +40,17 @@ TestHost::OpenDocument TestHost::openDocument(const QString& name, int pages)
     d.view->layout = d.layout;
     d.view->panes = d.panes;
     d.view->toolController = d.toolController;
+    d.view->sidePanels = d.sidePanels;
     d.panes->panes.insert(7, static_cast<IZPdfThumbnailPane*>(d.thumbnails));
 
     if (!m_app->documents)
         m_app->documents = static_cast<IZDocumentManager*>(adopt(new TestDocumentManager));
+    if (auto* manager = dynamic_cast<TestDocumentManager*>(m_app->documents))
+        manager->items.append(static_cast<IZDocument*>(d.document));
+    if (!m_app->windows)
+        m_app->windows = static_cast<IZWindowCollection*>(adopt(new TestWindowCollection));
+    if (auto* windows = dynamic_cast<TestWindowCollection*>(m_app->windows))
+        windows->items.append(static_cast<IZWindow*>(d.window));
     m_app->activeDocument = d.document;
     m_app->activeView = d.view;
     m_app->activeWindow = d.window;

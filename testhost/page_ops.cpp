@@ -131,11 +131,15 @@ HRESULT TestMainWindow::SaveActiveDocument(bool interactive)
 int TestMainWindow::SaveDocumentAs(
     bool interactive, int format, const QMap<QString, QVariant>& options)
 {
+    QString shown = QString::number(options.size());
+    if (!options.isEmpty()) {
+        QStringList pairs;
+        for (auto it = options.constBegin(); it != options.constEnd(); ++it)
+            pairs << it.key() + QLatin1Char('=') + it.value().toString();
+        shown += QStringLiteral(" {%1}").arg(pairs.join(QStringLiteral(", ")));
+    }
     logCall(QStringLiteral("SaveDocumentAs"),
-        QStringLiteral("%1 %2 options=%3")
-            .arg(boolArg(interactive))
-            .arg(format)
-            .arg(options.size()));
+        QStringLiteral("%1 %2 options=%3").arg(boolArg(interactive)).arg(format).arg(shown));
     return answerOr(QStringLiteral("SaveDocumentAs"), saveAsResult);
 }
 

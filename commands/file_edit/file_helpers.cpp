@@ -230,17 +230,57 @@ bool CanPrintDocument(IZPdfDocument* document)
     return document->IsPermissionRestricted() == 0;
 }
 
-int32_t NamedIntValue(IZCommandParams* params, const WCHAR* name)
+namespace {
+
+// Runs read on the named value of the params; false when it is missing.
+template <typename Read> bool withNamedValue(IZCommandParams* params, const WCHAR* name, Read read)
 {
     if (!params)
-        return 0;
+        return false;
     VARIANT v;
     VariantInit(&v);
-    int32_t value = 0;
-    if (params->GetValue(name, &v) != S_OK || !variantInt(v, &value))
-        value = 0;
+    const bool found = params->GetValue(name, &v) == S_OK;
+    if (found)
+        read(v.vt == (VT_BYREF | VT_VARIANT) && v.pvarVal ? *v.pvarVal : v);
     VariantClear(&v);
+    return found;
+}
+
+} // namespace
+
+int32_t NamedIntValue(IZCommandParams* params, const WCHAR* name)
+{
+    int32_t value = 0;
+    withNamedValue(params, name, [&](const VARIANT& v) {
+        if (!variantInt(v, &value))
+            value = 0;
+    });
     return value;
+}
+
+bool NamedBoolValue(IZCommandParams* params, const WCHAR* name, bool* out)
+{
+    return withNamedValue(params, name, [&](const VARIANT& v) {
+        int32_t number = 0;
+        if (v.vt == VT_BSTR)
+            *out = fromBstr(v.bstrVal).trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive)
+                == 0;
+        if (v.vt != VT_BSTR || !*out)
+            *out = variantInt(v, &number) && number != 0;
+    });
+}
+
+bool NamedTextValue(IZCommandParams* params, const WCHAR* name, QString* out)
+{
+    return withNamedValue(params, name, [&](const VARIANT& v) {
+        int32_t number = 0;
+        if (v.vt == VT_BSTR)
+            *out = fromBstr(v.bstrVal);
+        else if (variantInt(v, &number))
+            *out = QString::number(number);
+        else
+            out->clear();
+    });
 }
 
 } // namespace moranehelper

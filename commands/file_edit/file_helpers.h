@@ -34,5 +34,9 @@ void SendNormalUseEvent(IZCommandParams* params, QString click);
 bool CanPrintDocument(IZPdfDocument* document);
 // A named value of the params as a 32-bit integer; 0 when missing or not a number.
 int32_t NamedIntValue(IZCommandParams* params, const WCHAR* name);
+// A named value of the params as a truth value (a number, a truth value or
+// "true"/"false") or as text; false when it is missing.
+bool NamedBoolValue(IZCommandParams* params, const WCHAR* name, bool* out);
+bool NamedTextValue(IZCommandParams* params, const WCHAR* name, QString* out);
 
 } // namespace moranehelper

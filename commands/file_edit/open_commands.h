@@ -18,5 +18,7 @@ public:
 protected:
     BSTR m_fileName = nullptr;
 };
-MORANE_PENDING_COMMAND(ZCommand_RecentFiles, ZCommandSystem);
-MORANE_PENDING_COMMAND(ZCommand_OpenFileFolder, ZCommandSystem);
+// Opens the entry of the recent-file list that the user picked.
+MORANE_COMMAND(ZCommand_RecentFiles, ZCommandSystem, MORANE_BODIES);
+// Shows the folder of the active document in the file manager.
+MORANE_COMMAND(ZCommand_OpenFileFolder, ZCommandSystem, MORANE_BODIES);

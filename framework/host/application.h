@@ -54,6 +54,13 @@ struct IZApplication : IUnknown {
     // ---- open, save and print
     virtual HRESULT Quit() = 0;
 
+    // ---- recent files, open folder and save commands
+    // The recent-file list (borrowed), or null.
+    virtual struct IZRecentFiles* GetRecentFiles() = 0;
+    // The document windows (borrowed), to be queried for IZWindowCollection.
+    virtual IUnknown* GetWindows() = 0;
+    virtual void SetBusy(bool busy) = 0;
+
     // ---- fill-sign, links, image insertion, portfolio
     // Whether a key press starts text editing.
     virtual bool GetAutoTextEditKeyPress() = 0;
@@ -61,6 +68,16 @@ struct IZApplication : IUnknown {
 };
 constexpr IID IID_IZApplication = guidFromString("{1C2A9E70-35B1-4D7E-9A40-6E2F1B0C5D11}");
 constexpr IID IID_IZPdfApplication = guidFromString("{D83F1E78-D767-41E0-AD5D-4F60500F8671}");
+
+// The recent-file list and its entries.
+struct IZRecentFileItem : IUnknown {
+    // Opens the file; what arrives in out carries a reference.
+    virtual HRESULT Open(IUnknown** out) = 0;
+};
+struct IZRecentFiles : IUnknown {
+    // The entry of path, with a reference; an error and null when it is not listed.
+    virtual HRESULT FindItem(const WCHAR* path, IZRecentFileItem** item) = 0;
+};
 
 // Which optional components of the suite are installed.
 struct IZComponentService : IUnknown {

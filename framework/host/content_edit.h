@@ -2,8 +2,8 @@
 // attachment panel and the view's image tool.
 #pragma once
 
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "platform/com/com.h"
@@ -50,6 +50,8 @@ constexpr IID IID_IZPdfNavigationPanel = guidFromString("{E6A8B0C2-4D5F-4B9E-9A3
 struct IZPdfSidePanels : IUnknown {
     // Borrowed, or null.
     virtual IZPdfNavigationPanel* GetNavigationPanel() = 0;
+    // ---- recent files, open folder and save commands
+    virtual HRESULT Notify(struct tvoNotify* record) = 0;
 };
 constexpr IID IID_IZPdfSidePanels = guidFromString("{F7B9C1D3-5E6A-4CAF-8B4D-6E8A0C2E4F5B}");
 

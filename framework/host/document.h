@@ -178,6 +178,25 @@ struct IZDocument : IUnknown {
     virtual void EditGeometry(double x, double y) = 0;
     virtual void EditShading(double x, double y) = 0;
     virtual void AnnotTest(double x, double y) = 0;
+
+    // ---- recent files, open folder and save commands
+    // The path the backup service knows the document by, as a new BSTR the caller frees.
+    virtual HRESULT GetFilePath(BSTR* path) = 0;
+    // A document without a file location of its own.
+    virtual bool HasNoFileLocation() = 0;
+    // A new document living in a temporary file.
+    virtual bool IsUntitled() = 0;
+    // Whether a processing record of this name ("pdfocr", "scannedpro") was
+    // kept for the document.
+    virtual bool HasProcessRecord(const QString& name) = 0;
+    // The saves; 0 = saved.
+    virtual HRESULT SaveInPlace(bool ask) = 0;
+    virtual HRESULT SaveBackupDocument(int32_t kind, bool ask) = 0;
+    virtual HRESULT SaveToPath(const QString& path) = 0;
+    // Non-zero while a save is still being completed.
+    virtual int GetSaveState() = 0;
+    // Writes a copy to save from into *path; non-zero = do not go on.
+    virtual HRESULT PrepareSaveCopy(QString* path, bool temporary) = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");
@@ -193,6 +212,11 @@ struct IZDocumentManager : IUnknown {
         int number, IZMainWindow* mainWindow, int scan)
         = 0;
     virtual HRESULT OpenFile(const WCHAR* path, int a, int b, int c) = 0;
+
+    // ---- recent files, open folder and save commands
+    virtual int GetCount() = 0;
+    // Borrowed; null outside 0..count-1.
+    virtual IUnknown* GetItem(int index) = 0;
 
     // ---- permission checks and view/edit helpers
 

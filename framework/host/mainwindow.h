@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include <QImage>
+#include <string>
 
 #include "framework/host/application.h"
 #include "platform/com/com.h"
@@ -120,9 +121,23 @@ struct IZMainWindow : IUnknown {
 
     // ---- fill-sign, links, image insertion, portfolio
     virtual void ShowFindDialog() = 0;
+
+    // ---- recent files, open folder and save commands
+    // 0 while recent files cannot be opened.
+    virtual int CanOpenRecentFiles() = 0;
+    // Saves a compressed copy; the request is the caller's and lives for the call.
+    virtual void StartSaveAsCompressed(const struct PdfCompressSaveAsRequest* request) = 0;
+};
+
+// What the compressed save-as is handed: the copy PrepareSaveCopy wrote (empty
+// when it was not asked for) and the document's own path.
+struct PdfCompressSaveAsRequest {
+    int32_t kind = 0;
+    QString preparedPath;
+    QString filePath;
+    std::u16string note;
 };
 using IZPdfMainWindow = IZMainWindow;
-
 
 // A document window of the PDF application.
 struct IZPdfWindow : IUnknown {
@@ -130,6 +145,8 @@ struct IZPdfWindow : IUnknown {
     // ---- open, save and print
     // Borrowed; null when the window shows no portfolio.
     virtual struct IZPortfolioPanel* GetPortfolioPanel() = 0;
+    // ---- recent files, open folder and save commands
+    virtual HRESULT Notify(tvoNotify* record) = 0;
 };
 
 // The file list a window shows for a PDF portfolio. The window owns it: a

@@ -7,8 +7,8 @@
 #include <QChar>
 #include <QSettings>
 #include <QString>
-#include <QVariant>
 #include <QStringList>
+#include <QVariant>
 #include <cstddef>
 #include <cstdint>
 
@@ -72,6 +72,8 @@ ZSUITE_API QString frameworks(const QString& subPath, int flags = 0);
 ZSUITE_API QString launchPath();
 ZSUITE_API QString utility();
 ZSUITE_API QChar separator();
+// The suite's folder of temporary files: the answer "tempfolder", else the system's.
+ZSUITE_API QString temp();
 } // namespace dirs
 
 // The suite runs in its Vesk mode (its own office formats shown first).
@@ -131,6 +133,12 @@ public:
     static bool StartDetach(const QString& program, const QStringList& arguments,
         const QString& workingFolder, qint64* processId = nullptr);
 };
+// Shows the folder that holds path in the system's file manager (the answer
+// "filemanager", else xdg-open), started with the folder as its one argument
+// through ZProcess: never a shell, never the file itself. False when path is
+// empty or the start failed. select is the caller's wish to see the file
+// picked; the file managers here take a folder only.
+ZSUITE_API bool exploreTo(const QString& path, bool select);
 } // namespace zsafe
 
 namespace zentrycontrol {

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "commands/file_edit/file_helpers.h"
 #include "commands/file_edit/open_commands.h"
+#include "framework/host/backup.h"
 #include "platform/suite/zsuite_config.h"
 #include "testhost/strings.h"
 #include "tests/support/command_run.h"
@@ -202,6 +207,174 @@ TEST_F(AssociateTest, WithoutTheEngine)
     EXPECT_EQ(state(associate, 1013).ints,
         (QMap<uint32_t, int> { { PropEnabled, 1 }, { PropChecked, 0 } }));
     EXPECT_EQ(run(associate, 1013), 1);
+}
+
+} // namespace
+
+// ---- recent files and the document's folder
+
+namespace {
+
+class RecentFilesTest : public CommandRunTest {
+protected:
+    void SetUp() override
+    {
+        CommandRunTest::SetUp();
+        recent.setPaths({ "/d/a.pdf", "/d/b.pdf" });
+        host.app()->recentFiles = &recent;
+        params = host.newParams();
+        params->keyed.insert(0x0104A41B, "/d/b.pdf");
+    }
+    void TearDown() override
+    {
+        host.app()->recentFiles = nullptr;
+        CommandRunTest::TearDown();
+    }
+    int32_t runRecent() { return run(ZCommand_RecentFiles::Instance(), 42011, params); }
+    testhost::TestRecentFiles recent;
+    testhost::TestCommandParams* params = nullptr;
+};
+
+TEST_F(RecentFilesTest, OpensThePickedEntry)
+{
+    recent.item("/d/b.pdf")->opened = d.document;
+    EXPECT_EQ(runRecent(), 0);
+    EXPECT_EQ(calls({ "Params.QueryProperty", "RecentFiles.FindItem", "RecentFile.Open" }),
+        (QStringList { "Params.QueryProperty key=0x0104a41b", "RecentFiles.FindItem /d/b.pdf",
+            "RecentFile.Open /d/b.pdf" }));
+
+    recent.item("/d/b.pdf")->openResult = E_INVALIDARG;
+    EXPECT_EQ(runRecent(), int32_t(E_INVALIDARG));
+
+    params->keyed.insert(0x0104A41B, "/d/gone.pdf");
+    EXPECT_EQ(runRecent(), int32_t(E_FAIL));
+
+    CallLog::take();
+    params->setResult("QueryProperty", E_ABORT);
+    EXPECT_EQ(runRecent(), int32_t(E_ABORT));
+    EXPECT_TRUE(calls({ "RecentFiles.FindItem" }).isEmpty());
+
+    host.app()->recentFiles = nullptr;
+    EXPECT_EQ(runRecent(), 1);
+}
+
+TEST_F(RecentFilesTest, EnabledUnlessTheMainWindowRefuses)
+{
+    ICommandHandle* recentFiles = ZCommand_RecentFiles::Instance();
+    EXPECT_EQ(state(recentFiles, 42011).ints, (QMap<uint32_t, int> { { PropEnabled, 1 } }));
+    mw->canOpenRecentFiles = 0;
+    EXPECT_EQ(state(recentFiles, 42011).ints, (QMap<uint32_t, int> { { PropEnabled, 0 } }));
+    host.app()->mainWindow = nullptr;
+    EXPECT_EQ(state(recentFiles, 42011).ints, (QMap<uint32_t, int> { { PropEnabled, 1 } }));
+    host.app()->mainWindow = mw;
+}
+
+class OpenFolderTest : public CommandRunTest {
+protected:
+    void SetUp() override
+    {
+        CommandRunTest::SetUp();
+        zsuite::config::setAnswer("filemanager", "files");
+        zsuite::config::setProcessStarter(
+            [this](const QString& program, const QStringList& arguments, const QString&, qint64*) {
+                started << program + ' ' + arguments.join(' ');
+                return true;
+            });
+        backup.backupDirectory = [this] { return backupDir.path(); };
+        backup.isBackupDocument = [this](const QString& path) { return path == backupText; };
+        ui->backupService = &backup;
+        QDir(root.path()).mkpath("docs");
+        QDir(backupDir.path()).mkpath("sub");
+        touch(root.filePath("docs/a.pdf"));
+        touch(backupDir.filePath("sub/b.pdf"));
+        touch(root.filePath("outside.pdf"));
+    }
+    static void touch(const QString& path)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QStringList runFolder()
+    {
+        started.clear();
+        EXPECT_EQ(run(ZCommand_OpenFileFolder::Instance(), 42045), 0);
+        return started;
+    }
+
+    QTemporaryDir root;
+    QTemporaryDir backupDir;
+    PdfBackupService backup;
+    QString backupText = "none";
+    QStringList started;
+};
+
+TEST_F(OpenFolderTest, ShowsTheFolderOfTheFileOrOfItsBackup)
+{
+    const QString docs = QFileInfo(root.filePath("docs")).canonicalFilePath();
+    const QString sub = QFileInfo(backupDir.filePath("sub")).canonicalFilePath();
+    struct Row {
+        const char* name;
+        QString filePath;
+        QString backup;
+        QStringList started;
+    };
+    const Row rows[] = {
+        { "the document's file", root.filePath("docs/../docs/a.pdf"), "", { "files " + docs } },
+        { "a file that is gone", root.filePath("docs/gone.pdf"), "", {} },
+        { "no path", "", "", {} },
+        { "backup inside the folder", root.filePath("docs/a.pdf"), "sub/b.pdf",
+            { "files " + sub } },
+        { "backup leaving the folder", root.filePath("docs/a.pdf"), "../outside.pdf", {} },
+        { "backup given as an absolute path", root.filePath("docs/a.pdf"),
+            backupDir.filePath("sub/b.pdf"), {} },
+        { "backup that does not exist", root.filePath("docs/a.pdf"), "sub/none.pdf", {} },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        d.document->filePath = row.filePath;
+        d.document->backupText = row.backup;
+        backupText = row.backup.isEmpty() ? "none" : row.backup;
+        EXPECT_EQ(runFolder(), row.started);
+    }
+
+    d.document->setResult("GetFileInfo", E_FAIL);
+    d.document->filePath = root.filePath("docs/a.pdf");
+    EXPECT_TRUE(runFolder().isEmpty());
+    d.document->clearResult("GetFileInfo");
+
+    // A link inside the backup folder that leads out of it.
+    ASSERT_TRUE(QFile::link(root.filePath("outside.pdf"), backupDir.filePath("sub/link.pdf")));
+    d.document->backupText = backupText = "sub/link.pdf";
+    EXPECT_TRUE(runFolder().isEmpty());
+
+    host.closeDocument();
+    EXPECT_TRUE(runFolder().isEmpty());
+}
+
+TEST_F(OpenFolderTest, EnabledUnlessTheDocumentHasNoFileLocation)
+{
+    ICommandHandle* folder = ZCommand_OpenFileFolder::Instance();
+    EXPECT_EQ(state(folder, 42045).ints, (QMap<uint32_t, int> { { PropEnabled, 1 } }));
+    d.document->noFileLocation = true;
+    EXPECT_EQ(state(folder, 42045).ints, (QMap<uint32_t, int> { { PropEnabled, 0 } }));
+    host.closeDocument();
+    EXPECT_EQ(state(folder, 42045).ints, (QMap<uint32_t, int> { { PropEnabled, 1 } }));
+}
+
+TEST(ExploreToTest, StartsTheFileManagerWithTheFolderOnly)
+{
+    zsuite::config::reset();
+    QStringList started;
+    zsuite::config::setProcessStarter(
+        [&](const QString& program, const QStringList& arguments, const QString&, qint64*) {
+            started << program;
+            started += arguments;
+            return true;
+        });
+    EXPECT_TRUE(zrt::zsafe::exploreTo("/d/x; rm -rf ~/a.pdf", true));
+    EXPECT_EQ(started, (QStringList { "xdg-open", "/d/x; rm -rf ~" }));
+    EXPECT_FALSE(zrt::zsafe::exploreTo("", true));
+    zsuite::config::reset();
 }
 
 } // namespace

@@ -409,8 +409,7 @@ const QHash<QString, QString>& builtStates()
             "FreeText TextCommentBox InstructBox TextBoxBorderColor InstructBoxBorderColor "
             "FormBoxBorderColor FontBold FontItatic FontUnderLine FontCenterLine FontColor "
             "HighlightColor");
-        put("tested",
-            "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
+        put("tested", "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         put("tested", "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         // Tables, object alignment, paths and the e-book reader.
         put("tested",
@@ -427,6 +426,8 @@ const QHash<QString, QString>& builtStates()
             "EbookExit EbookReserve");
         put("tested", "CompressBridge PDFExtractPage");
         put("tested", "AssociatePdf");
+        put("tested",
+            "RecentFiles OpenFileFolder SaveFile SaveAllFiles SaveAs SaveAs_CompressBridge");
         put("tested",
             "FillSignCross FillSignCheck FillSignCircle FillSignLine FillSignDot "
             "PdfCollectionPanSaveAs PdfCollectionPanSortName PdfCollectionPanSortModifyTime "

@@ -134,6 +134,8 @@ struct StateKey {
     qint64 min;
     qint64 max;
     std::function<void(Runner&, qint64)> apply;
+    // Set for a key whose VALUE is a text (min and max unused).
+    std::function<void(Runner&, const QString&)> applyText;
 };
 using StateKeyTable = std::map<QString, StateKey>;
 StateKeyTable& documentKeys();
@@ -141,6 +143,9 @@ StateKeyTable& viewKeys();
 struct StateKeyRegistrar {
     StateKeyRegistrar(StateKeyTable& table, const QString& name, const QString& help, qint64 min,
         qint64 max, std::function<void(Runner&, qint64)> apply);
+    // A key whose VALUE is a text.
+    StateKeyRegistrar(StateKeyTable& table, const QString& name, const QString& help,
+        std::function<void(Runner&, const QString&)> applyText);
 };
 // Checks every KEY=VALUE against the table first, then applies them in order
 // (with apply false it only checks).
@@ -154,6 +159,9 @@ testhost::TestView* activeTestView(Runner& r);
 
 // The sink the view step made for the active view, or null (the host's reference).
 IActionTarget* viewSink();
+
+// A path of the run's scratch folder for "<scratch>/NAME"; any other text unchanged.
+QString resolveScratch(Runner& r, const QString& text);
 
 QString demoScenario();
 QString helpText();

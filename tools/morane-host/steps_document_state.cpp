@@ -22,12 +22,23 @@ StateKeyTable& viewKeys()
 StateKeyRegistrar::StateKeyRegistrar(StateKeyTable& table, const QString& name, const QString& help,
     qint64 min, qint64 max, std::function<void(Runner&, qint64)> apply)
 {
-    table[name] = StateKey { help, min, max, std::move(apply) };
+    table[name] = StateKey { help, min, max, std::move(apply), {} };
+}
+
+StateKeyRegistrar::StateKeyRegistrar(StateKeyTable& table, const QString& name, const QString& help,
+    std::function<void(Runner&, const QString&)> applyText)
+{
+    table[name] = StateKey { help, 0, 0, {}, std::move(applyText) };
 }
 
 void applyStateKeys(Runner& r, const StateKeyTable& table, const QStringList& args, bool apply)
 {
-    QVector<QPair<const StateKey*, qint64>> settings;
+    struct Setting {
+        const StateKey* key;
+        qint64 value;
+        QString text;
+    };
+    QVector<Setting> settings;
     QStringList seen;
     for (const QString& arg : args) {
         const int eq = arg.indexOf(QLatin1Char('='));
@@ -38,29 +49,38 @@ void applyStateKeys(Runner& r, const StateKeyTable& table, const QStringList& ar
         if (seen.contains(key))
             throw StepError { QStringLiteral("option '%1' given twice").arg(key) };
         seen << key;
+        if (it->second.applyText) {
+            settings.append({ &it->second, 0, arg.mid(eq + 1) });
+            continue;
+        }
         const qint64 value = Runner::number(arg.mid(eq + 1));
         if (value < it->second.min || value > it->second.max)
             throw StepError { QStringLiteral("%1 must be %2 to %3")
                                   .arg(key)
                                   .arg(it->second.min)
                                   .arg(it->second.max) };
-        settings.append({ &it->second, value });
+        settings.append({ &it->second, value, QString() });
     }
     if (!apply)
         return;
-    for (const auto& s : settings)
-        s.first->apply(r, s.second);
+    for (const auto& s : settings) {
+        if (s.key->applyText)
+            s.key->applyText(r, s.text);
+        else
+            s.key->apply(r, s.value);
+    }
 }
 
 QString describeStateKeys(const StateKeyTable& table)
 {
     QString text;
     for (const auto& [name, key] : table)
-        text += QStringLiteral("  %1=%2..%3\n      %4\n")
-                    .arg(name)
-                    .arg(key.min)
-                    .arg(key.max)
-                    .arg(key.help);
+        text += key.applyText ? QStringLiteral("  %1=TEXT\n      %2\n").arg(name, key.help)
+                              : QStringLiteral("  %1=%2..%3\n      %4\n")
+                                    .arg(name)
+                                    .arg(key.min)
+                                    .arg(key.max)
+                                    .arg(key.help);
     return text;
 }
 

@@ -36,11 +36,21 @@ QString scratchPath(Runner& r, const QString& name)
     return QDir(folder->path()).filePath(name);
 }
 
+} // namespace
+
+QString resolveScratch(Runner& r, const QString& text)
+{
+    return text.startsWith(kScratchPrefix) ? scratchPath(r, text.mid(kScratchPrefix.size())) : text;
+}
+
+namespace {
+
 StepRegistrar setPicker(QStringLiteral("set picker"),
     QStringLiteral("set picker PATH|cancel [index=N]"),
-    QStringLiteral("what the host's file pickers and file dialogs answer from now on: PATH "
-                   "(<scratch>/NAME for a file made with scratch; several names joined by \"|\" "
-                   "for the file dialogs) or cancel; index: the \"FilterIndex\" of a dialog's result"),
+    QStringLiteral(
+        "what the host's file pickers and file dialogs answer from now on: PATH "
+        "(<scratch>/NAME for a file made with scratch; several names joined by \"|\" "
+        "for the file dialogs) or cancel; index: the \"FilterIndex\" of a dialog's result"),
     [](Runner& r, const QStringList& args) {
         Runner::needArgs(args, 1, 2);
         QString index;
@@ -68,7 +78,8 @@ StepRegistrar setPicker(QStringLiteral("set picker"),
                                : QStringLiteral("picker answers %1").arg(args[0]));
     });
 
-StepRegistrar scratch(QStringLiteral("scratch"), QStringLiteral("scratch NAME SIZE | NAME link=TARGET"),
+StepRegistrar scratch(QStringLiteral("scratch"),
+    QStringLiteral("scratch NAME SIZE | NAME link=TARGET"),
     QStringLiteral("a file of SIZE bytes in the run's scratch folder, or a symbolic link to "
                    "TARGET (a scratch name)"),
     [](Runner& r, const QStringList& args) {
