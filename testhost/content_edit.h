@@ -39,6 +39,11 @@ public:
     // What GetSelectedObject answers.
     PdfObjectRef selected;
     bool active = false;
+
+    // ---- rotate, split and crop pages
+    int IsBusy() override;
+    void Cancel() override;
+    bool busy = false;
 };
 
 } // namespace testhost

@@ -281,6 +281,11 @@ public:
     IZPdfTouchPointHelper* touchPointHelper = nullptr;
     bool cursorHandleShown = false;
     void ReleaseFormFocus() override;
+
+    // ---- insert, delete and replace pages
+    void NotifyPagesChanged(int code) override;
+    // ---- rotate, split and crop pages
+    void OfferAutoRotate() override;
 };
 
 } // namespace testhost

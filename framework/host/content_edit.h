@@ -30,6 +30,10 @@ struct IZPdfImageTool : IUnknown {
     virtual void Deactivate() = 0;
     virtual void GetSelectedObject(PdfObjectRef* out) = 0;
     virtual void SetActive(bool active) = 0;
+    // ---- rotate, split and crop pages
+    // Non-zero while the tool is working on an image.
+    virtual int IsBusy() = 0;
+    virtual void Cancel() = 0;
 };
 constexpr IID IID_IZPdfImageTool = guidFromString("{C4E6F8A0-2B3D-4F7C-9E1A-3B5D7F9B1C2E}");
 
