@@ -74,11 +74,11 @@ StepRegistrar setDropped(QStringLiteral("set dropped"), QStringLiteral("set drop
     });
 
 StepRegistrar setClipboard(QStringLiteral("set clipboard"),
-    QStringLiteral("set clipboard text=TEXT|image|empty ..."),
-    QStringLiteral("what the system clipboard holds: a text (text= an empty one), a picture, "
-                   "both, or nothing"),
+    QStringLiteral("set clipboard [text=TEXT] [html=TEXT] [image] | empty"),
+    QStringLiteral("what the system clipboard holds from now on: a text (text= an empty one), "
+                   "an HTML text, a picture, any mix of them, or nothing"),
     [](Runner& r, const QStringList& args) {
-        Runner::needArgs(args, 1, 2);
+        Runner::needArgs(args, 1, 3);
         auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
         if (!gui)
             throw StepError { QStringLiteral("no clipboard here") };
@@ -93,13 +93,16 @@ StepRegistrar setClipboard(QStringLiteral("set clipboard"),
             if (arg == QLatin1String("image")) {
                 mime->setImageData(QImage(2, 2, QImage::Format_RGB32));
                 held << QStringLiteral("a picture");
+            } else if (arg.startsWith(QLatin1String("html="))) {
+                mime->setHtml(arg.mid(5));
+                held << QStringLiteral("HTML \"%1\"").arg(arg.mid(5));
             } else if (arg.startsWith(QLatin1String("text="))) {
                 mime->setText(arg.mid(5));
                 held << QStringLiteral("text \"%1\"").arg(arg.mid(5));
             } else {
                 delete mime;
                 throw StepError {
-                    QStringLiteral("expected text=TEXT, image or empty, not '%1'").arg(arg)
+                    QStringLiteral("expected text=TEXT, html=TEXT, image or empty, not '%1'").arg(arg)
                 };
             }
         }
