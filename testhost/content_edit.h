@@ -40,6 +40,19 @@ public:
     // What GetSelectedObject answers.
     PdfObjectRef selected;
     bool active = false;
+
+    // ---- image insertion and links
+    bool IsActive() override;
+    bool GetSelectionRects(PdfTextSegments* out) override;
+    void InsertImageFile(const QString& path) override;
+    // What GetSelectionRects answers; empty answers false.
+    PdfTextSegments selectionRects;
+    // The files handed to InsertImageFile, in order.
+    QStringList insertedFiles;
+    // ---- rotate, split and crop pages
+    int IsBusy() override;
+    void Cancel() override;
+    bool busy = false;
 };
 
 } // namespace testhost

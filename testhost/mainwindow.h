@@ -187,6 +187,10 @@ public:
     // Borrowed; null = none.
     IZDocument* document = nullptr;
 
+    // ---- full screen and slide show commands (testhost/slide_show_ops.cpp)
+    int BlocksFullScreen() override;
+    int blocksFullScreen = 0;
+
     // ---- recent files, open folder and save commands (testhost/save_ops.cpp)
     HRESULT Notify(tvoNotify* record) override;
     NotifyScript notify;

@@ -69,6 +69,8 @@ public:
         class TestDocumentHost* documentHost = nullptr;
         // The view's side panels.
         class TestSidePanels* sidePanels = nullptr;
+        // Empty.
+        class TestUndoStack* undoStack = nullptr;
     };
     // Opens a document of `pages` pages with its view and makes them the
     // application's active document and view; the application gets a document

@@ -380,7 +380,7 @@ const QHash<QString, QString>& builtStates()
             "TurnOrTransPageRight TurnOrTransPageTop TurnOrTransPageBottom");
         put("doc",
             "SendMail Properties FloatToolBarVisible FindDlg PdfTestNewPage PdfTestDelPage "
-            "PdfTestNewPageFile InsertPagesFromDragFile Compress TextBold TextItalic "
+            "PdfTestNewPageFile Compress TextBold TextItalic "
             "TextUnderline TextStrikethought FormatAlignLeft FormatAlignCenter "
             "FormatAlignRight FormatAlignJustify RightsInfo");
         put("0", "ShapeBorderColor OptionsDlgTab");
@@ -389,7 +389,7 @@ const QHash<QString, QString>& builtStates()
             "ShapeFillColor PathFillColor TextBoxBkColor InstructBoxBkColor PDF2DoublePDF "
             "FormFontColor FormBoxBkColor TableCellFillColor");
         put("keep",
-            "DocExcerpt RandomDraw PDFFontReplace EditContentInsertImage ViewShowHelp "
+            "DocExcerpt RandomDraw PDFFontReplace EditContentInsertImage "
             "CAManagement ShortcutTextQuery ShortcutTextReplace ExitMediaEdit FormEditExit "
             "FormTextBox FormCheckBox FormRadioButton FormComboBox FormListBox FormButton");
         put("keep1", "SaveAsPDFCompressBridge");
@@ -425,6 +425,9 @@ const QHash<QString, QString>& builtStates()
             "EbookSelfAdaptionPage EbookSinglePage EbookDoublePage EbookOpenFile EbookSaveAs "
             "EbookExit EbookReserve");
         put("tested", "CompressBridge PDFExtractPage");
+        put("tested",
+            "InsertBlankPages InsertPagesFromDoc InsertPagesFromDragFile InsertPagesFromPic "
+            "InsertPagesFromScan InsertPagesFromClipboard");
         put("tested", "AssociatePdf");
         put("tested",
             "RecentFiles OpenFileFolder SaveFile SaveAllFiles SaveAs SaveAs_CompressBridge");
@@ -445,6 +448,9 @@ const QHash<QString, QString>& builtStates()
             "CorrectionFluid CorrectionFluidMenu CorrectionFluidRoundCap CorrectionFluidFlatCap "
             "CorrectionFluidLineStyle CorrectionFluidMarquee CorrectionFluidAIErasePic "
             "CorrectionFluidPenChoice");
+        put("tested",
+            "FullScreen PlaySlide EndPlaySlide LastViewed Playback ShortcutToolbar ViewShowHelp "
+            "SlidesList");
         put("tested",
             "Arrowhead LaserPen PdfBallpointPen PdfWatercolorPen PdfHighlighter InkColor "
             "PdfEraserOne PdfEraserAll ArrowType");
