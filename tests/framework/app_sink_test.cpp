@@ -428,6 +428,7 @@ const QHash<QString, QString>& builtStates()
         put("tested",
             "InsertBlankPages InsertPagesFromDoc InsertPagesFromDragFile InsertPagesFromPic "
             "InsertPagesFromScan InsertPagesFromClipboard");
+        put("tested", "DeletePages DeleteCurPage PdfReplacePages PdfReplacePagesNoIcon PdfReplacePages_page");
         put("tested", "AssociatePdf");
         put("tested",
             "RecentFiles OpenFileFolder SaveFile SaveAllFiles SaveAs SaveAs_CompressBridge");
