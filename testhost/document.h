@@ -261,6 +261,15 @@ public:
     int fullScreenRefused = 0;
     // Handed out with a reference (borrowed here); null = no outline.
     IZPdfOutline* outline = nullptr;
+
+    // ---- security and signature commands (testhost/security_ops.cpp)
+    uint32_t GetPermissionValue() override;
+    int VerifyAllSignatures(bool interactive) override;
+    void SetSignatureStatusShown(bool shown) override;
+    uint32_t permissionValue = 0xFFFFFFFC;
+    // What VerifyAllSignatures answers.
+    int verifyResult = 1;
+    bool signatureStatusShown = false;
 };
 
 // An outline of top-level nodes only. The root is node 0, its children

@@ -286,6 +286,10 @@ public:
     void SetPlayingSlides(bool on) override;
     void EndSlideShow() override;
     void ShowTipUtf8(const char* text, int32_t milliseconds, int32_t flags) override;
+
+    // ---- security and signature commands (testhost/security_ops.cpp)
+    void SetSignatureCheckMode(bool on) override;
+    bool signatureCheckMode = false;
 };
 
 } // namespace testhost

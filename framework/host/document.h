@@ -202,6 +202,13 @@ struct IZDocument : IUnknown {
     virtual int IsFullScreenRefused() = 0;
     // The outline with a reference; null when the document has none.
     virtual HRESULT GetOutline(IZPdfOutline** out) = 0;
+
+    // ---- security and signature commands
+    // The permission word of the document's encryption; the low two bits are reserved.
+    virtual uint32_t GetPermissionValue() = 0;
+    // Non-zero when the host has verification results to show.
+    virtual int VerifyAllSignatures(bool interactive) = 0;
+    virtual void SetSignatureStatusShown(bool shown) = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");

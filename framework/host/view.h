@@ -210,5 +210,8 @@ struct IZPdfView : IUnknown {
     virtual void EndSlideShow() = 0;
     // A tip of UTF-8 text, shown for that long.
     virtual void ShowTipUtf8(const char* text, int32_t milliseconds, int32_t flags) = 0;
+
+    // ---- security and signature commands
+    virtual void SetSignatureCheckMode(bool on) = 0;
 };
 constexpr IID IID_IZPdfView = guidFromString("{2FF02E81-3A8B-4732-9DA5-128504E59C47}");
