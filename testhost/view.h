@@ -290,6 +290,11 @@ public:
     // ---- security and signature commands (testhost/security_ops.cpp)
     void SetSignatureCheckMode(bool on) override;
     bool signatureCheckMode = false;
+
+    // ---- insert, delete and replace pages
+    void NotifyPagesChanged(int code) override;
+    // ---- rotate, split and crop pages
+    void OfferAutoRotate() override;
 };
 
 } // namespace testhost
