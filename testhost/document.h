@@ -254,6 +254,10 @@ public:
     void SetMode10Editing(bool on) override;
     HRESULT Save(bool ask) override;
     bool mode10Editing = false;
+
+    // ---- eraser and ink in the view (testhost/drawing_tools.cpp)
+    int32_t SaveInPlace(bool ask) override;
+    int32_t saveInPlaceResult = 0;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

@@ -308,6 +308,9 @@ public:
     // S_FALSE when a click or drag start may take a measurement point here.
     HRESULT measureGate(int32_t x, int32_t y);
     bool canStartResize();
+    // ---- steps of the drawing tools
+    // Tells the frame's main window where the ink eraser is.
+    void notifyEraserPoint(int32_t x, int32_t y);
     // ---- steps of the press on page objects
     // The page point where a press or typing starts (the typewriter anchor when set).
     QPointF pressPointOnPage(struct IZObjectEditor* object, int32_t x, int32_t y);
