@@ -311,6 +311,15 @@ public:
     // ---- steps of the drawing tools
     // Tells the frame's main window where the ink eraser is.
     void notifyEraserPoint(int32_t x, int32_t y);
+    // ---- steps of the markup tools on a scanned document
+    // The prompts for a selection without text.
+    void promptScannedMarkup(int32_t tool, IZDocument* document);
+    // Marks the rectangle of the text selection with an annotation of the type.
+    void markSelectionArea(int32_t annotationType);
+    // type 4, 5 or 7.
+    void promptScannedUnderlineStrikeout(IZApplication* application, int32_t type);
+    // type 8 (insert) or 9 (replace).
+    void promptScannedInsertReplace(IZApplication* application, int32_t type);
     // ---- steps of the press on page objects
     // The page point where a press or typing starts (the typewriter anchor when set).
     QPointF pressPointOnPage(struct IZObjectEditor* object, int32_t x, int32_t y);
