@@ -344,6 +344,13 @@ public:
     bool correcting = false;
     bool hitsErasable = false;
     bool showsEraserMenu = false;
+    // ---- full screen and slide show commands (testhost/slide_show_ops.cpp)
+    int IsPendingOperation() override;
+    void EndPendingOperation() override;
+    bool IsPlayToolbarShown() override;
+    void SetPlayToolbarShown(bool shown) override;
+    int pendingOperation = 0;
+    bool playToolbarShown = true;
 };
 
 } // namespace testhost

@@ -292,6 +292,10 @@ public:
     bool displayColorMapping = false;
     // What every colour shows as while mapping is on.
     QColor mappedColor { 0, 0xFF, 0 };
+    // ---- full screen and slide show commands (testhost/slide_show_ops.cpp)
+    void SetPlayingSlides(bool on) override;
+    void EndSlideShow() override;
+    void ShowTipUtf8(const char* text, int32_t milliseconds, int32_t flags) override;
 };
 
 } // namespace testhost
