@@ -32,11 +32,6 @@ struct PdfGestureEvent;
 class ZGestureHelper;
 class ZPdfTouchPointHelper;
 
-// What a handler answers while its family is not built yet: not taken.
-constexpr HRESULT kPendingNotTaken = S_CMD_NOTHANDLED;
-// The same for the e-book and form-filling families, which say 1 for not taken.
-constexpr HRESULT kPendingNotTakenOne = 1;
-
 // The codes of the last pointer events that no handler took, without
 // duplicates; the chain empties it before it would hold eleven. A fixed array,
 // so no pointer event allocates.
@@ -281,6 +276,10 @@ public:
     // The signed field under the pointer was activated: its verification.
     void showSignatureInfo();
     void paintToolPreview(zpt::PainterExt* painter);
+    void drawSelectionRectangle(zpt::PainterExt* painter);
+    void drawSignFieldGuide(zpt::PainterExt* painter, const QRect& field, const QRect& area);
+    // The system pointer in view coordinates.
+    QPoint pointerInView() const;
     // Whether the document lets the page object being edited change; a
     // refusal is shown to the user when asked to.
     bool mayEditObject(IZObjectEditor* editor, bool showRefusal);
