@@ -278,6 +278,9 @@ public:
     QString preparedCopy;
     HRESULT prepareResult = S_OK;
 
+    // ---- eraser and ink in the view (testhost/drawing_tools.cpp)
+    // What SaveInPlace answers unless a result is scripted.
+    int32_t saveInPlaceResult = 0;
     // ---- full screen and slide show commands (testhost/slide_show_ops.cpp)
     int IsFullScreenRefused() override;
     HRESULT GetOutline(IZPdfOutline** out) override;

@@ -133,8 +133,8 @@ bool TestDocument::HasProcessRecord(const QString& name)
 HRESULT TestDocument::SaveInPlace(bool ask)
 {
     logCall(QStringLiteral("SaveInPlace"), boolArg(ask));
-    return answerOr(
-        QStringLiteral("SaveInPlace"), int(scriptedResult(QStringLiteral("SaveInPlace"))));
+    return answerOr(QStringLiteral("SaveInPlace"),
+        int(scriptedResult(QStringLiteral("SaveInPlace"), saveInPlaceResult)));
 }
 
 HRESULT TestDocument::SaveBackupDocument(int32_t kind, bool ask)

@@ -200,6 +200,8 @@ struct IZDocument : IUnknown {
     virtual void EditShading(double x, double y) = 0;
     virtual void AnnotTest(double x, double y) = 0;
 
+    // ---- eraser and ink in the view
+    // (SaveInPlace, under "recent files, open folder and save commands")
     // ---- full screen and slide show commands
     // Non-zero when the document may not be shown full screen.
     virtual int IsFullScreenRefused() = 0;
@@ -238,7 +240,8 @@ struct IZDocument : IUnknown {
     // Whether a processing record of this name ("pdfocr", "scannedpro") was
     // kept for the document.
     virtual bool HasProcessRecord(const QString& name) = 0;
-    // The saves; 0 = saved.
+    // The saves; 0 = saved. SaveInPlace keeps the document's own file (the
+    // eraser commits its pending edits with it too).
     virtual HRESULT SaveInPlace(bool ask) = 0;
     virtual HRESULT SaveBackupDocument(int32_t kind, bool ask) = 0;
     virtual HRESULT SaveToPath(const QString& path) = 0;
