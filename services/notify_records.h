@@ -208,6 +208,27 @@ struct tvoPdfOcrDeleteTempFileNotify : tvoNotify {
     QString path;
 };
 
+// To the view: open or change a page of the task pane (6689), or the reading
+// mode's toolbox was shown in its second style (6691, no payload).
+struct tvoPdfTaskPaneNotify : tvoNotify {
+    tvoPdfTaskPaneNotify(uint32_t code, void* target, int32_t action = 0, int32_t pageId = 0,
+        const QString& entrance = QString())
+        : tvoNotify(code, target)
+        , action(action)
+        , pageId(pageId)
+        , entrance(entrance)
+    {
+    }
+    ~tvoPdfTaskPaneNotify() override = default;
+    // 1 the search pane was shown already, 2 the translation page.
+    int32_t action;
+    // 9216 search, 8707 translation.
+    int32_t pageId;
+    QString entrance;
+    bool flag = false;
+    QVariant extra;
+};
+
 // ---- the wire layout
 static_assert(sizeof(QString) == 8 && sizeof(QVariant) == 16 && sizeof(QRectF) == 32,
     "records assume the 64-bit Qt 5 layout");
@@ -275,6 +296,13 @@ static_assert(sizeof(tvoPdfAppBackUpNotify) == 40 && offsetof(tvoPdfAppBackUpNot
 static_assert(sizeof(tvoPdfOcrDeleteTempFileNotify) == 40
         && offsetof(tvoPdfOcrDeleteTempFileNotify, path) == 32,
     "tvoPdfOcrDeleteTempFileNotify layout");
+
+static_assert(sizeof(tvoPdfTaskPaneNotify) == 72 && offsetof(tvoPdfTaskPaneNotify, action) == 32
+        && offsetof(tvoPdfTaskPaneNotify, pageId) == 36
+        && offsetof(tvoPdfTaskPaneNotify, entrance) == 40
+        && offsetof(tvoPdfTaskPaneNotify, flag) == 48
+        && offsetof(tvoPdfTaskPaneNotify, extra) == 56,
+    "tvoPdfTaskPaneNotify layout");
 
 static_assert(sizeof(tvoScrollerNotify) == 40 && offsetof(tvoScrollerNotify, scroller) == 32,
     "tvoScrollerNotify layout");

@@ -73,6 +73,10 @@ public:
     IUnknown* windows = nullptr;
     bool busy = false;
 
+    // ---- undo, tools, search, task pane and reading mode (testhost/reading_ops.cpp)
+    void SetHandToolActive(bool on) override;
+    bool handToolActive = false;
+
     // ---- fill-sign, links, image insertion, portfolio
     bool GetAutoTextEditKeyPress() override;
     void SetAutoTextEditKeyPress(bool on) override;

@@ -82,6 +82,9 @@ public:
     int GetCurrentTab() override;
     int state = 0;
     int currentTab = 0;
+    // ---- undo, tools, search, task pane and reading mode (testhost/reading_ops.cpp)
+    void SetState(int state, int flag) override;
+    void SelectTab(int tab) override;
 };
 
 class TestSidePanels : public IZPdfSidePanels, public HostObject {

@@ -278,6 +278,12 @@ public:
     QString preparedCopy;
     HRESULT prepareResult = S_OK;
 
+    // ---- undo, tools, search, task pane and reading mode (testhost/reading_ops.cpp)
+    int IsHandToolPreferred() override;
+    bool IsScannedByContent(int a, int b, int c, int d, bool e, int f, bool g) override;
+    int handToolPreferred = 0;
+    bool scannedByContent = false;
+
     // ---- eraser and ink in the view (testhost/drawing_tools.cpp)
     // What SaveInPlace answers unless a result is scripted.
     int32_t saveInPlaceResult = 0;
@@ -349,6 +355,14 @@ public:
     int ConsistsOf(const QSet<QString>& names) override;
     // The names of the steps, oldest first; an empty stack consists of nothing.
     QStringList steps;
+
+    // ---- undo, tools, search, task pane and reading mode (testhost/reading_ops.cpp)
+    HRESULT Undo() override;
+    HRESULT Redo() override;
+    int CanUndo() override;
+    int CanRedo() override;
+    // Steps undone, the last first to redo.
+    QStringList undone;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

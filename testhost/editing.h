@@ -170,6 +170,9 @@ public:
     IZPdfPathTransform* pathTransform = nullptr;
     IZPdfPathTransform* selectedPathTransform = nullptr;
     bool vertexEditing = false;
+
+    // ---- undo, tools, search, task pane and reading mode (testhost/reading_ops.cpp)
+    bool IsHandMode() override;
 };
 
 class TestPathTransform : public IZPdfPathTransform, public HostObject {
@@ -432,6 +435,12 @@ public:
     // Borrowed; null = none.
     IZPdfScrollMarginProvider* marginProvider = nullptr;
     double scrollOffsets[2] = { 0, 0 };
+
+    // ---- undo, tools, search, task pane and reading mode (testhost/reading_ops.cpp)
+    bool SetBackgroundStyle(int32_t style) override;
+    // The style set last; whether setting one changes the view (also when it is the same).
+    int32_t backgroundStyle = 0;
+    bool backgroundChanges = true;
 };
 
 class TestViewTool : public IZViewTool, public HostObject {

@@ -149,6 +149,21 @@ public:
     void StartSaveAsCompressed(const PdfCompressSaveAsRequest* request) override;
     int canOpenRecentFiles = 1;
 
+    // ---- undo, tools, search, task pane and reading mode (testhost/reading_ops.cpp)
+    void ExitThumbnailMode() override;
+    void PrepareSearchPane() override;
+    IZSearchPane* GetSearchPane() override;
+    IZSidePanelHost* GetSidePanelHost() override;
+    int GetSidePanelState() override;
+    void SetSidePanelState(int state) override;
+    bool IsFloatToolBarVisible() override;
+    void SetFloatToolBarVisible(bool visible) override;
+    // Borrowed; null = none.
+    IZSearchPane* searchPane = nullptr;
+    IZSidePanelHost* sidePanelHost = nullptr;
+    int sidePanelState = 0;
+    bool floatToolBarVisible = true;
+
     // ---- eraser, scanned-document prompts and tool previews (testhost/drawing_tools.cpp)
     void OnEraserPoint(int32_t x, int32_t y) override;
     void GetScanPromptRecords(QVariant* out) override;
@@ -225,6 +240,38 @@ public:
     // ---- recent files, open folder and save commands (testhost/save_ops.cpp)
     HRESULT Notify(tvoNotify* record) override;
     NotifyScript notify;
+};
+
+// ---- undo, tools, search, task pane and reading mode
+class TestSearchPane : public IZSearchPane, public HostObject {
+public:
+    TestSearchPane()
+        : HostObject(QStringLiteral("SearchPane"))
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    int GetState() override;
+    void Close() override;
+    void Reactivate() override;
+    void SetReplaceMode(bool replace) override;
+    void SetKeyword(const QString& keyword) override;
+    // 2 = shown.
+    int state = 0;
+    bool replaceMode = false;
+    QString keyword;
+};
+
+class TestSidePanelHost : public IZSidePanelHost, public HostObject {
+public:
+    TestSidePanelHost()
+        : HostObject(QStringLiteral("SidePanelHost"))
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    int IsFirstKindAvailable() override;
+    int firstKind = 1;
 };
 
 class TestPortfolioPanel : public IZPortfolioPanel, public HostObject {

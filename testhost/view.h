@@ -170,7 +170,7 @@ public:
     void HandleEvent802() override;
     bool CanPaintOverlay(zpt::PainterExt* painter) override;
     void PaintOverlay(zpt::PainterExt* painter, const QRect* clip) override;
-    bool GetBackgroundMode(int32_t which) override;
+    int32_t GetBackgroundMode(int32_t which) override;
     int32_t GetTooltipText(int32_t x, int32_t y, QString* out) override;
     int32_t GetTooltipTextFallback(int32_t x, int32_t y, QString* out) override;
     void SetContextPoint(const QPoint& point) override;
@@ -192,7 +192,8 @@ public:
     IZPdfScrollArea* horizontalScrollArea = nullptr;
     IZPdfScrollArea* scrollArea = nullptr;
     bool canPaintOverlay = true;
-    bool backgroundMode = false;
+    // The background style; SetBackgroundStyle of the view's layout sets it.
+    int32_t backgroundMode = 0;
     // Texts the tooltip look-ups find at every point; empty = none.
     QString tooltipText;
     QString tooltipFallbackText;
@@ -201,10 +202,12 @@ public:
 
     // ---- e-book documents
     void GetEbookPages(QList<int32_t>* out) override;
-    bool EbookPageAt(int32_t count, const QPoint* viewPoint, int32_t* index, QPoint* pagePoint, bool flag) override;
+    bool EbookPageAt(int32_t count, const QPoint* viewPoint, int32_t* index, QPoint* pagePoint,
+        bool flag) override;
     bool EbookHitKind(int32_t page, int32_t x, int32_t y, int32_t* kind) override;
     bool EbookActivateLink(int32_t page, int32_t x, int32_t y) override;
-    void EbookPageToView(int32_t count, const QPoint* pagePoint, uint8_t flag, QPoint* viewPoint) override;
+    void EbookPageToView(
+        int32_t count, const QPoint* pagePoint, uint8_t flag, QPoint* viewPoint) override;
     void BeginEbookSelection(int32_t x, int32_t y, int32_t page) override;
     void ExtendEbookSelection(int32_t x, int32_t y, bool final) override;
     void SetEbookSelectionMode(bool click) override;
@@ -305,6 +308,45 @@ public:
     void NotifyPagesChanged(int code) override;
     // ---- rotate, split and crop pages
     void OfferAutoRotate() override;
+
+    // ---- undo, tools, search, task pane and reading mode (testhost/reading_ops.cpp)
+    void SetActiveObject(int64_t a, int64_t b) override;
+    IZPdfPageSplitTool* GetPageSplitTool() override;
+    void OpenTaskPage(int32_t pageId) override;
+    int GetTaskPaneState() override;
+    void SetTaskPaneState(int state) override;
+    void SetReadingMode(bool on) override;
+    IZPdfBackgroundPanel* GetBackgroundPanel() override;
+    // Borrowed; null = none.
+    IZPdfPageSplitTool* pageSplitTool = nullptr;
+    IZPdfBackgroundPanel* backgroundPanel = nullptr;
+    int taskPaneState = 0;
+};
+
+class TestPageSplitTool : public IZPdfPageSplitTool, public HostObject {
+public:
+    TestPageSplitTool()
+        : HostObject(QStringLiteral("PageSplitTool"))
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    bool IsActive() override;
+    void Deactivate() override;
+    bool active = true;
+};
+
+class TestBackgroundPanel : public IZPdfBackgroundPanel, public HostObject {
+public:
+    TestBackgroundPanel()
+        : HostObject(QStringLiteral("BackgroundPanel"))
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    int IsVisible() override;
+    void Hide() override;
+    bool visible = true;
 };
 
 } // namespace testhost

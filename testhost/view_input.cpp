@@ -131,7 +131,7 @@ void TestView::PaintOverlay(zpt::PainterExt*, const QRect* clip)
     logCall(QStringLiteral("PaintOverlay"), rectArg(clip));
 }
 
-bool TestView::GetBackgroundMode(int32_t which)
+int32_t TestView::GetBackgroundMode(int32_t which)
 {
     return logged(*this, "GetBackgroundMode", backgroundMode, QString::number(which));
 }

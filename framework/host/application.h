@@ -63,6 +63,9 @@ struct IZApplication : IUnknown {
     virtual IUnknown* GetWindows() = 0;
     virtual void SetBusy(bool busy) = 0;
 
+    // ---- undo, tools, search, task pane and reading mode
+    virtual void SetHandToolActive(bool on) = 0;
+
     // ---- fill-sign, links, image insertion, portfolio
     // Whether a key press starts text editing.
     virtual bool GetAutoTextEditKeyPress() = 0;

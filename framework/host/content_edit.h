@@ -56,6 +56,11 @@ struct IZPdfNavigationPanel : IUnknown {
     virtual int GetState() = 0;
     // The tab shown; 3 = the annotation list.
     virtual int GetCurrentTab() = 0;
+    // ---- undo, tools, search, task pane and reading mode
+    // What the flag tells is the host's.
+    virtual void SetState(int state, int flag) = 0;
+    // 1 = bookmarks.
+    virtual void SelectTab(int tab) = 0;
 };
 constexpr IID IID_IZPdfNavigationPanel = guidFromString("{E6A8B0C2-4D5F-4B9E-9A3C-5D7F9B1D3E4A}");
 

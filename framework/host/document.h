@@ -10,9 +10,9 @@
 #include "framework/host/view_services.h"
 #include "platform/com/com.h"
 
+#include "services/page_selection.h"
 #include <QSet>
 #include <QString>
-#include "services/page_selection.h"
 
 struct IZPdfDocumentInfo;
 struct tvoNotify;
@@ -249,6 +249,12 @@ struct IZDocument : IUnknown {
     virtual int GetSaveState() = 0;
     // Writes a copy to save from into *path; non-zero = do not go on.
     virtual HRESULT PrepareSaveCopy(QString* path, bool temporary) = 0;
+
+    // ---- undo, tools, search, task pane and reading mode
+    // Non-zero when the document opens with the hand tool.
+    virtual int IsHandToolPreferred() = 0;
+    // Whether the pages' content looks scanned; the numbers tune the host's test.
+    virtual bool IsScannedByContent(int a, int b, int c, int d, bool e, int f, bool g) = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");
@@ -289,6 +295,11 @@ constexpr IID IID_IZPdfDocumentHost = guidFromString("{6C1F8D4B-A2E3-4075-9B2C-3
 struct IZPdfUndoStack : IUnknown {
     // Non-zero when every step the stack holds is named in names.
     virtual int ConsistsOf(const QSet<QString>& names) = 0;
+    // ---- undo, tools, search, task pane and reading mode
+    virtual HRESULT Undo() = 0;
+    virtual HRESULT Redo() = 0;
+    virtual int CanUndo() = 0;
+    virtual int CanRedo() = 0;
 };
 constexpr IID IID_IZPdfUndoStack = guidFromString("{4E2B7C19-8A3D-4F56-B1E0-7C9D2A4F6B83}");
 

@@ -57,7 +57,6 @@ struct IZPdfEditor : IUnknown {
     virtual void EnterVideoEditing() = 0;
     virtual void EnterAudioEditing() = 0;
 
-
     // ---- cursor choice
     virtual bool IsFormatBrushActive() = 0;
 
@@ -122,6 +121,9 @@ struct IZPdfEditor : IUnknown {
     virtual struct IZPdfPathTransform* GetPathTransform() = 0;
     virtual bool IsVertexEditing() = 0;
     virtual void SetVertexEditing(bool on) = 0;
+
+    // ---- undo, tools, search, task pane and reading mode
+    virtual bool IsHandMode() = 0;
 };
 constexpr IID IID_IZPdfEditor = guidFromString("{C63E9042-7D51-4F83-A0B4-3B2D8E5F9C76}");
 
@@ -184,7 +186,6 @@ struct IZObjectEditor : IUnknown {
     // Object coordinates (ViewToObject).
     virtual bool ContainsPoint(float x, float y) = 0;
 
-
     // ---- touch and gestures
     virtual void SetCaretIndex(int32_t index) = 0;
     virtual void GetSelection(int32_t* start, int32_t* end) = 0;
@@ -244,7 +245,6 @@ struct IZPdfViewPanes : IUnknown {
     // A host event with its two words, as the view received it.
     virtual HRESULT OnEvent(uint32_t id, int32_t param, int32_t extra) = 0;
     virtual HRESULT OnPaint(zpt::PainterExt* painter) = 0;
-
 
     // ---- touch and gestures
     // The end of a slide show was reached once.
@@ -312,6 +312,10 @@ struct IZPdfViewLayout : IUnknown {
     // ---- open, save and print
     virtual void ShowPageGaps(int a, int b) = 0;
     virtual void HidePageGaps(int a, int b) = 0;
+
+    // ---- undo, tools, search, task pane and reading mode
+    // True when the view's pages changed.
+    virtual bool SetBackgroundStyle(int32_t style) = 0;
 };
 
 // The margin a page step keeps of the screen it leaves.

@@ -154,6 +154,35 @@ struct IZMainWindow : IUnknown {
     virtual int CanOpenRecentFiles() = 0;
     // Saves a compressed copy; the request is the caller's and lives for the call.
     virtual void StartSaveAsCompressed(const struct PdfCompressSaveAsRequest* request) = 0;
+
+    // ---- undo, tools, search, task pane and reading mode
+    virtual void ExitThumbnailMode() = 0;
+    // Makes the search pane ready; GetSearchPane then answers it (borrowed), or null.
+    virtual void PrepareSearchPane() = 0;
+    virtual struct IZSearchPane* GetSearchPane() = 0;
+    // Borrowed, or null.
+    virtual struct IZSidePanelHost* GetSidePanelHost() = 0;
+    // 0 none, 1 and 2 shown.
+    virtual int GetSidePanelState() = 0;
+    virtual void SetSidePanelState(int state) = 0;
+    virtual bool IsFloatToolBarVisible() = 0;
+    virtual void SetFloatToolBarVisible(bool visible) = 0;
+};
+
+// The search pane of the main window.
+struct IZSearchPane : IUnknown {
+    // 2 = shown.
+    virtual int GetState() = 0;
+    virtual void Close() = 0;
+    virtual void Reactivate() = 0;
+    virtual void SetReplaceMode(bool replace) = 0;
+    virtual void SetKeyword(const QString& keyword) = 0;
+};
+
+// What the main window's side panel can show.
+struct IZSidePanelHost : IUnknown {
+    // Non-zero when the first of its two kinds can be shown.
+    virtual int IsFirstKindAvailable() = 0;
 };
 
 // What the compressed save-as is handed: the copy PrepareSaveCopy wrote (empty

@@ -110,7 +110,8 @@ struct IZPdfView : IUnknown {
     virtual void HandleEvent802() = 0;
     virtual bool CanPaintOverlay(zpt::PainterExt* painter) = 0;
     virtual void PaintOverlay(zpt::PainterExt* painter, const QRect* clip) = 0;
-    virtual bool GetBackgroundMode(int32_t which) = 0;
+    // The background style (0 none, 3 eye shield...).
+    virtual int32_t GetBackgroundMode(int32_t which) = 0;
     // Non-zero when a tooltip text was found for the view point.
     virtual int32_t GetTooltipText(int32_t x, int32_t y, QString* out) = 0;
     virtual int32_t GetTooltipTextFallback(int32_t x, int32_t y, QString* out) = 0;
@@ -128,12 +129,16 @@ struct IZPdfView : IUnknown {
     virtual void GetEbookPages(QList<int32_t>* out) = 0;
     // The index into the page list of the page under the view point, and the
     // point in page coordinates.
-    virtual bool EbookPageAt(int32_t count, const QPoint* viewPoint, int32_t* index, QPoint* pagePoint, bool flag) = 0;
+    virtual bool EbookPageAt(
+        int32_t count, const QPoint* viewPoint, int32_t* index, QPoint* pagePoint, bool flag)
+        = 0;
     // 1 text, 3 link, 0 nothing.
     virtual bool EbookHitKind(int32_t page, int32_t x, int32_t y, int32_t* kind) = 0;
     // True when a link was followed.
     virtual bool EbookActivateLink(int32_t page, int32_t x, int32_t y) = 0;
-    virtual void EbookPageToView(int32_t count, const QPoint* pagePoint, uint8_t flag, QPoint* viewPoint) = 0;
+    virtual void EbookPageToView(
+        int32_t count, const QPoint* pagePoint, uint8_t flag, QPoint* viewPoint)
+        = 0;
     // page -1: the page under the point.
     virtual void BeginEbookSelection(int32_t x, int32_t y, int32_t page) = 0;
     virtual void ExtendEbookSelection(int32_t x, int32_t y, bool final) = 0;
@@ -231,5 +236,30 @@ struct IZPdfView : IUnknown {
     // ---- rotate, split and crop pages
     // Offers to turn the document's pages automatically.
     virtual void OfferAutoRotate() = 0;
+
+    // ---- undo, tools, search, task pane and reading mode
+    // Makes the object of the two host numbers the view's active one (0, 0: none).
+    virtual void SetActiveObject(int64_t a, int64_t b) = 0;
+    // Borrowed, or null.
+    virtual struct IZPdfPageSplitTool* GetPageSplitTool() = 0;
+    // Opens a page of the task pane (9216 search, 8707 translation).
+    virtual void OpenTaskPage(int32_t pageId) = 0;
+    // Reading mode's task pane: 0 hidden, 1 and 2 the two toolbox styles.
+    virtual int GetTaskPaneState() = 0;
+    virtual void SetTaskPaneState(int state) = 0;
+    virtual void SetReadingMode(bool on) = 0;
+    // Borrowed, or null.
+    virtual struct IZPdfBackgroundPanel* GetBackgroundPanel() = 0;
+};
+
+struct IZPdfPageSplitTool : IUnknown {
+    virtual bool IsActive() = 0;
+    virtual void Deactivate() = 0;
+};
+
+// The panel where the page background is chosen.
+struct IZPdfBackgroundPanel : IUnknown {
+    virtual int IsVisible() = 0;
+    virtual void Hide() = 0;
 };
 constexpr IID IID_IZPdfView = guidFromString("{2FF02E81-3A8B-4732-9DA5-128504E59C47}");

@@ -428,11 +428,17 @@ const QHash<QString, QString>& builtStates()
         put("tested",
             "InsertBlankPages InsertPagesFromDoc InsertPagesFromDragFile InsertPagesFromPic "
             "InsertPagesFromScan InsertPagesFromClipboard");
-        put("tested", "DeletePages DeleteCurPage PdfReplacePages PdfReplacePagesNoIcon PdfReplacePages_page");
+        put("tested",
+            "DeletePages DeleteCurPage PdfReplacePages PdfReplacePagesNoIcon PdfReplacePages_page");
         put("tested", "RotatePages RotateDoc ClipPage SplitPage");
         put("tested", "AssociatePdf");
         put("tested",
             "RecentFiles OpenFileFolder SaveFile SaveAllFiles SaveAs SaveAs_CompressBridge");
+        put("tested",
+            "Undo Redo TaskPane HandTool SelectionTool TextQuery ShortcutTextQuery "
+            "ShortcutTextReplace StartTranslation DRQEdocTvoCmd DRQEAndEncryptdocTvoCmd "
+            "ReadingMode ExitReadingMode ReadingModeBookMark AnnoToolBox NavigationBarVisible "
+            "FloatToolBarVisible ChangeBackGround BackGroundEyeShield HideNavigationPanel");
         put("tested",
             "FillSignCross FillSignCheck FillSignCircle FillSignLine FillSignDot "
             "PdfCollectionPanSaveAs PdfCollectionPanSortName PdfCollectionPanSortModifyTime "

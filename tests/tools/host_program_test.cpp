@@ -25,7 +25,7 @@ TEST(HostProgram, DemoPrintsTheStateOfEveryCommandOfTheTable)
     const QVector<FixtureRow> rows = loadCommandFixture();
     ASSERT_EQ(rows.size(), 376);
     static const QRegularExpression stateLine(
-        QStringLiteral("^  (\\d+) (ZCommand_\\w+) refresh 0x[0-9a-f]{8}( \\w+=\\S+)+$"));
+        QStringLiteral("^  (\\d+) (ZCommand_\\w+) refresh 0x[0-9a-f]{8}( \\w+=(\"[^\"]*\"|\\S+))+$"));
     QStringList seen;
     for (const QString& line : out.split(QLatin1Char('\n'))) {
         const auto m = stateLine.match(line);
