@@ -254,6 +254,14 @@ public:
     void SetMode10Editing(bool on) override;
     HRESULT Save(bool ask) override;
     bool mode10Editing = false;
+
+    // ---- form design and form filling
+    HRESULT RefreshFormHighlight() override;
+    bool IsFormHighlightAvailable(int flags) override;
+    bool ShouldShowFormFillTip() override;
+    void SetShowFormFillTip(bool show) override;
+    bool formHighlightAvailable = true;
+    bool showFormFillTip = true;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

@@ -143,6 +143,9 @@ public:
 
     // ---- fill-sign, links, image insertion, portfolio
     void ShowFindDialog() override;
+
+    // ---- form design and form filling
+    void LeaveContextualTab(const QString& tab) override;
 };
 
 // A document window; it is a PDF window (answers IZPdfWindow) when pdf is set.

@@ -281,6 +281,9 @@ public:
     IZPdfTouchPointHelper* touchPointHelper = nullptr;
     bool cursorHandleShown = false;
     void ReleaseFormFocus() override;
+
+    // ---- form design and form filling
+    void ShowTipUtf8(const char* text, int32_t milliseconds, int32_t flags) override;
 };
 
 } // namespace testhost

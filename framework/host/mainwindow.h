@@ -120,6 +120,10 @@ struct IZMainWindow : IUnknown {
 
     // ---- fill-sign, links, image insertion, portfolio
     virtual void ShowFindDialog() = 0;
+
+    // ---- form design and form filling
+    // Leaves the contextual ribbon tab of that name.
+    virtual void LeaveContextualTab(const QString& tab) = 0;
 };
 using IZPdfMainWindow = IZMainWindow;
 

@@ -204,5 +204,9 @@ struct IZPdfView : IUnknown {
     virtual bool IsCursorHandleShown() = 0;
     // -1 when no page lies under the point.
     virtual int32_t FindPageAtPoint(const QPoint& point, int32_t flags) = 0;
+
+    // ---- form design and form filling
+    // A tip whose text is UTF-8.
+    virtual void ShowTipUtf8(const char* text, int32_t milliseconds, int32_t flags) = 0;
 };
 constexpr IID IID_IZPdfView = guidFromString("{2FF02E81-3A8B-4732-9DA5-128504E59C47}");
