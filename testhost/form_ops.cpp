@@ -1,14 +1,13 @@
 // The host operations of form design and form filling: the form manager's
 // remembered marks and dates, its field highlight and form filling, the
-// document's highlight refresh and form-filling tip, the view's UTF-8 tip,
-// the main window's contextual tab and the annotation manager's empty
+// document's highlight refresh and form-filling tip, the main window's
+// contextual tab and the annotation manager's empty
 // selection. Setters store what the getters answer; `set host` overrides
 // any getter.
 #include "testhost/annotmanager.h"
 #include "testhost/document.h"
 #include "testhost/editing.h"
 #include "testhost/mainwindow.h"
-#include "testhost/view.h"
 #include "testhost/view_services.h"
 
 namespace testhost {
@@ -83,16 +82,7 @@ void TestDocument::SetShowFormFillTip(bool show)
     showFormFillTip = show;
 }
 
-// ---- the view, the main window and the annotation manager
-void TestView::ShowTipUtf8(const char* text, int32_t milliseconds, int32_t flags)
-{
-    logCall(QStringLiteral("ShowTipUtf8"),
-        QStringLiteral("\"%1\" %2 %3")
-            .arg(text ? QString::fromUtf8(text) : QStringLiteral("(null)"))
-            .arg(milliseconds)
-            .arg(flags));
-}
-
+// ---- the main window and the annotation manager
 void TestMainWindow::LeaveContextualTab(const QString& tab)
 {
     logCall(QStringLiteral("LeaveContextualTab"), QStringLiteral("\"%1\"").arg(tab));

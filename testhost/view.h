@@ -282,7 +282,9 @@ public:
     bool cursorHandleShown = false;
     void ReleaseFormFocus() override;
 
-    // ---- form design and form filling
+    // ---- full screen and slide show commands (testhost/slide_show_ops.cpp)
+    void SetPlayingSlides(bool on) override;
+    void EndSlideShow() override;
     void ShowTipUtf8(const char* text, int32_t milliseconds, int32_t flags) override;
 };
 

@@ -261,6 +261,14 @@ struct IZPdfAnnotationManager : IUnknown {
     // Correction-fluid marks not yet applied.
     virtual int GetPendingEraseCount() = 0;
 
+    // ---- full screen and slide show commands
+    // An operation the manager has begun and not finished (what it is is the host's).
+    virtual int IsPendingOperation() = 0;
+    virtual void EndPendingOperation() = 0;
+    // The slide show's quick toolbar.
+    virtual bool IsPlayToolbarShown() = 0;
+    virtual void SetPlayToolbarShown(bool shown) = 0;
+
     // ---- form design and form filling
     // Non-zero when no annotation is selected.
     virtual int32_t IsSelectionEmpty() = 0;
