@@ -1,9 +1,8 @@
 // The host operations of form design and form filling: the form manager's
 // remembered marks and dates, its field highlight and form filling, the
 // document's highlight refresh and form-filling tip, the main window's
-// contextual tab and the annotation manager's empty
-// selection. Setters store what the getters answer; `set host` overrides
-// any getter.
+// contextual tab and the annotation manager's empty selection. Setters store
+// what the getters answer; `set host` overrides any getter.
 #include "testhost/annotmanager.h"
 #include "testhost/document.h"
 #include "testhost/editing.h"
