@@ -10,10 +10,7 @@ QString libraryFileName()
 }
 } // namespace
 
-ZTesselLibrary::ZTesselLibrary()
-    : m_fileName(libraryFileName())
-{
-}
+ZTesselLibrary::ZTesselLibrary() = default;
 
 ZTesselLibrary* ZTesselLibrary::instance()
 {
@@ -32,7 +29,7 @@ void ZTesselLibrary::forget(IZApplication* app)
         return;
     m_application.store(nullptr);
     m_library = nullptr;
-    m_fileNameStale = true;
+    m_fileNameKnown = false;
     m_generation.fetch_add(1, std::memory_order_acq_rel);
 }
 
@@ -42,9 +39,9 @@ void ZTesselLibrary::resolve(const char* name, zos::FunctionPtr* out)
         return;
     std::lock_guard<std::mutex> lock(m_loadMutex);
     if (!m_library) {
-        if (m_fileNameStale) {
+        if (!m_fileNameKnown) {
             m_fileName = libraryFileName();
-            m_fileNameStale = false;
+            m_fileNameKnown = true;
         }
         const zos::LoadResult loaded = zos::loadModule(m_fileName);
         // A missing library is normal and stays quiet; one we refuse to run is not.

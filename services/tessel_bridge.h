@@ -36,10 +36,10 @@ private:
     ZTesselLibrary();
 
     // The absolute path the library is loaded from; empty when the framework
-    // folder is not an absolute path.
+    // folder is not an absolute path. Taken from the framework folder at the
+    // first load after creation or after a forget.
     QString m_fileName;
-    // Set by forget: the next load takes the framework folder of then.
-    bool m_fileNameStale = false;
+    bool m_fileNameKnown = false;
     std::mutex m_loadMutex;
     void* m_library = nullptr;
     std::atomic<IZApplication*> m_application { nullptr };

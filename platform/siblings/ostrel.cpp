@@ -38,8 +38,8 @@ public:
     {
         const QString source = fromWide(text);
         record(QStringLiteral("ToDisplayText ") + source);
-        // Shown inside rich text, so markup in the source must stay text.
-        out = source.toHtmlEscaped();
+        // Display text, not markup: whoever puts it into rich text escapes it.
+        out = source;
         return out;
     }
     void BindApplication(IZApplication* app) override

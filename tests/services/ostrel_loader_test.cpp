@@ -225,7 +225,7 @@ TEST_F(OstrelLoaderTest, InterfacesReachTheEngine)
     ASSERT_NE(common, nullptr);
     QString shown;
     EXPECT_EQ(&common->ToDisplayText(shown, u"<b>bad</b>"), &shown);
-    EXPECT_EQ(shown, "&lt;b&gt;bad&lt;/b&gt;");
+    EXPECT_EQ(shown, "<b>bad</b>") << "display text, not markup";
     EXPECT_TRUE(common->GetNameList().isEmpty()) << "no application bound yet";
     common->BindApplication(host.app());
     EXPECT_FALSE(common->GetNameList().isEmpty());
