@@ -149,6 +149,10 @@ struct IZMainWindow : IUnknown {
     // The certificate tip of that kind ("caTabType", "caVerResultType").
     virtual void ShowCaTip(const WCHAR* kind) = 0;
 
+    // ---- form design and form filling
+    // Leaves the contextual ribbon tab of that name.
+    virtual void LeaveContextualTab(const QString& tab) = 0;
+
     // ---- recent files, open folder and save commands
     // 0 while recent files cannot be opened.
     virtual int CanOpenRecentFiles() = 0;
