@@ -254,6 +254,11 @@ public:
     void SetMode10Editing(bool on) override;
     HRESULT Save(bool ask) override;
     bool mode10Editing = false;
+
+    // ---- reading order, labelling and replace text (testhost/reading_order_ops.cpp)
+    IZPdfAutoLabeler* GetAutoLabeler() override;
+    // Borrowed; null = none.
+    IZPdfAutoLabeler* autoLabeler = nullptr;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

@@ -132,7 +132,7 @@ public:
     bool IsInstructBoxMode() override;
     bool IsFreeTextBoxMode() override;
     void SetThumbnailViewMode(bool on) override;
-    void StartAiOcrToPdf(int a, int b, const QVariant& options) override;
+    void StartAiOcrToPdf(IZCommandParams* params, int b, const QVariant& options) override;
     int ShouldShowScanEditTip() override;
     void ShowScanEditTip() override;
     bool freeTextBoxMode = false;
@@ -143,6 +143,19 @@ public:
 
     // ---- fill-sign, links, image insertion, portfolio
     void ShowFindDialog() override;
+
+    // ---- conversion and plugin hand-offs (testhost/handoff_ops.cpp)
+    // Each start is logged with what it was handed: params as "params" or "null",
+    // the entrance quoted, the source as "empty" or its number.
+    void StartConversion(int type, IZCommandParams* params, int reserved, const char* entrance,
+        const QVariant& source) override;
+    void StartAiOcr(IZCommandParams* params) override;
+    void StartAreaScreenshot(IZCommandParams* params) override;
+    void StartPageScreenshot(IZCommandParams* params) override;
+    void StartPictureToPdf(IZCommandParams* params, int a, int b) override;
+    void StartPdfToPicture(IZCommandParams* params, int reserved, const char* entrance) override;
+    void StartTranslation(const QString& source, IZCommandParams* params) override;
+    void StartOcrTextExtraction(int kind, IZCommandParams* params) override;
 };
 
 // A document window; it is a PDF window (answers IZPdfWindow) when pdf is set.
@@ -182,7 +195,6 @@ public:
     // Borrowed; null = none.
     IZDocument* document = nullptr;
 };
-
 
 class TestPortfolioPanel : public IZPortfolioPanel, public HostObject {
 public:

@@ -178,6 +178,10 @@ struct IZDocument : IUnknown {
     virtual void EditGeometry(double x, double y) = 0;
     virtual void EditShading(double x, double y) = 0;
     virtual void AnnotTest(double x, double y) = 0;
+
+    // ---- reading order, labelling and replace text
+    // Borrowed; null when the document has none.
+    virtual struct IZPdfAutoLabeler* GetAutoLabeler() = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");
