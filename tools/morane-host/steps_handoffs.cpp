@@ -1,9 +1,7 @@
-// Reading order, labelling and the conversion hand-offs: set plugin; doc keys
-// readingorder, replacetext, labelling; view keys navstate, navtab.
-#include "commands/viewing/plugin_ids.h"
+// Reading order and labelling: doc keys readingorder, replacetext, labelling;
+// view keys navstate, navtab.
 #include "testhost/content_edit.h"
 #include "testhost/document.h"
-#include "testhost/ui.h"
 #include "testhost/view.h"
 #include "tools/morane-host/scenario.h"
 
@@ -36,45 +34,6 @@ testhost::TestNavigationPanel* navigationPanel(Runner& r)
     }
     return navigation;
 }
-
-// The suite's plugins by the role the commands ask about.
-const std::map<QString, const char*>& pluginRoles()
-{
-    static const std::map<QString, const char*> roles {
-        { QStringLiteral("aiocr"), pluginid::aiOcr },
-        { QStringLiteral("compression"), pluginid::batchCompression },
-        { QStringLiteral("conversion"), pluginid::officeConversion },
-        { QStringLiteral("invoicemanager"), pluginid::invoiceManager },
-        { QStringLiteral("invoiceprint"), pluginid::invoicePrint },
-        { QStringLiteral("pdftopicture"), pluginid::pdfToPicture },
-        { QStringLiteral("picturetopdf"), pluginid::pictureToPdf },
-        { QStringLiteral("translation"), pluginid::translation },
-    };
-    return roles;
-}
-
-StepRegistrar setPlugin(QStringLiteral("set plugin"), QStringLiteral("set plugin ROLE on|off"),
-    QStringLiteral("whether the suite's plugin of ROLE may run and shows its entry: aiocr, "
-                   "compression, conversion (Word, PowerPoint, Excel, merge, split), "
-                   "invoicemanager, invoiceprint, pdftopicture, picturetopdf, translation"),
-    [](Runner& r, const QStringList& args) {
-        Runner::needArgs(args, 2, 2);
-        const auto role = pluginRoles().find(args[0]);
-        if (role == pluginRoles().end())
-            throw StepError { QStringLiteral("unknown plugin role '%1'").arg(args[0]) };
-        if (args[1] != QLatin1String("on") && args[1] != QLatin1String("off"))
-            throw StepError { QStringLiteral("expected on or off, not '%1'").arg(args[1]) };
-        testhost::TestUiService* ui = r.host().uiService();
-        const QString id = QString::fromLatin1(role->second);
-        if (args[1] == QLatin1String("on")) {
-            ui->enabledPlugins.insert(id);
-            ui->availablePlugins.insert(id);
-        } else {
-            ui->enabledPlugins.remove(id);
-            ui->availablePlugins.remove(id);
-        }
-        r.print(QStringLiteral("plugin %1 (%2) %3").arg(args[0], id, args[1]));
-    });
 
 using K = StateKeyRegistrar;
 const K readingOrder(documentKeys(), QStringLiteral("readingorder"),
