@@ -109,6 +109,12 @@ QStringList answerablePairs()
         QStringLiteral("View.IsTextInputActive 0|1"),
         QStringLiteral("View.IsTouchInputActive 0|1"),
         QStringLiteral("View.IsTouchSelectionEnabled 0|1"),
+        // ---- full screen and slide show
+        QStringLiteral("AnnotationManager.IsPendingOperation 0|1"),
+        QStringLiteral("Document.IsFullScreenRefused 0|1"),
+        QStringLiteral("PdfWindow.BlocksFullScreen 0|1 (the active document's window)"),
+        QStringLiteral("PlayTool.CanGoToLastViewed 0|1"),
+        QStringLiteral("PlayTool.CanPlayBack 0|1"),
     };
     pairs.sort();
     return pairs;

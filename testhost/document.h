@@ -259,6 +259,66 @@ public:
     IZPdfAutoLabeler* GetAutoLabeler() override;
     // Borrowed; null = none.
     IZPdfAutoLabeler* autoLabeler = nullptr;
+
+    // ---- full screen and slide show commands (testhost/slide_show_ops.cpp)
+    int IsFullScreenRefused() override;
+    HRESULT GetOutline(IZPdfOutline** out) override;
+    int fullScreenRefused = 0;
+    // Handed out with a reference (borrowed here); null = no outline.
+    IZPdfOutline* outline = nullptr;
+
+    // ---- insert, delete and replace pages
+    int32_t GetPageCount() override;
+    void BeforePageDeletion() override;
+    void AfterPageDeletion() override;
+
+    // ---- rotate, split and crop pages
+    HRESULT RotatePages(const PdfPageSelection* pages, int code, int a, int b) override;
+    void CountPageRotation() override;
+    int64_t GetPageRotationCount() override;
+    IZPdfUndoStack* GetUndoStack() override;
+    // Counted by CountPageRotation.
+    int64_t rotationCount = 0;
+    // Borrowed; null = none.
+    IZPdfUndoStack* undoStack = nullptr;
+};
+
+// An outline of top-level nodes only. The root is node 0, its children
+// handle 1, and the nodes are 1..N in order.
+class TestOutline : public IZPdfOutline, public HostObject {
+public:
+    explicit TestOutline(const QString& name = QStringLiteral("Outline"))
+        : HostObject(name)
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    int64_t GetRoot() override;
+    int64_t GetChildNodes(int64_t node, int32_t flags) override;
+    QVector<int64_t> CollectNodes(int64_t children) override;
+    int IsUsableNode(int64_t node) override;
+    QString GetTitle(int64_t node) override;
+    int32_t GetPage(int64_t node) override;
+    struct Node {
+        QString title;
+        int32_t page;
+        bool usable;
+    };
+    QVector<Node> nodes;
+};
+
+// ---- rotate, split and crop pages
+class TestUndoStack : public IZPdfUndoStack, public HostObject {
+public:
+    explicit TestUndoStack(const QString& name = QStringLiteral("UndoStack"))
+        : HostObject(name)
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    int ConsistsOf(const QSet<QString>& names) override;
+    // The names of the steps, oldest first; an empty stack consists of nothing.
+    QStringList steps;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

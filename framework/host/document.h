@@ -2,14 +2,35 @@
 // operation set as IZDocument.
 #pragma once
 
+#include <QString>
+#include <QVector>
+
 #include "framework/host/application.h"
 #include "framework/host/signature.h"
 #include "framework/host/view_services.h"
 #include "platform/com/com.h"
+
+#include <QSet>
+#include <QString>
 #include "services/page_selection.h"
 
 struct IZPdfDocumentInfo;
 struct tvoNotify;
+
+// The document's outline. Nodes are the host's handles.
+struct IZPdfOutline : IUnknown {
+    virtual int64_t GetRoot() = 0;
+    // The children of a node, as a handle that CollectNodes reads.
+    virtual int64_t GetChildNodes(int64_t node, int32_t flags) = 0;
+    // The nodes of a children handle, in order.
+    virtual QVector<int64_t> CollectNodes(int64_t children) = 0;
+    // Non-zero for a node that leads to a page.
+    virtual int IsUsableNode(int64_t node) = 0;
+    virtual QString GetTitle(int64_t node) = 0;
+    // The 0-based page the node leads to.
+    virtual int32_t GetPage(int64_t node) = 0;
+};
+constexpr IID IID_IZPdfOutline = guidFromString("{5E2B9C47-81D3-4F6A-B0E5-C47A3D1F8B26}");
 
 struct IZDocument : IUnknown {
     // ---- helpers (command helpers, string maps, notification records)
@@ -182,6 +203,27 @@ struct IZDocument : IUnknown {
     // ---- reading order, labelling and replace text
     // Borrowed; null when the document has none.
     virtual struct IZPdfAutoLabeler* GetAutoLabeler() = 0;
+
+    // ---- full screen and slide show commands
+    // Non-zero when the document may not be shown full screen.
+    virtual int IsFullScreenRefused() = 0;
+    // The outline with a reference; null when the document has none.
+    virtual HRESULT GetOutline(IZPdfOutline** out) = 0;
+
+    // ---- insert, delete and replace pages
+    virtual int32_t GetPageCount() = 0;
+    // Around a deletion the document carries out itself.
+    virtual void BeforePageDeletion() = 0;
+    virtual void AfterPageDeletion() = 0;
+
+    // ---- rotate, split and crop pages
+    // Turns the pages by a quarter: code 1 clockwise, 3 the other way.
+    virtual HRESULT RotatePages(const PdfPageSelection* pages, int code, int a, int b) = 0;
+    // Counts one rotation of selected pages; the count is the document's.
+    virtual void CountPageRotation() = 0;
+    virtual int64_t GetPageRotationCount() = 0;
+    // Borrowed; null when the document keeps none.
+    virtual struct IZPdfUndoStack* GetUndoStack() = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");
@@ -211,5 +253,13 @@ struct IZPdfDocumentHost : IUnknown {
     virtual IZMainWindow* GetMainWindow() = 0;
 };
 constexpr IID IID_IZPdfDocumentHost = guidFromString("{6C1F8D4B-A2E3-4075-9B2C-3D8EAF405B71}");
+
+// ---- rotate, split and crop pages
+// The document's undo steps.
+struct IZPdfUndoStack : IUnknown {
+    // Non-zero when every step the stack holds is named in names.
+    virtual int ConsistsOf(const QSet<QString>& names) = 0;
+};
+constexpr IID IID_IZPdfUndoStack = guidFromString("{4E2B7C19-8A3D-4F56-B1E0-7C9D2A4F6B83}");
 
 constexpr IID IID_IZDocumentManager = guidFromString("{C8CAC237-5606-413E-956F-99992D67B15F}");

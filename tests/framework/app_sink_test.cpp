@@ -380,7 +380,7 @@ const QHash<QString, QString>& builtStates()
             "TurnOrTransPageRight TurnOrTransPageTop TurnOrTransPageBottom");
         put("doc",
             "SendMail Properties FloatToolBarVisible FindDlg PdfTestNewPage PdfTestDelPage "
-            "PdfTestNewPageFile InsertPagesFromDragFile Compress TextBold TextItalic "
+            "PdfTestNewPageFile Compress TextBold TextItalic "
             "TextUnderline TextStrikethought FormatAlignLeft FormatAlignCenter "
             "FormatAlignRight FormatAlignJustify RightsInfo");
         put("0", "ShapeBorderColor OptionsDlgTab");
@@ -389,7 +389,7 @@ const QHash<QString, QString>& builtStates()
             "ShapeFillColor PathFillColor TextBoxBkColor InstructBoxBkColor "
             "FormFontColor FormBoxBkColor TableCellFillColor");
         put("keep",
-            "DocExcerpt RandomDraw PDFFontReplace EditContentInsertImage ViewShowHelp "
+            "DocExcerpt RandomDraw PDFFontReplace EditContentInsertImage "
             "CAManagement ShortcutTextQuery ShortcutTextReplace ExitMediaEdit FormEditExit "
             "FormTextBox FormCheckBox FormRadioButton FormComboBox FormListBox FormButton");
         put("keep1", "SaveAsPDFCompressBridge");
@@ -431,6 +431,9 @@ const QHash<QString, QString>& builtStates()
             "SplitPDF MergePDF PDF2Word Photo2PDF PDF2Photo PDF2TXT PDF2PPT PDF2Excel "
             "TranslationAll AIOCR2PDF ReadingModeTranslationAll PDF2DoublePDF "
             "InterceptSelectedArea InterceptSelectedPage AiOcr tvoOcrExtractPage");
+        put("tested",
+            "InsertBlankPages InsertPagesFromDoc InsertPagesFromDragFile InsertPagesFromPic "
+            "InsertPagesFromScan InsertPagesFromClipboard");
         put("tested", "AssociatePdf");
         put("tested",
             "FillSignCross FillSignCheck FillSignCircle FillSignLine FillSignDot "
@@ -449,6 +452,9 @@ const QHash<QString, QString>& builtStates()
             "CorrectionFluid CorrectionFluidMenu CorrectionFluidRoundCap CorrectionFluidFlatCap "
             "CorrectionFluidLineStyle CorrectionFluidMarquee CorrectionFluidAIErasePic "
             "CorrectionFluidPenChoice");
+        put("tested",
+            "FullScreen PlaySlide EndPlaySlide LastViewed Playback ShortcutToolbar ViewShowHelp "
+            "SlidesList");
         put("tested",
             "Arrowhead LaserPen PdfBallpointPen PdfWatercolorPen PdfHighlighter InkColor "
             "PdfEraserOne PdfEraserAll ArrowType");
