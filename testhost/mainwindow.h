@@ -156,6 +156,14 @@ public:
     void StartPdfToPicture(IZCommandParams* params, int reserved, const char* entrance) override;
     void StartTranslation(const QString& source, IZCommandParams* params) override;
     void StartOcrTextExtraction(int kind, IZCommandParams* params) override;
+
+    // ---- security and signature commands (testhost/security_ops.cpp)
+    int IsSignatureStartBlocked() override;
+    bool StartDigitalSignature(int a, int b) override;
+    void ShowCaTip(const WCHAR* kind) override;
+    int signatureStartBlocked = 0;
+    // What StartDigitalSignature answers.
+    bool signatureStarts = true;
 };
 
 // A document window; it is a PDF window (answers IZPdfWindow) when pdf is set.
@@ -198,6 +206,11 @@ public:
     // ---- full screen and slide show commands (testhost/slide_show_ops.cpp)
     int BlocksFullScreen() override;
     int blocksFullScreen = 0;
+
+    // ---- security and signature commands (testhost/security_ops.cpp)
+    void ShowPanel(int panel, bool show) override;
+    // Ids of the panels shown.
+    QVector<int> shownPanels;
 };
 
 class TestPortfolioPanel : public IZPortfolioPanel, public HostObject {
