@@ -260,6 +260,9 @@ public:
     // Borrowed; null = none.
     IZPdfAutoLabeler* autoLabeler = nullptr;
 
+    // ---- eraser and ink in the view (testhost/drawing_tools.cpp)
+    int32_t SaveInPlace(bool ask) override;
+    int32_t saveInPlaceResult = 0;
     // ---- full screen and slide show commands (testhost/slide_show_ops.cpp)
     int IsFullScreenRefused() override;
     HRESULT GetOutline(IZPdfOutline** out) override;

@@ -157,6 +157,22 @@ public:
     void StartTranslation(const QString& source, IZCommandParams* params) override;
     void StartOcrTextExtraction(int kind, IZCommandParams* params) override;
 
+    // ---- eraser, scanned-document prompts and tool previews (testhost/drawing_tools.cpp)
+    void OnEraserPoint(int32_t x, int32_t y) override;
+    void GetScanPromptRecords(QVariant* out) override;
+    void AddScanPromptRecord(const QString& kind, const QString& path) override;
+    bool GetImagePlacement(
+        int32_t x, int32_t y, int32_t* page, QRectF* target, QRectF* imageRect) override;
+    void GetPlacementImage(QImage* out) override;
+    // The entries path + kind.
+    QStringList scanPromptRecords;
+    // The placement tool's image goes to page placementPage, into
+    // placementImageRect, when placesImage is set.
+    bool placesImage = false;
+    int32_t placementPage = 0;
+    QRectF placementTarget;
+    QRectF placementImageRect;
+    QImage placementImage;
     // ---- security and signature commands (testhost/security_ops.cpp)
     int IsSignatureStartBlocked() override;
     bool StartDigitalSignature(int a, int b) override;

@@ -3,13 +3,11 @@
 #pragma once
 
 namespace pluginid {
-constexpr char advancedTools[] = "pdftools";
 constexpr char aiOcr[] = "pdfaiocr";
 constexpr char batchCompression[] = "pdfbatchcompress";
 // Word, PowerPoint and Excel conversion, merging and splitting.
 constexpr char officeConversion[] = "pdfconvert";
 constexpr char pdfToPicture[] = "pdftopicture";
-constexpr char imageRecognition[] = "pdfocr";
 constexpr char invoicePrint[] = "pdfinvoiceprint";
 constexpr char invoiceManager[] = "pdfinvoicemanager";
 constexpr char pictureToPdf[] = "picturetopdf";

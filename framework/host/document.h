@@ -204,6 +204,9 @@ struct IZDocument : IUnknown {
     // Borrowed; null when the document has none.
     virtual struct IZPdfAutoLabeler* GetAutoLabeler() = 0;
 
+    // ---- eraser and ink in the view
+    // Commits pending edits in memory; never writes the document's file. 0 done.
+    virtual int32_t SaveInPlace(bool ask) = 0;
     // ---- full screen and slide show commands
     // Non-zero when the document may not be shown full screen.
     virtual int IsFullScreenRefused() = 0;

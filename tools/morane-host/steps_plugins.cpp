@@ -2,6 +2,7 @@
 #include "commands/viewing/plugin_ids.h"
 #include "testhost/ui.h"
 #include "tools/morane-host/scenario.h"
+#include "view/scan_plugins.h"
 
 namespace mhost {
 namespace {
@@ -17,8 +18,8 @@ const std::map<QString, const char*>& pluginRoles()
         { QStringLiteral("invoiceprint"), pluginid::invoicePrint },
         { QStringLiteral("pdftopicture"), pluginid::pdfToPicture },
         { QStringLiteral("picturetopdf"), pluginid::pictureToPdf },
-        { QStringLiteral("recognition"), pluginid::imageRecognition },
-        { QStringLiteral("tools"), pluginid::advancedTools },
+        { QStringLiteral("recognition"), zview::kImageRecognitionPlugin },
+        { QStringLiteral("tools"), zview::kAdvancedToolsPlugin },
         { QStringLiteral("translation"), pluginid::translation },
     };
     return roles;
@@ -28,7 +29,8 @@ StepRegistrar setPlugin(QStringLiteral("set plugin"), QStringLiteral("set plugin
     QStringLiteral("whether the suite's plugin of ROLE may run and shows its entry: aiocr, "
                    "compression, conversion (Word, PowerPoint, Excel, merge, split), "
                    "invoicemanager, invoiceprint, pdftopicture, picturetopdf, recognition (image "
-                   "recognition), tools (advanced tools), translation"),
+                   "recognition) and tools (its advanced tools; the prompts of a scanned "
+                   "document need both), translation"),
     [](Runner& r, const QStringList& args) {
         Runner::needArgs(args, 2, 2);
         const auto role = pluginRoles().find(args[0]);
@@ -45,7 +47,7 @@ StepRegistrar setPlugin(QStringLiteral("set plugin"), QStringLiteral("set plugin
             ui->enabledPlugins.remove(id);
             ui->availablePlugins.remove(id);
         }
-        r.print(QStringLiteral("plugin %1 (%2) %3").arg(args[0], id, args[1]));
+        r.print(QStringLiteral("plugin %1 %2").arg(args[0], args[1]));
     });
 
 } // namespace
