@@ -27,5 +27,9 @@ QStringList takeOstrelCalls();
 // its interface; false when the engine is not loaded.
 bool setOstrelFactoryAnswers(const char* factory, bool answers);
 
+// The monitoring plugin's reports since the last take, one line each:
+// "report COMPONENT MODULE "MESSAGE" level=4 kind=3" (extra fields after it).
+QStringList takeMonitorReports();
+
 } // namespace siblings
 } // namespace testhost

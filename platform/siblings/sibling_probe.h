@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "platform/siblings/monitor_api.h"
+
 struct IZApplication;
 
 namespace siblings {
@@ -32,5 +34,9 @@ using OstrelTakeCallsFn = void (*)(QStringList* out);
 // Whether a factory export ("GetOstrelCommonApi", ...) hands out its interface; it does by default.
 constexpr char kOstrelSetFactoryAnswers[] = "OstrelSetFactoryAnswers";
 using OstrelSetFactoryAnswersFn = void (*)(const char* factory, bool answers);
+
+// The monitoring plugin's reports since the last take.
+constexpr char kMonitorTakeReports[] = "MonitorTakeReports";
+using MonitorTakeReportsFn = void (*)(QVector<PdfMonitorReport>* out);
 
 } // namespace siblings

@@ -7,8 +7,8 @@
 #include <QChar>
 #include <QSettings>
 #include <QString>
-#include <QVariant>
 #include <QStringList>
+#include <QVariant>
 #include <cstddef>
 #include <cstdint>
 
@@ -141,6 +141,13 @@ ZSUITE_API bool isEntryNeedHide(const QString& entry);
 namespace zpluginconfig {
 ZSUITE_API QString getPluginPath(const QString& pluginName, const QString& subPath = QString());
 } // namespace zpluginconfig
+
+// The distribution the suite runs as; diagnostics reports are not posted on
+// the platform this names (answer "firebaseplatform", false unless set).
+class ZSUITE_API ZDcInfoCDetail {
+public:
+    static bool isFirebasePlatform();
+};
 
 class ZSUITE_API ZxLoggerLite {
 public:

@@ -380,16 +380,14 @@ const QHash<QString, QString>& builtStates()
             "TurnOrTransPageRight TurnOrTransPageTop TurnOrTransPageBottom");
         put("doc",
             "SendMail Properties FloatToolBarVisible FindDlg PdfTestNewPage PdfTestDelPage "
-            "PdfTestNewPageFile InsertPagesFromDragFile Compress TextBold TextItalic "
-            "TextUnderline TextStrikethought FormatAlignLeft FormatAlignCenter "
-            "FormatAlignRight FormatAlignJustify RightsInfo");
+            "PdfTestNewPageFile InsertPagesFromDragFile Compress RightsInfo");
         put("0", "ShapeBorderColor OptionsDlgTab");
         put("1",
             "Help About TemplatesPrint CloseWindow "
             "ShapeFillColor PathFillColor TextBoxBkColor InstructBoxBkColor PDF2DoublePDF "
             "FormFontColor FormBoxBkColor TableCellFillColor");
         put("keep",
-            "DocExcerpt RandomDraw PDFFontReplace EditContentInsertImage ViewShowHelp "
+            "DocExcerpt RandomDraw EditContentInsertImage ViewShowHelp "
             "CAManagement ShortcutTextQuery ShortcutTextReplace ExitMediaEdit FormEditExit "
             "FormTextBox FormCheckBox FormRadioButton FormComboBox FormListBox FormButton");
         put("keep1", "SaveAsPDFCompressBridge");
@@ -412,6 +410,12 @@ const QHash<QString, QString>& builtStates()
         put("tested",
             "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         put("tested", "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
+        put("tested",
+            "GrowFontPrismo ShrinkFontPrismo ClearFormatsPrismo TextBold TextItalic TextUnderline "
+            "TextStrikethought Superscript Subscript FormatAlignLeft FormatAlignCenter "
+            "FormatAlignRight DecreaseIndent IncreaseIndent PopMenuFormatAlign "
+            "PopMenuLineSpaceMultiple FormatAlignment FormatAlignJustify PopMenuLineSpace "
+            "FormatBrush PDFFontReplace");
         // Tables, object alignment, paths and the e-book reader.
         put("tested",
             "InsertTable InsertTablePalette TableCellAlignmentPalette TableCellHAlignPopup "

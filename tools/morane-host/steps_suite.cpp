@@ -9,11 +9,12 @@ StepRegistrar setSuite(QStringLiteral("set suite"), QStringLiteral("set suite KE
     QStringLiteral("an answer of the suite's runtime (VALUE a number or on|off): printenable "
                    "(this document may be printed), outwardprint (secured documents from "
                    "outside may be printed), saveasenable, userinfo (the About dialog gets the "
-                   "user's information), help (the help call's result), vesk (the Vesk mode)"),
+                   "user's information), help (the help call's result), vesk (the Vesk mode), "
+                   "firebaseplatform (diagnostics reports are not posted)"),
     [](Runner& r, const QStringList& args) {
         Runner::needArgs(args, 2, 2);
         static const QStringList keys { "printenable", "outwardprint", "saveasenable", "userinfo",
-            "help", "vesk" };
+            "help", "vesk", "firebaseplatform" };
         if (!keys.contains(args[0]))
             throw StepError { QStringLiteral("unknown suite answer '%1'").arg(args[0]) };
         QVariant value;
