@@ -39,6 +39,15 @@ public:
     // What GetSelectedObject answers.
     PdfObjectRef selected;
     bool active = false;
+
+    // ---- image insertion and links
+    bool IsActive() override;
+    bool GetSelectionRects(PdfTextSegments* out) override;
+    void InsertImageFile(const QString& path) override;
+    // What GetSelectionRects answers; empty answers false.
+    PdfTextSegments selectionRects;
+    // The files handed to InsertImageFile, in order.
+    QStringList insertedFiles;
 };
 
 } // namespace testhost

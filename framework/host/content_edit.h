@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/com/com.h"
+#include "services/text_segment.h"
 
 struct IZPdfAttachmentPanel : IUnknown {
     virtual void ClearSelection() = 0;
@@ -30,6 +31,13 @@ struct IZPdfImageTool : IUnknown {
     virtual void Deactivate() = 0;
     virtual void GetSelectedObject(PdfObjectRef* out) = 0;
     virtual void SetActive(bool active) = 0;
+
+    // ---- image insertion and links
+    virtual bool IsActive() = 0;
+    // The rectangles of the selected page objects; false when there are none.
+    virtual bool GetSelectionRects(PdfTextSegments* out) = 0;
+    // Places a picture file; how it is scaled and stored is the host's.
+    virtual void InsertImageFile(const QString& path) = 0;
 };
 constexpr IID IID_IZPdfImageTool = guidFromString("{C4E6F8A0-2B3D-4F7C-9E1A-3B5D7F9B1C2E}");
 

@@ -1,6 +1,7 @@
 // State that several host operations share: doc set, view set, select text,
-// annot; the key tables of doc open, doc set and view set.
+// select rects, annot; the key tables of doc open, doc set and view set.
 #include "testhost/annotmanager.h"
+#include "testhost/content_edit.h"
 #include "testhost/editing.h"
 #include "testhost/view_services.h"
 #include "tools/morane-host/scenario.h"
@@ -344,37 +345,63 @@ StepRegistrar selectThumbs(QStringLiteral("select thumbs"),
         r.print(QStringLiteral("thumbnails %1").arg(describePages(selection)));
     });
 
+// "PAGE,X,Y,W,H" arguments as rectangles; "none" alone gives none.
+PdfTextSegments segmentsOf(const QStringList& args)
+{
+    if (args.isEmpty())
+        throw StepError { QStringLiteral("PAGE,X,Y,W,H or none needed") };
+    PdfTextSegments segments;
+    if (args == QStringList { QStringLiteral("none") })
+        return segments;
+    for (const QString& arg : args) {
+        const QStringList parts = arg.split(QLatin1Char(','));
+        if (parts.size() != 5)
+            throw StepError { QStringLiteral("'%1' is not PAGE,X,Y,W,H").arg(arg) };
+        PdfTextSegment s;
+        const qint64 page = Runner::number(parts[0]);
+        if (page < 0 || page > kInt32Max)
+            throw StepError { QStringLiteral("page out of range") };
+        s.page = int32_t(page);
+        float* fields[] = { &s.x, &s.y, &s.width, &s.height };
+        for (int i = 0; i < 4; ++i) {
+            bool ok = false;
+            *fields[i] = parts[i + 1].toFloat(&ok);
+            if (!ok)
+                throw StepError { QStringLiteral("'%1' is not a number").arg(parts[i + 1]) };
+        }
+        segments.append(s);
+    }
+    return segments;
+}
+
 StepRegistrar selectText(QStringLiteral("select text"),
     QStringLiteral("select text PAGE,X,Y,W,H ... | none"),
     QStringLiteral("the active document's selected text, one piece per argument; none: empty"),
     [](Runner& r, const QStringList& args) {
-        if (args.isEmpty())
-            throw StepError { QStringLiteral("PAGE,X,Y,W,H or none needed") };
-        PdfTextSegments segments;
-        if (args != QStringList { QStringLiteral("none") }) {
-            for (const QString& arg : args) {
-                const QStringList parts = arg.split(QLatin1Char(','));
-                if (parts.size() != 5)
-                    throw StepError { QStringLiteral("'%1' is not PAGE,X,Y,W,H").arg(arg) };
-                PdfTextSegment s;
-                const qint64 page = Runner::number(parts[0]);
-                if (page < 0 || page > kInt32Max)
-                    throw StepError { QStringLiteral("page out of range") };
-                s.page = int32_t(page);
-                float* fields[] = { &s.x, &s.y, &s.width, &s.height };
-                for (int i = 0; i < 4; ++i) {
-                    bool ok = false;
-                    *fields[i] = parts[i + 1].toFloat(&ok);
-                    if (!ok)
-                        throw StepError {
-                            QStringLiteral("'%1' is not a number").arg(parts[i + 1])
-                        };
-                }
-                segments.append(s);
-            }
-        }
+        const PdfTextSegments segments = segmentsOf(args);
         textSelection(r)->segments = segments;
         r.print(QStringLiteral("selected text: %1 piece(s)").arg(segments.size()));
+    });
+
+// ---- image tool selection
+StepRegistrar selectRects(QStringLiteral("select rects"),
+    QStringLiteral("select rects PAGE,X,Y,W,H ... | none"),
+    QStringLiteral("the page objects the active view's image tool has selected, one rectangle "
+                   "per argument; the tool is active while it has some; none: no selection. "
+                   "The view gets an image tool if it has none"),
+    [](Runner& r, const QStringList& args) {
+        const PdfTextSegments rects = segmentsOf(args);
+        auto* view = dynamic_cast<testhost::TestView*>(r.host().app()->activeView);
+        if (!view)
+            throw StepError { QStringLiteral("no active view: open a document first") };
+        auto* tool = dynamic_cast<testhost::TestImageTool*>(view->imageTool);
+        if (!tool) {
+            tool = r.host().adopt(new testhost::TestImageTool);
+            view->imageTool = tool;
+        }
+        tool->selectionRects = rects;
+        tool->active = !rects.isEmpty();
+        r.print(QStringLiteral("selected objects: %1 rectangle(s)").arg(rects.size()));
     });
 
 StepRegistrar annot(QStringLiteral("annot"),
