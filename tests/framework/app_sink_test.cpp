@@ -416,6 +416,7 @@ const QHash<QString, QString>& builtStates()
             "FormatAlignRight DecreaseIndent IncreaseIndent PopMenuFormatAlign "
             "PopMenuLineSpaceMultiple FormatAlignment FormatAlignJustify PopMenuLineSpace "
             "FormatBrush PDFFontReplace");
+        put("tested", "LinkMode EnterLinkMode DeleteAllHyperLink CreateLink EditLink");
         // Tables, object alignment, paths and the e-book reader.
         put("tested",
             "InsertTable InsertTablePalette TableCellAlignmentPalette TableCellHAlignPopup "
