@@ -119,6 +119,12 @@ QStringList answerablePairs()
         QStringLiteral("Layout.GetReadingFontProperty PT: the reading font size"),
         QStringLiteral("LinkTool.IsActive 0|1"),
         QStringLiteral("LinkTool.DeleteAllLinks 0|1"),
+        // ---- full screen and slide show
+        QStringLiteral("AnnotationManager.IsPendingOperation 0|1"),
+        QStringLiteral("Document.IsFullScreenRefused 0|1"),
+        QStringLiteral("PdfWindow.BlocksFullScreen 0|1 (the active document's window)"),
+        QStringLiteral("PlayTool.CanGoToLastViewed 0|1"),
+        QStringLiteral("PlayTool.CanPlayBack 0|1"),
     };
     pairs.sort();
     return pairs;

@@ -281,6 +281,11 @@ public:
     IZPdfTouchPointHelper* touchPointHelper = nullptr;
     bool cursorHandleShown = false;
     void ReleaseFormFocus() override;
+
+    // ---- full screen and slide show commands (testhost/slide_show_ops.cpp)
+    void SetPlayingSlides(bool on) override;
+    void EndSlideShow() override;
+    void ShowTipUtf8(const char* text, int32_t milliseconds, int32_t flags) override;
 };
 
 } // namespace testhost

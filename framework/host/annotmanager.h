@@ -260,5 +260,13 @@ struct IZPdfAnnotationManager : IUnknown {
     // ---- open, save and print
     // Correction-fluid marks not yet applied.
     virtual int GetPendingEraseCount() = 0;
+
+    // ---- full screen and slide show commands
+    // An operation the manager has begun and not finished (what it is is the host's).
+    virtual int IsPendingOperation() = 0;
+    virtual void EndPendingOperation() = 0;
+    // The slide show's quick toolbar.
+    virtual bool IsPlayToolbarShown() = 0;
+    virtual void SetPlayToolbarShown(bool shown) = 0;
 };
 constexpr IID IID_IZPdfAnnotationManager = guidFromString("{A4C71E2D-5B93-4F08-9E6A-1C3D5B7F9021}");

@@ -204,5 +204,11 @@ struct IZPdfView : IUnknown {
     virtual bool IsCursorHandleShown() = 0;
     // -1 when no page lies under the point.
     virtual int32_t FindPageAtPoint(const QPoint& point, int32_t flags) = 0;
+
+    // ---- full screen and slide show commands
+    virtual void SetPlayingSlides(bool on) = 0;
+    virtual void EndSlideShow() = 0;
+    // A tip of UTF-8 text, shown for that long.
+    virtual void ShowTipUtf8(const char* text, int32_t milliseconds, int32_t flags) = 0;
 };
 constexpr IID IID_IZPdfView = guidFromString("{2FF02E81-3A8B-4732-9DA5-128504E59C47}");
