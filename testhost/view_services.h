@@ -94,6 +94,10 @@ public:
     QRect GetClipRect() override;
     // A null rectangle: no clip rectangle.
     QRect clipRect;
+
+    // ---- rotate, split and crop pages
+    void SetEntranceKind(int kind) override;
+    void SetTargetPage(int page) override;
 };
 
 class TestSplitTool : public TestInputTool<IZPdfSplitTool> {
@@ -105,6 +109,12 @@ public:
     bool editing = false;
     // HitTest answers true inside it.
     QRect hitArea;
+
+    // ---- rotate, split and crop pages
+    void SetEntranceKind(int kind) override;
+    void SetPages(PdfPageSelection pages) override;
+    void Prepare() override;
+    void SetActive(bool on) override;
 };
 
 class TestPathMaskTool : public TestInputTool<IZPdfPathMaskTool> {
@@ -376,6 +386,10 @@ public:
     int32_t editState = 0;
     // Second words of the annotations that are audio.
     QSet<quint64> audio;
+
+    // ---- insert, delete and replace pages
+    bool PreparePagesChange(const PdfPageSelection* pages) override;
+    bool preparesPagesChange = true;
 };
 
 // The view's measure object: a Qt object whose slot the sink's measurement

@@ -380,7 +380,7 @@ const QHash<QString, QString>& builtStates()
             "TurnOrTransPageRight TurnOrTransPageTop TurnOrTransPageBottom");
         put("doc",
             "SendMail Properties FloatToolBarVisible FindDlg PdfTestNewPage PdfTestDelPage "
-            "PdfTestNewPageFile InsertPagesFromDragFile Compress RightsInfo");
+            "PdfTestNewPageFile Compress RightsInfo");
         put("0", "ShapeBorderColor OptionsDlgTab");
         put("1",
             "Help About TemplatesPrint CloseWindow "
@@ -431,6 +431,9 @@ const QHash<QString, QString>& builtStates()
             "EbookSelfAdaptionPage EbookSinglePage EbookDoublePage EbookOpenFile EbookSaveAs "
             "EbookExit EbookReserve");
         put("tested", "CompressBridge PDFExtractPage");
+        put("tested",
+            "InsertBlankPages InsertPagesFromDoc InsertPagesFromDragFile InsertPagesFromPic "
+            "InsertPagesFromScan InsertPagesFromClipboard");
         put("tested", "AssociatePdf");
         put("tested",
             "FillSignCross FillSignCheck FillSignCircle FillSignLine FillSignDot "
