@@ -435,6 +435,7 @@ const QHash<QString, QString>& builtStates()
             "InsertBlankPages InsertPagesFromDoc InsertPagesFromDragFile InsertPagesFromPic "
             "InsertPagesFromScan InsertPagesFromClipboard");
         put("tested", "DeletePages DeleteCurPage PdfReplacePages PdfReplacePagesNoIcon PdfReplacePages_page");
+        put("tested", "RotatePages RotateDoc ClipPage SplitPage");
         put("tested", "AssociatePdf");
         put("tested",
             "FillSignCross FillSignCheck FillSignCircle FillSignLine FillSignDot "
