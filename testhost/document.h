@@ -262,6 +262,15 @@ public:
     // Handed out with a reference (borrowed here); null = no outline.
     IZPdfOutline* outline = nullptr;
 
+    // ---- security and signature commands (testhost/security_ops.cpp)
+    uint32_t GetPermissionValue() override;
+    int VerifyAllSignatures(bool interactive) override;
+    void SetSignatureStatusShown(bool shown) override;
+    uint32_t permissionValue = 0xFFFFFFFC;
+    // What VerifyAllSignatures answers.
+    int verifyResult = 1;
+    bool signatureStatusShown = false;
+
     // ---- insert, delete and replace pages
     int32_t GetPageCount() override;
     void BeforePageDeletion() override;

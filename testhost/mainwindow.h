@@ -143,6 +143,14 @@ public:
 
     // ---- fill-sign, links, image insertion, portfolio
     void ShowFindDialog() override;
+
+    // ---- security and signature commands (testhost/security_ops.cpp)
+    int IsSignatureStartBlocked() override;
+    bool StartDigitalSignature(int a, int b) override;
+    void ShowCaTip(const WCHAR* kind) override;
+    int signatureStartBlocked = 0;
+    // What StartDigitalSignature answers.
+    bool signatureStarts = true;
 };
 
 // A document window; it is a PDF window (answers IZPdfWindow) when pdf is set.
@@ -185,6 +193,11 @@ public:
     // ---- full screen and slide show commands (testhost/slide_show_ops.cpp)
     int BlocksFullScreen() override;
     int blocksFullScreen = 0;
+
+    // ---- security and signature commands (testhost/security_ops.cpp)
+    void ShowPanel(int panel, bool show) override;
+    // Ids of the panels shown.
+    QVector<int> shownPanels;
 };
 
 

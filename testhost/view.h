@@ -287,6 +287,10 @@ public:
     void EndSlideShow() override;
     void ShowTipUtf8(const char* text, int32_t milliseconds, int32_t flags) override;
 
+    // ---- security and signature commands (testhost/security_ops.cpp)
+    void SetSignatureCheckMode(bool on) override;
+    bool signatureCheckMode = false;
+
     // ---- insert, delete and replace pages
     void NotifyPagesChanged(int code) override;
     // ---- rotate, split and crop pages

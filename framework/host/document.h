@@ -206,6 +206,13 @@ struct IZDocument : IUnknown {
     // The outline with a reference; null when the document has none.
     virtual HRESULT GetOutline(IZPdfOutline** out) = 0;
 
+    // ---- security and signature commands
+    // The permission word of the document's encryption; the low two bits are reserved.
+    virtual uint32_t GetPermissionValue() = 0;
+    // Non-zero when the host has verification results to show.
+    virtual int VerifyAllSignatures(bool interactive) = 0;
+    virtual void SetSignatureStatusShown(bool shown) = 0;
+
     // ---- insert, delete and replace pages
     virtual int32_t GetPageCount() = 0;
     // Around a deletion the document carries out itself.

@@ -120,6 +120,14 @@ struct IZMainWindow : IUnknown {
 
     // ---- fill-sign, links, image insertion, portfolio
     virtual void ShowFindDialog() = 0;
+
+    // ---- security and signature commands
+    // Non-zero when a digital signature may not start now.
+    virtual int IsSignatureStartBlocked() = 0;
+    // False when no signature was started; what the two numbers tune is the host's.
+    virtual bool StartDigitalSignature(int a, int b) = 0;
+    // The certificate tip of that kind ("caTabType", "caVerResultType").
+    virtual void ShowCaTip(const WCHAR* kind) = 0;
 };
 using IZPdfMainWindow = IZMainWindow;
 
@@ -130,6 +138,10 @@ struct IZPdfWindow : IUnknown {
     // ---- open, save and print
     // Borrowed; null when the window shows no portfolio.
     virtual struct IZPortfolioPanel* GetPortfolioPanel() = 0;
+
+    // ---- security and signature commands
+    // Opens or closes a side panel (2: signatures).
+    virtual void ShowPanel(int panel, bool show) = 0;
 };
 
 // The file list a window shows for a PDF portfolio. The window owns it: a

@@ -211,6 +211,9 @@ struct IZPdfView : IUnknown {
     // A tip of UTF-8 text, shown for that long.
     virtual void ShowTipUtf8(const char* text, int32_t milliseconds, int32_t flags) = 0;
 
+    // ---- security and signature commands
+    virtual void SetSignatureCheckMode(bool on) = 0;
+
     // ---- insert, delete and replace pages
     // After the document's pages changed; what the code tells is the host's.
     virtual void NotifyPagesChanged(int code) = 0;
