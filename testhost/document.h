@@ -255,6 +255,9 @@ public:
     HRESULT Save(bool ask) override;
     bool mode10Editing = false;
 
+    // ---- eraser and ink in the view (testhost/drawing_tools.cpp)
+    int32_t SaveInPlace(bool ask) override;
+    int32_t saveInPlaceResult = 0;
     // ---- full screen and slide show commands (testhost/slide_show_ops.cpp)
     int IsFullScreenRefused() override;
     HRESULT GetOutline(IZPdfOutline** out) override;

@@ -144,6 +144,24 @@ public:
     // ---- fill-sign, links, image insertion, portfolio
     void ShowFindDialog() override;
 
+    // ---- eraser, scanned-document prompts and tool previews (testhost/drawing_tools.cpp)
+    void OnEraserPoint(int32_t x, int32_t y) override;
+    void GetScanPromptRecords(QVariant* out) override;
+    void AddScanPromptRecord(const QString& kind, const QString& path) override;
+    void StartConversion(int32_t type, int32_t a, int32_t b, const QString& source,
+        const QVariant& options) override;
+    bool GetImagePlacement(
+        int32_t x, int32_t y, int32_t* page, QRectF* target, QRectF* imageRect) override;
+    void GetPlacementImage(QImage* out) override;
+    // The entries path + kind.
+    QStringList scanPromptRecords;
+    // The placement tool's image goes to page placementPage, into
+    // placementImageRect, when placesImage is set.
+    bool placesImage = false;
+    int32_t placementPage = 0;
+    QRectF placementTarget;
+    QRectF placementImageRect;
+    QImage placementImage;
     // ---- security and signature commands (testhost/security_ops.cpp)
     int IsSignatureStartBlocked() override;
     bool StartDigitalSignature(int a, int b) override;

@@ -282,6 +282,16 @@ public:
     bool cursorHandleShown = false;
     void ReleaseFormFocus() override;
 
+    // ---- eraser, ink and tool previews (testhost/drawing_tools.cpp)
+    void OnErasePress() override;
+    void OnPressDone() override;
+    // Takes the view's screen origin off (set host View.ClientToScreen X,Y).
+    void ScreenToClient(int32_t* x, int32_t* y) override;
+    bool HasDisplayColorMapping() override;
+    QColor MapDisplayColor(const QColor& colour, int32_t mode) override;
+    bool displayColorMapping = false;
+    // What every colour shows as while mapping is on.
+    QColor mappedColor { 0, 0xFF, 0 };
     // ---- full screen and slide show commands (testhost/slide_show_ops.cpp)
     void SetPlayingSlides(bool on) override;
     void EndSlideShow() override;

@@ -200,6 +200,9 @@ struct IZDocument : IUnknown {
     virtual void EditShading(double x, double y) = 0;
     virtual void AnnotTest(double x, double y) = 0;
 
+    // ---- eraser and ink in the view
+    // Commits pending edits in memory; never writes the document's file. 0 done.
+    virtual int32_t SaveInPlace(bool ask) = 0;
     // ---- full screen and slide show commands
     // Non-zero when the document may not be shown full screen.
     virtual int IsFullScreenRefused() = 0;

@@ -1,6 +1,7 @@
 // The host's PDF view.
 #pragma once
 
+#include <QColor>
 #include <QList>
 
 #include "framework/host/application.h"
@@ -205,6 +206,16 @@ struct IZPdfView : IUnknown {
     // -1 when no page lies under the point.
     virtual int32_t FindPageAtPoint(const QPoint& point, int32_t flags) = 0;
 
+    // ---- eraser, ink and tool previews
+    // The view's own steps of an eraser press and of the end of a press.
+    virtual void OnErasePress() = 0;
+    virtual void OnPressDone() = 0;
+    // Screen to view pixels, in place.
+    virtual void ScreenToClient(int32_t* x, int32_t* y) = 0;
+    // Whether the view shows colours mapped (a reading colour scheme), and the
+    // colour it shows for one; what mode tunes is the host's.
+    virtual bool HasDisplayColorMapping() = 0;
+    virtual QColor MapDisplayColor(const QColor& colour, int32_t mode) = 0;
     // ---- full screen and slide show commands
     virtual void SetPlayingSlides(bool on) = 0;
     virtual void EndSlideShow() = 0;
