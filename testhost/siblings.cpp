@@ -88,5 +88,14 @@ QStringList takeMonitorReports()
     return lines;
 }
 
+bool resetOstrel()
+{
+    auto reset = loadedExport<::siblings::OstrelResetFn>("ostrel", ::siblings::kOstrelReset);
+    if (!reset)
+        return false;
+    reset();
+    return true;
+}
+
 } // namespace siblings
 } // namespace testhost

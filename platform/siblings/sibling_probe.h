@@ -34,6 +34,10 @@ using OstrelTakeCallsFn = void (*)(QStringList* out);
 // Whether a factory export ("GetOstrelCommonApi", ...) hands out its interface; it does by default.
 constexpr char kOstrelSetFactoryAnswers[] = "OstrelSetFactoryAnswers";
 using OstrelSetFactoryAnswersFn = void (*)(const char* factory, bool answers);
+// Back to the engine as loaded: nothing recorded, every factory answering, no
+// application bound, PDF not associated.
+constexpr char kOstrelReset[] = "OstrelReset";
+using OstrelResetFn = void (*)();
 
 // The monitoring plugin's reports since the last take.
 constexpr char kMonitorTakeReports[] = "MonitorTakeReports";
