@@ -214,6 +214,9 @@ public:
     bool IsCreatingBusy() override;
     int GetPendingEraseCount() override;
     int pendingEraseCount = 0;
+    // ---- form design and form filling
+    // Answers whether `selected` is empty.
+    int32_t IsSelectionEmpty() override;
     bool creatingBusy = false;
     PdfAnnotationHandle GetMenuAnnotation() override;
     void GetHitAnnotation(PdfAnnotationHandle* out) override;
