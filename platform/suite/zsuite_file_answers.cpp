@@ -70,6 +70,21 @@ bool FireDocSaveAsEnable(IZDocument*, bool, bool)
 
 } // namespace SecurityDocumentSpace
 
+bool FireForbidSecdocSaveAsNormalDoc(IZDocument*, bool)
+{
+    return zsuite::config::answer(QStringLiteral("forbidsaveas"), false).toBool();
+}
+
+bool ZQnUtils::FireDocOperationEnable(IZDocument*, int operation, bool)
+{
+    return zsuite::config::answer(QStringLiteral("op:%1").arg(operation), true).toBool();
+}
+
+bool ZQnUtils::IsQnVersion()
+{
+    return zsuite::config::answer(QStringLiteral("qnversion"), false).toBool();
+}
+
 namespace {
 // What the About dialog is handed about the user; it carries nothing here.
 class UserInformation : public IUnknown {

@@ -384,14 +384,14 @@ const QHash<QString, QString>& builtStates()
         put("0", "ShapeBorderColor OptionsDlgTab");
         put("1",
             "Help About TemplatesPrint CloseWindow "
-            "ShapeFillColor PathFillColor TextBoxBkColor InstructBoxBkColor PDF2DoublePDF "
+            "ShapeFillColor PathFillColor TextBoxBkColor InstructBoxBkColor "
             "FormFontColor FormBoxBkColor TableCellFillColor");
         put("keep",
             "DocExcerpt RandomDraw EditContentInsertImage "
             "ShortcutTextQuery ShortcutTextReplace ExitMediaEdit");
         put("keep1", "SaveAsPDFCompressBridge");
         // Their Execute still pending; their state follows the open document.
-        put("doc", "Clockwise Counterclockwise InterceptSelectedArea AiOcr");
+        put("doc", "Clockwise Counterclockwise");
         // Built and tested with their own families: skipped here. One line per family.
         put("tested",
             "Highlight SquigglyUnderline Underline Strikeout ReplaceText InsertText "
@@ -430,6 +430,11 @@ const QHash<QString, QString>& builtStates()
             "EbookSelfAdaptionPage EbookSinglePage EbookDoublePage EbookOpenFile EbookSaveAs "
             "EbookExit EbookReserve");
         put("tested", "CompressBridge PDFExtractPage");
+        put("tested", "ReadingOrder NoneReadingOrder StructReadingOrder ContentReadingOrder");
+        put("tested",
+            "SplitPDF MergePDF PDF2Word Photo2PDF PDF2Photo PDF2TXT PDF2PPT PDF2Excel "
+            "TranslationAll AIOCR2PDF ReadingModeTranslationAll PDF2DoublePDF "
+            "InterceptSelectedArea InterceptSelectedPage AiOcr tvoOcrExtractPage");
         put("tested",
             "InsertBlankPages InsertPagesFromDoc InsertPagesFromDragFile InsertPagesFromPic "
             "InsertPagesFromScan InsertPagesFromClipboard");
