@@ -284,6 +284,11 @@ public:
     int handToolPreferred = 0;
     bool scannedByContent = false;
 
+    // ---- reading order, labelling and replace text (testhost/reading_order_ops.cpp)
+    IZPdfAutoLabeler* GetAutoLabeler() override;
+    // Borrowed; null = none.
+    IZPdfAutoLabeler* autoLabeler = nullptr;
+
     // ---- eraser and ink in the view (testhost/drawing_tools.cpp)
     // What SaveInPlace answers unless a result is scripted.
     int32_t saveInPlaceResult = 0;

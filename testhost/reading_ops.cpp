@@ -173,17 +173,7 @@ void TestBackgroundPanel::Hide()
     visible = false;
 }
 
-void TestNavigationPanel::SetState(int value, int flag)
-{
-    logCall(QStringLiteral("SetState"), QStringLiteral("%1 %2").arg(value).arg(flag));
-    state = value;
-}
-
-void TestNavigationPanel::SelectTab(int tab)
-{
-    logCall(QStringLiteral("SelectTab"), QString::number(tab));
-    currentTab = tab;
-}
+// TestNavigationPanel::SetState and SelectTab: testhost/reading_order_ops.cpp
 
 bool TestEditor::IsHandMode()
 {

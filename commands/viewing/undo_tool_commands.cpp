@@ -177,7 +177,7 @@ void offerOcrForScan(IZApplication* app, IZMainWindow* mainWindow, const QString
         return;
     const QVariantMap options { { QStringLiteral("entrance"), entrance },
         { QStringLiteral("dialogType"), QStringLiteral("copy") } };
-    mainWindow->StartAiOcrToPdf(0, 0, QVariant(options));
+    mainWindow->StartAiOcrToPdf(nullptr, 0, QVariant(options));
 }
 
 int32_t drqeState(IZApplication* app, ICommandItem* item, bool encrypt)

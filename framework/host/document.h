@@ -200,6 +200,10 @@ struct IZDocument : IUnknown {
     virtual void EditShading(double x, double y) = 0;
     virtual void AnnotTest(double x, double y) = 0;
 
+    // ---- reading order, labelling and replace text
+    // Borrowed; null when the document has none.
+    virtual struct IZPdfAutoLabeler* GetAutoLabeler() = 0;
+
     // ---- eraser and ink in the view
     // (SaveInPlace, under "recent files, open folder and save commands")
     // ---- full screen and slide show commands

@@ -304,7 +304,7 @@ TEST_F(UndoToolTest, OcrOfferConditions)
         pane.state = 0;
         run(ZCommand_TextQuery::Instance(), 42540);
         EXPECT_EQ(calls({ "MainWindow.StartAiOcrToPdf" }),
-            row.offered ? QStringList { "MainWindow.StartAiOcrToPdf 0 0 {dialogType=copy "
+            row.offered ? QStringList { "MainWindow.StartAiOcrToPdf null 0 {dialogType=copy "
                                         "entrance=ScanFileSearchHome}" }
                         : QStringList());
     }
@@ -327,7 +327,7 @@ TEST_F(UndoToolTest, ShortcutSearch)
     EXPECT_EQ(run(ZCommand_ShortcutTextQuery::Instance(), 42541), 0);
     EXPECT_EQ(calls({ "View.OpenTaskPage", "MainWindow.StartAiOcrToPdf" }),
         (QStringList { "View.OpenTaskPage 9216",
-            "MainWindow.StartAiOcrToPdf 0 0 {dialogType=copy entrance=ScanFileSearchShortCut}" }));
+            "MainWindow.StartAiOcrToPdf null 0 {dialogType=copy entrance=ScanFileSearchShortCut}" }));
     EXPECT_EQ(sent(),
         QStringList { R"(event pdf_basicfunc_search_enter scan_file="no" source="shortcut")" });
 
