@@ -73,7 +73,8 @@ QStringList answerablePairs()
         QStringLiteral("View.GetFillAreaKind N: -1 none, 1 line, 2 box, 3 other"),
         QStringLiteral("View.HitTestFillArea N: the kind of fill area found"),
         QStringLiteral("View.ShouldEndTextEdit 0|1"),
-        QStringLiteral("Catalog.GetAreas PAGE,X0,X1,Y0,Y1[,...]: the catalog's areas, in page units"),
+        QStringLiteral(
+            "Catalog.GetAreas PAGE,X0,X1,Y0,Y1[,...]: the catalog's areas, in page units"),
         QStringLiteral("View.GetTooltipText \"TEXT\": the tooltip text at every point"),
         QStringLiteral("View.GetViewportSize W,H"),
         QStringLiteral("View.ConsumeSpaceKey 0|1: the view uses the released space key"),
@@ -109,6 +110,14 @@ QStringList answerablePairs()
         QStringLiteral("View.IsTextInputActive 0|1"),
         QStringLiteral("View.IsTouchInputActive 0|1"),
         QStringLiteral("View.IsTouchSelectionEnabled 0|1"),
+        // ---- audio, video, image insertion and auto-scroll
+        QStringLiteral("MediaManager.SetAutoPlay N: 0 changes the play condition"),
+        QStringLiteral("MediaManager.SetClickPlay N: 0 changes the play condition"),
+        QStringLiteral("AutoScrollTool.IsAvailable 0|1"),
+        QStringLiteral("AutoScrollTool.IsRunning 0|1"),
+        QStringLiteral("AutoScrollTool.IsScrolling 0|1"),
+        QStringLiteral("AutoScrollTool.IsOn 0|1"),
+        QStringLiteral("MainWindow.GetContextualTab \"TAB\": the contextual tab shown"),
     };
     pairs.sort();
     return pairs;

@@ -143,6 +143,10 @@ public:
 
     // ---- fill-sign, links, image insertion, portfolio
     void ShowFindDialog() override;
+
+    // ---- auto-scroll commands
+    QString GetContextualTab() override;
+    QString contextualTab;
 };
 
 // A document window; it is a PDF window (answers IZPdfWindow) when pdf is set.
@@ -182,7 +186,6 @@ public:
     // Borrowed; null = none.
     IZDocument* document = nullptr;
 };
-
 
 class TestPortfolioPanel : public IZPortfolioPanel, public HostObject {
 public:

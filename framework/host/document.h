@@ -178,6 +178,10 @@ struct IZDocument : IUnknown {
     virtual void EditGeometry(double x, double y) = 0;
     virtual void EditShading(double x, double y) = 0;
     virtual void AnnotTest(double x, double y) = 0;
+
+    // ---- audio, video and image insertion
+    // The media manager or the image tool holds a new object.
+    virtual void NotifyObjectInserted() = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");

@@ -54,9 +54,9 @@ struct IZPdfEditor : IUnknown {
     virtual void SetTypewriterMode(bool on) = 0;
     // What kind of content is selected; the argument is the host's.
     virtual int32_t GetSelectionKind(int32_t which) = 0;
-    virtual void EnterVideoEditing() = 0;
-    virtual void EnterAudioEditing() = 0;
-
+    // False when the mode could not be entered.
+    virtual bool EnterVideoEditing() = 0;
+    virtual bool EnterAudioEditing() = 0;
 
     // ---- cursor choice
     virtual bool IsFormatBrushActive() = 0;
@@ -122,6 +122,10 @@ struct IZPdfEditor : IUnknown {
     virtual struct IZPdfPathTransform* GetPathTransform() = 0;
     virtual bool IsVertexEditing() = 0;
     virtual void SetVertexEditing(bool on) = 0;
+
+    // ---- image insertion
+    // Ends what BeginEdit started; false drops it.
+    virtual void EndEdit(bool commit) = 0;
 };
 constexpr IID IID_IZPdfEditor = guidFromString("{C63E9042-7D51-4F83-A0B4-3B2D8E5F9C76}");
 
@@ -184,7 +188,6 @@ struct IZObjectEditor : IUnknown {
     // Object coordinates (ViewToObject).
     virtual bool ContainsPoint(float x, float y) = 0;
 
-
     // ---- touch and gestures
     virtual void SetCaretIndex(int32_t index) = 0;
     virtual void GetSelection(int32_t* start, int32_t* end) = 0;
@@ -233,7 +236,6 @@ struct IZPdfViewPanes : IUnknown {
     // A host event with its two words, as the view received it.
     virtual HRESULT OnEvent(uint32_t id, int32_t param, int32_t extra) = 0;
     virtual HRESULT OnPaint(zpt::PainterExt* painter) = 0;
-
 
     // ---- touch and gestures
     // The end of a slide show was reached once.

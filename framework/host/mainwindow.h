@@ -120,9 +120,12 @@ struct IZMainWindow : IUnknown {
 
     // ---- fill-sign, links, image insertion, portfolio
     virtual void ShowFindDialog() = 0;
+
+    // ---- auto-scroll commands
+    // The contextual ribbon tab shown ("CT_Graffiti" while inking), empty when none.
+    virtual QString GetContextualTab() = 0;
 };
 using IZPdfMainWindow = IZMainWindow;
-
 
 // A document window of the PDF application.
 struct IZPdfWindow : IUnknown {

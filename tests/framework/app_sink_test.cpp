@@ -389,8 +389,8 @@ const QHash<QString, QString>& builtStates()
             "ShapeFillColor PathFillColor TextBoxBkColor InstructBoxBkColor PDF2DoublePDF "
             "FormFontColor FormBoxBkColor TableCellFillColor");
         put("keep",
-            "DocExcerpt RandomDraw PDFFontReplace EditContentInsertImage ViewShowHelp "
-            "CAManagement ShortcutTextQuery ShortcutTextReplace ExitMediaEdit FormEditExit "
+            "DocExcerpt RandomDraw PDFFontReplace ViewShowHelp "
+            "CAManagement ShortcutTextQuery ShortcutTextReplace FormEditExit "
             "FormTextBox FormCheckBox FormRadioButton FormComboBox FormListBox FormButton");
         put("keep1", "SaveAsPDFCompressBridge");
         // Their Execute still pending; their state follows the open document.
@@ -409,8 +409,7 @@ const QHash<QString, QString>& builtStates()
             "FreeText TextCommentBox InstructBox TextBoxBorderColor InstructBoxBorderColor "
             "FormBoxBorderColor FontBold FontItatic FontUnderLine FontCenterLine FontColor "
             "HighlightColor");
-        put("tested",
-            "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
+        put("tested", "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         put("tested", "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         // Tables, object alignment, paths and the e-book reader.
         put("tested",
@@ -455,6 +454,12 @@ const QHash<QString, QString>& builtStates()
             "AddShadingRectangle AddShadingRoundedRectangle AddShadingEllipse AddShadingPolyline "
             "AddShadingPolygon AddShadingBezier AddShadingClosedBezier AddShadingFreeShape "
             "EditShading PathBorderColor");
+        put("tested",
+            "Video Audio InsertVideo InsertAudio ClickPlay AutoPlay AddPoster DeleteMedia "
+            "ExitMediaEdit");
+        put("tested",
+            "AutoWheel NegativeOneTimesSpeed NegativeTwoTimesSpeed OneTimesSpeed TwoTimesSpeed");
+        put("tested", "AddImage EditContentInsertImage");
         put("tested",
             "MeasureTool MeasureDistance MeasurePerimeter MeasureArea MeasureScale "
             "MeasureResultPanel AdsorptionEndpoint AdsorptionMidpoint AdsorptionPath "
