@@ -327,6 +327,14 @@ public:
     // ---- measurement commands
     HRESULT Notify(tvoNotify* record) override;
     NotifyScript notify;
+
+    // ---- full screen and slide show commands (testhost/slide_show_ops.cpp)
+    int IsPendingOperation() override;
+    void EndPendingOperation() override;
+    bool IsPlayToolbarShown() override;
+    void SetPlayToolbarShown(bool shown) override;
+    int pendingOperation = 0;
+    bool playToolbarShown = true;
 };
 
 } // namespace testhost

@@ -118,6 +118,12 @@ QStringList answerablePairs()
         QStringLiteral("AutoScrollTool.IsScrolling 0|1"),
         QStringLiteral("AutoScrollTool.IsOn 0|1"),
         QStringLiteral("MainWindow.GetContextualTab \"TAB\": the contextual tab shown"),
+        // ---- full screen and slide show
+        QStringLiteral("AnnotationManager.IsPendingOperation 0|1"),
+        QStringLiteral("Document.IsFullScreenRefused 0|1"),
+        QStringLiteral("PdfWindow.BlocksFullScreen 0|1 (the active document's window)"),
+        QStringLiteral("PlayTool.CanGoToLastViewed 0|1"),
+        QStringLiteral("PlayTool.CanPlayBack 0|1"),
     };
     pairs.sort();
     return pairs;

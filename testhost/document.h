@@ -257,6 +257,37 @@ public:
     void SetMode10Editing(bool on) override;
     HRESULT Save(bool ask) override;
     bool mode10Editing = false;
+
+    // ---- full screen and slide show commands (testhost/slide_show_ops.cpp)
+    int IsFullScreenRefused() override;
+    HRESULT GetOutline(IZPdfOutline** out) override;
+    int fullScreenRefused = 0;
+    // Handed out with a reference (borrowed here); null = no outline.
+    IZPdfOutline* outline = nullptr;
+};
+
+// An outline of top-level nodes only. The root is node 0, its children
+// handle 1, and the nodes are 1..N in order.
+class TestOutline : public IZPdfOutline, public HostObject {
+public:
+    explicit TestOutline(const QString& name = QStringLiteral("Outline"))
+        : HostObject(name)
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    int64_t GetRoot() override;
+    int64_t GetChildNodes(int64_t node, int32_t flags) override;
+    QVector<int64_t> CollectNodes(int64_t children) override;
+    int IsUsableNode(int64_t node) override;
+    QString GetTitle(int64_t node) override;
+    int32_t GetPage(int64_t node) override;
+    struct Node {
+        QString title;
+        int32_t page;
+        bool usable;
+    };
+    QVector<Node> nodes;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

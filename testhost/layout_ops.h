@@ -33,6 +33,17 @@ public:
     void SetPointerDisplay(int32_t mode) override;
     int32_t GetPointerDisplay() override;
     int32_t pointerDisplay = 0;
+
+    // ---- full screen and slide show commands (testhost/slide_show_ops.cpp)
+    bool CanGoToLastViewed() override;
+    void GoToLastViewed() override;
+    bool CanPlayBack() override;
+    void PlayBack() override;
+    void ShowHelp() override;
+    void SetToolbarVisible(bool visible) override;
+    bool canGoToLastViewed = true;
+    bool canPlayBack = true;
+    bool toolbarVisible = true;
 };
 
 class TestNavigationHistory : public IZPdfNavigationHistory, public HostObject {

@@ -185,6 +185,10 @@ public:
     IZPdfView* view = nullptr;
     // Borrowed; null = none.
     IZDocument* document = nullptr;
+
+    // ---- full screen and slide show commands (testhost/slide_show_ops.cpp)
+    int BlocksFullScreen() override;
+    int blocksFullScreen = 0;
 };
 
 class TestPortfolioPanel : public IZPortfolioPanel, public HostObject {

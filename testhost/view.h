@@ -286,6 +286,10 @@ public:
 
     // ---- auto-scroll commands
     void SetActiveObject(int64_t object, int32_t flags) override;
+    // ---- full screen and slide show commands (testhost/slide_show_ops.cpp)
+    void SetPlayingSlides(bool on) override;
+    void EndSlideShow() override;
+    void ShowTipUtf8(const char* text, int32_t milliseconds, int32_t flags) override;
 };
 
 } // namespace testhost

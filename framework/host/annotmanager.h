@@ -267,5 +267,12 @@ struct IZPdfAnnotationManager : IUnknown {
 
     // ---- audio and video commands
     virtual void DeleteAnnotations(const PdfAnnotationSet& handles) = 0;
+    // ---- full screen and slide show commands
+    // An operation the manager has begun and not finished (what it is is the host's).
+    virtual int IsPendingOperation() = 0;
+    virtual void EndPendingOperation() = 0;
+    // The slide show's quick toolbar.
+    virtual bool IsPlayToolbarShown() = 0;
+    virtual void SetPlayToolbarShown(bool shown) = 0;
 };
 constexpr IID IID_IZPdfAnnotationManager = guidFromString("{A4C71E2D-5B93-4F08-9E6A-1C3D5B7F9021}");

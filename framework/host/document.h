@@ -2,6 +2,9 @@
 // operation set as IZDocument.
 #pragma once
 
+#include <QString>
+#include <QVector>
+
 #include "framework/host/application.h"
 #include "framework/host/signature.h"
 #include "framework/host/view_services.h"
@@ -10,6 +13,21 @@
 
 struct IZPdfDocumentInfo;
 struct tvoNotify;
+
+// The document's outline. Nodes are the host's handles.
+struct IZPdfOutline : IUnknown {
+    virtual int64_t GetRoot() = 0;
+    // The children of a node, as a handle that CollectNodes reads.
+    virtual int64_t GetChildNodes(int64_t node, int32_t flags) = 0;
+    // The nodes of a children handle, in order.
+    virtual QVector<int64_t> CollectNodes(int64_t children) = 0;
+    // Non-zero for a node that leads to a page.
+    virtual int IsUsableNode(int64_t node) = 0;
+    virtual QString GetTitle(int64_t node) = 0;
+    // The 0-based page the node leads to.
+    virtual int32_t GetPage(int64_t node) = 0;
+};
+constexpr IID IID_IZPdfOutline = guidFromString("{5E2B9C47-81D3-4F6A-B0E5-C47A3D1F8B26}");
 
 struct IZDocument : IUnknown {
     // ---- helpers (command helpers, string maps, notification records)
@@ -182,6 +200,11 @@ struct IZDocument : IUnknown {
     // ---- audio, video and image insertion
     // The media manager or the image tool holds a new object.
     virtual void NotifyObjectInserted() = 0;
+    // ---- full screen and slide show commands
+    // Non-zero when the document may not be shown full screen.
+    virtual int IsFullScreenRefused() = 0;
+    // The outline with a reference; null when the document has none.
+    virtual HRESULT GetOutline(IZPdfOutline** out) = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");

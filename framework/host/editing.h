@@ -320,6 +320,14 @@ struct IZPdfPlayTool : IUnknown {
     // The mouse pointer while slides play: 0 automatic, 1 always shown, 2 hidden.
     virtual void SetPointerDisplay(int32_t mode) = 0;
     virtual int32_t GetPointerDisplay() = 0;
+
+    // ---- full screen and slide show commands
+    virtual bool CanGoToLastViewed() = 0;
+    virtual void GoToLastViewed() = 0;
+    virtual bool CanPlayBack() = 0;
+    virtual void PlayBack() = 0;
+    virtual void ShowHelp() = 0;
+    virtual void SetToolbarVisible(bool visible) = 0;
 };
 constexpr IID IID_IZPdfPlayTool = guidFromString("{9F4C1A7E-D5B6-43A8-8E5F-60B1D2738EA4}");
 

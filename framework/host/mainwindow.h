@@ -156,6 +156,10 @@ struct IZDocumentWindow : IUnknown {
     virtual HRESULT Close() = 0;
     // Borrowed; null when it shows no view.
     virtual IZPdfView* GetView() = 0;
+
+    // ---- full screen and slide show commands
+    // Non-zero while the window cannot go full screen.
+    virtual int BlocksFullScreen() = 0;
 };
 constexpr IID IID_IZDocumentWindow = guidFromString("{C27F4DAB-08E9-46DB-B182-93E4A5A6B1D7}");
 

@@ -212,5 +212,10 @@ struct IZPdfView : IUnknown {
     // ---- auto-scroll commands
     // The object the view edits; 0 ends it.
     virtual void SetActiveObject(int64_t object, int32_t flags) = 0;
+    // ---- full screen and slide show commands
+    virtual void SetPlayingSlides(bool on) = 0;
+    virtual void EndSlideShow() = 0;
+    // A tip of UTF-8 text, shown for that long.
+    virtual void ShowTipUtf8(const char* text, int32_t milliseconds, int32_t flags) = 0;
 };
 constexpr IID IID_IZPdfView = guidFromString("{2FF02E81-3A8B-4732-9DA5-128504E59C47}");

@@ -389,7 +389,7 @@ const QHash<QString, QString>& builtStates()
             "ShapeFillColor PathFillColor TextBoxBkColor InstructBoxBkColor PDF2DoublePDF "
             "FormFontColor FormBoxBkColor TableCellFillColor");
         put("keep",
-            "DocExcerpt RandomDraw PDFFontReplace ViewShowHelp "
+            "DocExcerpt RandomDraw PDFFontReplace "
             "CAManagement ShortcutTextQuery ShortcutTextReplace FormEditExit "
             "FormTextBox FormCheckBox FormRadioButton FormComboBox FormListBox FormButton");
         put("keep1", "SaveAsPDFCompressBridge");
@@ -443,6 +443,9 @@ const QHash<QString, QString>& builtStates()
             "CorrectionFluid CorrectionFluidMenu CorrectionFluidRoundCap CorrectionFluidFlatCap "
             "CorrectionFluidLineStyle CorrectionFluidMarquee CorrectionFluidAIErasePic "
             "CorrectionFluidPenChoice");
+        put("tested",
+            "FullScreen PlaySlide EndPlaySlide LastViewed Playback ShortcutToolbar ViewShowHelp "
+            "SlidesList");
         put("tested",
             "Arrowhead LaserPen PdfBallpointPen PdfWatercolorPen PdfHighlighter InkColor "
             "PdfEraserOne PdfEraserAll ArrowType");
