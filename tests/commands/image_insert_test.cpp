@@ -3,6 +3,7 @@
 #include "commands/pages/image_insert_commands.h"
 #include "entry/module_state.h"
 #include "testhost/content_edit.h"
+#include "testhost/docinfo.h"
 #include "tests/support/insert_file_test.h"
 
 namespace {
@@ -193,8 +194,14 @@ TEST_F(ImageInsertTest, ModifyRefusedAfterTheEvents)
 {
     doc.document->permissions = 0xF3C & ~8u;
     doc.document->permissionRestricted = 1;
+    doc.document->filePath = QStringLiteral("/docs/report.pdf");
+    ui->values.insert(41034, true);
+    doc.document->documentInfo = host.adopt(new testhost::TestDocumentInfo);
     EXPECT_EQ(exec(AddImage, params), 1);
-    EXPECT_EQ(events().size(), 2);
+    const QStringList sent = events();
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_TRUE(sent[2].startsWith(QLatin1String("event pdf_information_file")));
+    EXPECT_TRUE(sent[2].contains(R"(app_action="insert_image" app_name="Edit_InsertImage")"));
     EXPECT_TRUE(lastFileDialog().isEmpty());
     EXPECT_TRUE(callsOf({ "Editor.BeginEdit", "MainWindow.SetTool" }).isEmpty());
     // The state follows the modify bit under permission-password security.
