@@ -1,6 +1,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 #include <QHash>
 #include <QVector>
@@ -70,6 +72,20 @@ public:
     QString pickerPath;
     // Handed out with a reference; null = none.
     IZComponentService* componentService = nullptr;
+
+    // ---- insert, delete and replace pages
+    HRESULT BrowseForFile(BSTR* path, uint32_t flags, const std::wstring* filter,
+        int32_t filterIndex, int32_t reserved, IROStringsMap** result) override;
+    HRESULT BrowseForFiles(BSTR* paths, uint32_t flags, const std::wstring* filter,
+        int32_t filterIndex, IROStringsMap** result) override;
+    IZDocument* OpenDocument(BSTR path, int32_t flags) override;
+    // The "FilterIndex" of the pickers' result map (pickerPath is their path).
+    QString pickerFilterIndex = QStringLiteral("1");
+    // What OpenDocument opens, by path (borrowed, owned by the test host); a
+    // path not listed opens nothing.
+    QHash<QString, IZDocument*> sourceDocuments;
+    // The result maps handed out, owned here.
+    std::vector<std::unique_ptr<HostObject>> ownedMaps;
 };
 
 class TestComponentService : public IZComponentService, public HostObject {

@@ -48,6 +48,10 @@ public:
     PdfTextSegments selectionRects;
     // The files handed to InsertImageFile, in order.
     QStringList insertedFiles;
+    // ---- rotate, split and crop pages
+    int IsBusy() override;
+    void Cancel() override;
+    bool busy = false;
 };
 
 } // namespace testhost

@@ -264,6 +264,21 @@ public:
     int fullScreenRefused = 0;
     // Handed out with a reference (borrowed here); null = no outline.
     IZPdfOutline* outline = nullptr;
+
+    // ---- insert, delete and replace pages
+    int32_t GetPageCount() override;
+    void BeforePageDeletion() override;
+    void AfterPageDeletion() override;
+
+    // ---- rotate, split and crop pages
+    HRESULT RotatePages(const PdfPageSelection* pages, int code, int a, int b) override;
+    void CountPageRotation() override;
+    int64_t GetPageRotationCount() override;
+    IZPdfUndoStack* GetUndoStack() override;
+    // Counted by CountPageRotation.
+    int64_t rotationCount = 0;
+    // Borrowed; null = none.
+    IZPdfUndoStack* undoStack = nullptr;
 };
 
 // An outline of top-level nodes only. The root is node 0, its children
@@ -288,6 +303,20 @@ public:
         bool usable;
     };
     QVector<Node> nodes;
+};
+
+// ---- rotate, split and crop pages
+class TestUndoStack : public IZPdfUndoStack, public HostObject {
+public:
+    explicit TestUndoStack(const QString& name = QStringLiteral("UndoStack"))
+        : HostObject(name)
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    int ConsistsOf(const QSet<QString>& names) override;
+    // The names of the steps, oldest first; an empty stack consists of nothing.
+    QStringList steps;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

@@ -306,6 +306,13 @@ public:
     void ZoomOutThumbnails(double step) override;
     int canZoomIn = 1;
     int canZoomOut = 1;
+
+    // ---- insert, delete and replace pages
+    int GetDroppedFile(int32_t* out, QString* path) override;
+    void GetFallbackPages(PdfPageSelection* result) override;
+    // The file dropped on the document; empty: none.
+    QString droppedFile;
+    PdfPageSelection fallbackPages;
 };
 
 class TestThumbnailPane : public IZPdfThumbnailPane, public HostObject {
@@ -321,6 +328,11 @@ public:
 
     PdfPageSelection selected;
     bool requiresSaveBeforePrint = false;
+
+    // ---- rotate, split and crop pages
+    bool IsSelectionEmpty() override;
+    int32_t GetFocusPage() override;
+    int32_t focusPage = 0;
 };
 
 class TestViewPanes : public IZPdfViewPanes, public HostObject {

@@ -394,6 +394,7 @@ HRESULT TestUiService::CreateDialog(uint32_t id, IUnknown* params, int32_t reser
     dialog->answer = dialogAnswers.value(id, 1);
     dialog->ticks = tickingDialogs.contains(id);
     dialog->pageSelectionResult = pageSelectionResults.value(id, S_OK);
+    dialog->createData = data;
     if (data && dialogData.contains(id)) {
         dialog->writeTarget = const_cast<void*>(data);
         for (const QString& field : dialogDataFields(id))

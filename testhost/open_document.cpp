@@ -22,6 +22,7 @@ TestHost::OpenDocument TestHost::openDocument(const QString& name, int pages)
     d.annotations = adopt(new TestAnnotationManager);
     d.window = adopt(new TestWindow(QStringLiteral("PdfWindow")));
     d.documentHost = adopt(new TestDocumentHost);
+    d.undoStack = adopt(new TestUndoStack);
 
     d.document->pageCount = pages;
     d.document->view = d.view;
@@ -31,6 +32,7 @@ TestHost::OpenDocument TestHost::openDocument(const QString& name, int pages)
     d.document->pageSelection = d.pageSelection;
     d.document->annotationManager = d.annotations;
     d.document->documentHost = d.documentHost;
+    d.document->undoStack = d.undoStack;
     d.documentHost->owner = m_app;
     d.window->pdf = true;
     d.window->document = d.document;

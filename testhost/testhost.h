@@ -67,6 +67,8 @@ public:
         // The PDF window that shows the document, made the application's active window.
         TestWindow* window = nullptr;
         class TestDocumentHost* documentHost = nullptr;
+        // Empty.
+        class TestUndoStack* undoStack = nullptr;
     };
     // Opens a document of `pages` pages with its view and makes them the
     // application's active document and view; the application gets a document

@@ -122,6 +122,11 @@ public:
     // What both answer (non-zero refuses).
     HRESULT pageSelectionResult = S_OK;
 
+    // ---- insert, delete and replace pages
+    HRESULT SetParams(IUnknown* params) override;
+    // The data CreateDialog was called with.
+    const void* createData = nullptr;
+
     // ---- settings
 
     // ---- usage events, engine loader, filters, backup

@@ -290,6 +290,11 @@ public:
     void SetPlayingSlides(bool on) override;
     void EndSlideShow() override;
     void ShowTipUtf8(const char* text, int32_t milliseconds, int32_t flags) override;
+
+    // ---- insert, delete and replace pages
+    void NotifyPagesChanged(int code) override;
+    // ---- rotate, split and crop pages
+    void OfferAutoRotate() override;
 };
 
 } // namespace testhost

@@ -96,6 +96,10 @@ public:
     QRect GetClipRect() override;
     // A null rectangle: no clip rectangle.
     QRect clipRect;
+
+    // ---- rotate, split and crop pages
+    void SetEntranceKind(int kind) override;
+    void SetTargetPage(int page) override;
 };
 
 class TestSplitTool : public TestInputTool<IZPdfSplitTool> {
@@ -107,6 +111,12 @@ public:
     bool editing = false;
     // HitTest answers true inside it.
     QRect hitArea;
+
+    // ---- rotate, split and crop pages
+    void SetEntranceKind(int kind) override;
+    void SetPages(PdfPageSelection pages) override;
+    void Prepare() override;
+    void SetActive(bool on) override;
 };
 
 class TestPathMaskTool : public TestInputTool<IZPdfPathMaskTool> {
@@ -385,6 +395,9 @@ public:
     bool autoPlayEnabled = true, autoPlayChecked = false;
     bool clickPlayEnabled = true, clickPlayChecked = false;
     int playResult = 0;
+    // ---- insert, delete and replace pages
+    bool PreparePagesChange(const PdfPageSelection* pages) override;
+    bool preparesPagesChange = true;
 };
 
 // The view's automatic scrolling; Start and Stop set what the getters answer.

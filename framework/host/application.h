@@ -5,6 +5,8 @@
 #include "framework/host/command.h"
 #include "platform/com/com.h"
 
+#include <string>
+
 struct IZMainWindow;
 struct IZPdfView;
 struct IZDocument;
@@ -58,6 +60,21 @@ struct IZApplication : IUnknown {
     // Whether a key press starts text editing.
     virtual bool GetAutoTextEditKeyPress() = 0;
     virtual void SetAutoTextEditKeyPress(bool on) = 0;
+
+    // ---- insert, delete and replace pages
+    // The host's file picker for one file: the path in *path (the caller frees
+    // it; null when cancelled) and, with a reference, the result map that
+    // answers "FilterIndex".
+    virtual HRESULT BrowseForFile(BSTR* path, uint32_t flags, const std::wstring* filter,
+        int32_t filterIndex, int32_t reserved, struct IROStringsMap** result)
+        = 0;
+    // The same for several files, their paths joined by '|'.
+    virtual HRESULT BrowseForFiles(BSTR* paths, uint32_t flags, const std::wstring* filter,
+        int32_t filterIndex, struct IROStringsMap** result)
+        = 0;
+    // The document at path, opened as the source of a page operation, with a
+    // reference; null when it cannot be opened.
+    virtual IZDocument* OpenDocument(BSTR path, int32_t flags) = 0;
 };
 constexpr IID IID_IZApplication = guidFromString("{1C2A9E70-35B1-4D7E-9A40-6E2F1B0C5D11}");
 constexpr IID IID_IZPdfApplication = guidFromString("{D83F1E78-D767-41E0-AD5D-4F60500F8671}");

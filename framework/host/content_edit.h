@@ -38,6 +38,10 @@ struct IZPdfImageTool : IUnknown {
     virtual bool GetSelectionRects(PdfTextSegments* out) = 0;
     // Places a picture file; how it is scaled and stored is the host's.
     virtual void InsertImageFile(const QString& path) = 0;
+    // ---- rotate, split and crop pages
+    // Non-zero while the tool is working on an image.
+    virtual int IsBusy() = 0;
+    virtual void Cancel() = 0;
 };
 constexpr IID IID_IZPdfImageTool = guidFromString("{C4E6F8A0-2B3D-4F7C-9E1A-3B5D7F9B1C2E}");
 

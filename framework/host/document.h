@@ -9,6 +9,9 @@
 #include "framework/host/signature.h"
 #include "framework/host/view_services.h"
 #include "platform/com/com.h"
+
+#include <QSet>
+#include <QString>
 #include "services/page_selection.h"
 
 struct IZPdfDocumentInfo;
@@ -205,6 +208,21 @@ struct IZDocument : IUnknown {
     virtual int IsFullScreenRefused() = 0;
     // The outline with a reference; null when the document has none.
     virtual HRESULT GetOutline(IZPdfOutline** out) = 0;
+
+    // ---- insert, delete and replace pages
+    virtual int32_t GetPageCount() = 0;
+    // Around a deletion the document carries out itself.
+    virtual void BeforePageDeletion() = 0;
+    virtual void AfterPageDeletion() = 0;
+
+    // ---- rotate, split and crop pages
+    // Turns the pages by a quarter: code 1 clockwise, 3 the other way.
+    virtual HRESULT RotatePages(const PdfPageSelection* pages, int code, int a, int b) = 0;
+    // Counts one rotation of selected pages; the count is the document's.
+    virtual void CountPageRotation() = 0;
+    virtual int64_t GetPageRotationCount() = 0;
+    // Borrowed; null when the document keeps none.
+    virtual struct IZPdfUndoStack* GetUndoStack() = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");
@@ -234,5 +252,13 @@ struct IZPdfDocumentHost : IUnknown {
     virtual IZMainWindow* GetMainWindow() = 0;
 };
 constexpr IID IID_IZPdfDocumentHost = guidFromString("{6C1F8D4B-A2E3-4075-9B2C-3D8EAF405B71}");
+
+// ---- rotate, split and crop pages
+// The document's undo steps.
+struct IZPdfUndoStack : IUnknown {
+    // Non-zero when every step the stack holds is named in names.
+    virtual int ConsistsOf(const QSet<QString>& names) = 0;
+};
+constexpr IID IID_IZPdfUndoStack = guidFromString("{4E2B7C19-8A3D-4F56-B1E0-7C9D2A4F6B83}");
 
 constexpr IID IID_IZDocumentManager = guidFromString("{C8CAC237-5606-413E-956F-99992D67B15F}");

@@ -210,6 +210,13 @@ struct IZPdfPageSelection : IUnknown {
     virtual int CanZoomOutThumbnails() = 0;
     virtual void ZoomInThumbnails(double step) = 0;
     virtual void ZoomOutThumbnails(double step) = 0;
+
+    // ---- insert, delete and replace pages
+    // Non-zero when a file was dropped on the document, its path in *path;
+    // what it writes to *out is the host's.
+    virtual int GetDroppedFile(int32_t* out, QString* path) = 0;
+    // The pages a replacement works on when nothing is selected.
+    virtual void GetFallbackPages(PdfPageSelection* result) = 0;
 };
 constexpr IID IID_IZPdfPageSelection = guidFromString("{E85AB264-9F73-41A5-82D6-5D4FA071BE98}");
 
@@ -218,6 +225,10 @@ struct IZPdfThumbnailPane : IUnknown {
     virtual PdfPageSelection GetSelectedPages(bool flag) = 0;
     // ---- open, save and print
     virtual bool RequiresSaveBeforePrint() = 0;
+    // ---- rotate, split and crop pages
+    virtual bool IsSelectionEmpty() = 0;
+    // The thumbnail that has the focus.
+    virtual int32_t GetFocusPage() = 0;
 };
 constexpr IID IID_IZPdfThumbnailPane = guidFromString("{F96BC375-A084-42B6-93E7-6E50B182CFA9}");
 

@@ -31,6 +31,10 @@ struct IZDialog : IUnknown {
     // Non-zero refuses what was handed over.
     virtual HRESULT SetPageSelection(const struct PdfPageSelection* selection) = 0;
     virtual HRESULT SetPageSelection(const struct PdfPageOperationRequest* request) = 0;
+
+    // ---- insert, delete and replace pages
+    // A parameter map for a dialog created without one.
+    virtual HRESULT SetParams(IUnknown* params) = 0;
 };
 
 struct IZUiService : IUnknown {

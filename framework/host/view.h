@@ -217,5 +217,12 @@ struct IZPdfView : IUnknown {
     virtual void EndSlideShow() = 0;
     // A tip of UTF-8 text, shown for that long.
     virtual void ShowTipUtf8(const char* text, int32_t milliseconds, int32_t flags) = 0;
+
+    // ---- insert, delete and replace pages
+    // After the document's pages changed; what the code tells is the host's.
+    virtual void NotifyPagesChanged(int code) = 0;
+    // ---- rotate, split and crop pages
+    // Offers to turn the document's pages automatically.
+    virtual void OfferAutoRotate() = 0;
 };
 constexpr IID IID_IZPdfView = guidFromString("{2FF02E81-3A8B-4732-9DA5-128504E59C47}");

@@ -15,6 +15,7 @@
 
 #include "platform/com/com.h"
 #include "services/annotation_handle.h"
+#include "services/page_selection.h"
 #include "services/text_segment.h"
 
 struct tvoNotify;
@@ -73,6 +74,12 @@ struct IZPdfPageClipTool : IUnknown {
     virtual bool HasClipRect() = 0;
     // View coordinates.
     virtual QRect GetClipRect() = 0;
+
+    // ---- rotate, split and crop pages
+    // Where the tool was started from, 0 to 3; what it changes is the host's.
+    virtual void SetEntranceKind(int kind) = 0;
+    // -1: none.
+    virtual void SetTargetPage(int page) = 0;
 };
 constexpr IID IID_IZPdfPageClipTool = guidFromString("{23B9BFAA-45D1-4124-8E67-2ABD0BF50222}");
 
@@ -112,6 +119,13 @@ struct IZPdfSplitTool : IUnknown {
     // A split line is being edited.
     virtual bool IsEditing() = 0;
     virtual bool HitTest(int32_t x, int32_t y) = 0;
+
+    // ---- rotate, split and crop pages
+    // Where the tool was started from, 0 to 2; what it changes is the host's.
+    virtual void SetEntranceKind(int kind) = 0;
+    virtual void SetPages(PdfPageSelection pages) = 0;
+    virtual void Prepare() = 0;
+    virtual void SetActive(bool on) = 0;
 };
 constexpr IID IID_IZPdfSplitTool = guidFromString("{9A4553A5-7654-4986-8E7D-CD4A15FD699B}");
 
@@ -343,6 +357,9 @@ struct IZPdfMediaManager : IUnknown {
     // 0 when the play condition was changed.
     virtual int SetAutoPlay(const PdfAnnotationHandle& handle) = 0;
     virtual int SetClickPlay(const PdfAnnotationHandle& handle) = 0;
+    // ---- insert, delete and replace pages
+    // False: the page operation must not start.
+    virtual bool PreparePagesChange(const PdfPageSelection* pages) = 0;
 };
 constexpr IID IID_IZPdfMediaManager = guidFromString("{003978CB-CA08-4D4F-A8A4-99E736723971}");
 

@@ -380,7 +380,7 @@ const QHash<QString, QString>& builtStates()
             "TurnOrTransPageRight TurnOrTransPageTop TurnOrTransPageBottom");
         put("doc",
             "SendMail Properties FloatToolBarVisible FindDlg PdfTestNewPage PdfTestDelPage "
-            "PdfTestNewPageFile InsertPagesFromDragFile Compress TextBold TextItalic "
+            "PdfTestNewPageFile Compress TextBold TextItalic "
             "TextUnderline TextStrikethought FormatAlignLeft FormatAlignCenter "
             "FormatAlignRight FormatAlignJustify RightsInfo");
         put("0", "ShapeBorderColor OptionsDlgTab");
@@ -425,6 +425,9 @@ const QHash<QString, QString>& builtStates()
             "EbookSelfAdaptionPage EbookSinglePage EbookDoublePage EbookOpenFile EbookSaveAs "
             "EbookExit EbookReserve");
         put("tested", "CompressBridge PDFExtractPage");
+        put("tested",
+            "InsertBlankPages InsertPagesFromDoc InsertPagesFromDragFile InsertPagesFromPic "
+            "InsertPagesFromScan InsertPagesFromClipboard");
         put("tested", "AssociatePdf");
         put("tested",
             "FillSignCross FillSignCheck FillSignCircle FillSignLine FillSignDot "

@@ -61,6 +61,7 @@ StepRegistrar setPicker(QStringLiteral("set picker"),
         else if (path.startsWith(kScratchPrefix))
             path = scratchPath(r, path.mid(kScratchPrefix.size()));
         r.host().app()->pickerPath = path;
+        r.host().app()->pickerFilterIndex = index.isEmpty() ? QStringLiteral("1") : index;
         testhost::TestUiService* ui = r.host().uiService();
         ui->fileDialogAnswer = path.isEmpty() ? 0 : 1;
         ui->fileDialogNames = path;

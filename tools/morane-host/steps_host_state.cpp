@@ -8,9 +8,10 @@ namespace mhost {
 namespace {
 
 StepRegistrar setDialog(QStringLiteral("set dialog"),
-    QStringLiteral("set dialog ID ANSWER|fail [tick] [KEY=VALUE]..."),
+    QStringLiteral("set dialog ID ANSWER|fail|refuse [tick] [KEY=VALUE]..."),
     QStringLiteral("what the host's dialog ID answers from now on: Exec returns ANSWER (1 OK, "
-                   "2 Cancel, 6 Yes, 7 No), or with fail CreateDialog fails; tick: the user "
+                   "2 Cancel, 6 Yes, 7 No), or with fail CreateDialog fails, or with refuse its "
+                   "SetPageSelection refuses what it is handed; tick: the user "
                    "ticks the dialog's check box during Exec; the KEY=VALUE pairs are the data "
                    "the dialog writes when it answers 1 (16556: rows, cols)"),
     [](Runner& r, const QStringList& args) {
@@ -19,6 +20,12 @@ StepRegistrar setDialog(QStringLiteral("set dialog"),
         if (id < 0 || id > qint64(UINT32_MAX))
             throw StepError { QStringLiteral("not a dialog id: '%1'").arg(args[0]) };
         testhost::TestUiService* ui = r.host().uiService();
+        if (args[1] == QLatin1String("refuse")) {
+            Runner::needArgs(args, 2, 2);
+            ui->pageSelectionResults.insert(uint32_t(id), 1);
+            r.print(QStringLiteral("dialog %1 refuses its pages").arg(id));
+            return;
+        }
         if (args[1] == QLatin1String("fail")) {
             Runner::needArgs(args, 2, 2);
             ui->failingDialogs.insert(uint32_t(id));
