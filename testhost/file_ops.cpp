@@ -23,11 +23,18 @@ int TestUiService::ShowFileDialog(
     dialogRequests.append({ id, pairs });
     if (result)
         *result = nullptr;
-    const int answer = answerOr(QStringLiteral("ShowFileDialog"), fileDialogAnswer);
+    int answer = answerOr(QStringLiteral("ShowFileDialog"), fileDialogAnswer);
+    QString names = fileDialogNames;
+    if (!fileDialogQueue.isEmpty()) {
+        names = fileDialogQueue.takeFirst();
+        answer = names.isEmpty() ? 0 : 1;
+    }
+    if (++fileDialogCount > fileDialogLimit)
+        answer = 0;
     if (!answer || !result)
         return answer;
     QHash<QString, QString> named = fileDialogResult;
-    named.insert(QStringLiteral("FileNames"), fileDialogNames);
+    named.insert(QStringLiteral("FileNames"), names);
     auto* map = new TestStringsMap({}, named, QStringLiteral("FileDialogResult"));
     ownedDialogs.emplace_back(map);
     map->AddRef();

@@ -83,7 +83,7 @@ IZDocument* TestApplication::OpenDocument(BSTR path, int32_t flags)
 int32_t TestDocument::GetPageCount()
 {
     logCall(QStringLiteral("GetPageCount"));
-    return pageCount;
+    return answerOr(QStringLiteral("GetPageCount"), pageCount);
 }
 
 void TestDocument::BeforePageDeletion() { logCall(QStringLiteral("BeforePageDeletion")); }

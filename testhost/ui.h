@@ -86,6 +86,13 @@ public:
     QString fileDialogNames;
     // Further pairs of the result map ("FilterIndex"...).
     QHash<QString, QString> fileDialogResult;
+    // Answers of the next file dialogs, one each, before fileDialogNames
+    // (an empty one cancels).
+    QStringList fileDialogQueue;
+    // After that many file dialogs in the host's life every further one is
+    // cancelled, so a command that asks again after a refused answer ends.
+    int fileDialogLimit = 1000;
+    int fileDialogCount = 0;
 
     // ---- view event sink
     int32_t GetDisplayState() override;

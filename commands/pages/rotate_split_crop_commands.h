@@ -3,7 +3,14 @@
 
 #include "framework/command_decl.h"
 
-MORANE_PENDING_COMMAND(ZCommand_RotatePages, ZCommandDocument);
-MORANE_PENDING_COMMAND(ZCommand_RotateDoc, ZCommandDocument);
-MORANE_PENDING_COMMAND(ZCommand_ClipPage, ZCommandDocument);
-MORANE_PENDING_COMMAND(ZCommand_SplitPage, ZCommandDocument);
+MORANE_COMMAND_OWN_BODIES(ZCommand_RotatePages, ZCommandDocument);
+MORANE_COMMAND_OWN_BODIES(ZCommand_RotateDoc, ZCommandDocument);
+MORANE_COMMAND_OWN_BODIES(ZCommand_ClipPage, ZCommandDocument);
+MORANE_COMMAND_OWN_BODIES(ZCommand_SplitPage, ZCommandDocument);
+
+namespace moranehelper {
+
+// Whether the split-page command is shown: the "ShowSplitPageEntrance" setting.
+bool IsSplitPageEntranceShown(IZApplication* app);
+
+} // namespace moranehelper

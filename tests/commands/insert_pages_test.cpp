@@ -10,50 +10,21 @@
 #include "platform/suite/zsuite_config.h"
 #include "testhost/content_edit.h"
 #include "testhost/view_services.h"
-#include "tests/support/command_run.h"
+#include "tests/support/page_command_test.h"
 
 using namespace moranehelper;
 using testhost::CallLog;
 
 namespace {
 
-class InsertPagesTest : public CommandRunTest {
+class InsertPagesTest : public PageCommandTest {
 protected:
     void SetUp() override
     {
-        CommandRunTest::SetUp();
+        PageCommandTest::SetUp();
         host.app()->pickerPath = "/in/b.pdf";
     }
 
-    // A document OpenDocument hands out for path.
-    testhost::TestDocument* source(
-        const QString& path, int xfa = 0, int security = 0, uint32_t permissions = 0xF3C)
-    {
-        auto* s = host.adopt(new testhost::TestDocument(path.section('/', -1)));
-        s->xfa = xfa;
-        s->securityType = security;
-        s->permissions = permissions;
-        host.app()->sourceDocuments.insert(path, s);
-        return s;
-    }
-    void selectPages(std::vector<int32_t> pages)
-    {
-        d.pageSelection->selection.isList = true;
-        d.pageSelection->selection.pages = std::move(pages);
-    }
-    // "ID key=value, ..." of every dialog created since the last call.
-    QStringList dialogs()
-    {
-        QStringList out;
-        for (const auto& r : ui->dialogRequests) {
-            QStringList pairs;
-            for (const auto& p : r.params)
-                pairs << p.first + "=" + p.second;
-            out << QString::number(r.id) + (pairs.isEmpty() ? "" : " " + pairs.join(", "));
-        }
-        ui->dialogRequests.clear();
-        return out;
-    }
     testhost::TestCommandParams* withFileType(int entrance, const QString& fileType)
     {
         testhost::TestCommandParams* p = this->entrance(3069, entrance);

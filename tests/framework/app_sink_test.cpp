@@ -428,6 +428,8 @@ const QHash<QString, QString>& builtStates()
         put("tested",
             "InsertBlankPages InsertPagesFromDoc InsertPagesFromDragFile InsertPagesFromPic "
             "InsertPagesFromScan InsertPagesFromClipboard");
+        put("tested", "DeletePages DeleteCurPage PdfReplacePages PdfReplacePagesNoIcon PdfReplacePages_page");
+        put("tested", "RotatePages RotateDoc ClipPage SplitPage");
         put("tested", "AssociatePdf");
         put("tested",
             "FillSignCross FillSignCheck FillSignCircle FillSignLine FillSignDot "

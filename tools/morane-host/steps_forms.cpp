@@ -39,27 +39,33 @@ QString scratchPath(Runner& r, const QString& name)
 }
 
 StepRegistrar setPicker(QStringLiteral("set picker"),
-    QStringLiteral("set picker PATH|cancel [index=N]"),
-    QStringLiteral(
-        "what the host's file pickers and file dialogs answer from now on: PATH "
-        "(<scratch>/NAME for a file made with scratch; several names joined by \"|\" "
-        "for the file dialogs) or cancel; index: the \"FilterIndex\" of a dialog's result"),
+    QStringLiteral("set picker PATH|cancel [PATH|cancel...] [index=N]"),
+    QStringLiteral("what the host's file pickers and file dialogs answer from now on: PATH "
+                   "(<scratch>/NAME for a file made with scratch; several names joined by \"|\" "
+                   "for the file dialogs) or cancel; with several, the file dialogs answer them "
+                   "in turn and then the last; index: the \"FilterIndex\" of a dialog's result"),
     [](Runner& r, const QStringList& args) {
-        Runner::needArgs(args, 1, 2);
+        Runner::needArgs(args, 1, 9);
         QString index;
-        if (args.size() == 2) {
-            if (!args[1].startsWith(QLatin1String("index=")))
-                throw StepError { QStringLiteral("unknown option '%1'").arg(args[1]) };
-            const qint64 n = Runner::number(args[1].mid(6));
+        QStringList answers = args;
+        if (answers.last().startsWith(QLatin1String("index="))) {
+            const qint64 n = Runner::number(answers.takeLast().mid(6));
             if (n < 0 || n > INT32_MAX)
                 throw StepError { QStringLiteral("index out of range") };
             index = QString::number(n);
         }
-        QString path = args[0];
-        if (path == QLatin1String("cancel"))
-            path.clear();
-        else if (path.startsWith(kScratchPrefix))
-            path = scratchPath(r, path.mid(kScratchPrefix.size()));
+        if (answers.isEmpty())
+            throw StepError { QStringLiteral("expected PATH or cancel") };
+        for (QString& answer : answers) {
+            if (answer.startsWith(QLatin1String("index=")))
+                throw StepError { QStringLiteral("index= goes last") };
+            if (answer == QLatin1String("cancel"))
+                answer.clear();
+            else if (answer.startsWith(kScratchPrefix))
+                answer = scratchPath(r, answer.mid(kScratchPrefix.size()));
+        }
+        const QString path = answers.takeLast();
+        r.host().uiService()->fileDialogQueue = answers;
         r.host().app()->pickerPath = path;
         r.host().app()->pickerFilterIndex = index.isEmpty() ? QStringLiteral("1") : index;
         testhost::TestUiService* ui = r.host().uiService();
@@ -68,8 +74,11 @@ StepRegistrar setPicker(QStringLiteral("set picker"),
         ui->fileDialogResult.remove(QStringLiteral("FilterIndex"));
         if (!index.isEmpty())
             ui->fileDialogResult.insert(QStringLiteral("FilterIndex"), index);
-        r.print(path.isEmpty() ? QStringLiteral("picker cancels")
-                               : QStringLiteral("picker answers %1").arg(args[0]));
+        const QStringList shown
+            = index.isEmpty() ? args : QStringList(args.mid(0, args.size() - 1));
+        r.print(path.isEmpty() && shown.size() == 1
+                ? QStringLiteral("picker cancels")
+                : QStringLiteral("picker answers %1").arg(shown.join(QStringLiteral(" then "))));
     });
 
 StepRegistrar scratch(QStringLiteral("scratch"),
