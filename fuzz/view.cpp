@@ -12,7 +12,8 @@ namespace {
 // Mostly the tools the sink tells apart, sometimes any.
 int tool(FuzzedDataProvider& data)
 {
-    static const int known[] = { 0, 1, 2, 24, 27, 28, 29, 33, 34, 36, 37 };
+    static const int known[]
+        = { 0, 1, 2, 4, 6, 7, 9, 10, 11, 12, 20, 22, 24, 27, 28, 29, 31, 32, 33, 34, 36, 37 };
     return data.ConsumeIntegralInRange(0, 3) == 0 ? data.ConsumeIntegralInRange(-1, 120)
                                                   : data.PickValueInArray(known);
 }
@@ -76,6 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
                 w = data.ConsumeIntegral<uint32_t>();
             window->tool = tool(data);
             window->pointerMode = data.ConsumeIntegralInRange(-1, 8);
+            // Strokes the annotation manager reports in progress.
+            if (doc.annotations) {
+                doc.annotations->inking = data.ConsumeBool();
+                doc.annotations->erasing = data.ConsumeBool();
+                doc.annotations->correcting = data.ConsumeBool();
+                doc.annotations->hitsErasable = data.ConsumeBool();
+                doc.annotations->hitsTarget = data.ConsumeBool();
+            }
             continue;
         }
         const uint32_t message = data.ConsumeIntegralInRange(0, 15) == 0

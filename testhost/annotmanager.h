@@ -328,6 +328,26 @@ public:
     HRESULT Notify(tvoNotify* record) override;
     NotifyScript notify;
 
+    // ---- eraser, ink, correction fluid and markup areas (testhost/drawing_tools.cpp)
+    void BeginCorrection(int32_t x, int32_t y) override;
+    void CorrectionTo(int32_t x, int32_t y) override;
+    void EndCorrection(int32_t x, int32_t y) override;
+    bool IsCorrecting() override;
+    void BeginInk(int32_t x, int32_t y) override;
+    void InkTo(int32_t x, int32_t y) override;
+    void EndInk(int32_t x, int32_t y) override;
+    void BeginErase(int32_t x, int32_t y) override;
+    void EraseTo(int32_t x, int32_t y) override;
+    void EndErase(int32_t x, int32_t y) override;
+    void ClearPressState() override;
+    void SuspendUpdates(bool suspend) override;
+    bool HitsErasable(const QPointF& point) override;
+    bool CanShowEraserMenu(const QPoint& point) override;
+    HRESULT MarkArea(const QRect& rect, int32_t type) override;
+    // Begin sets these, End clears them (inking and erasing above).
+    bool correcting = false;
+    bool hitsErasable = false;
+    bool showsEraserMenu = false;
     // ---- full screen and slide show commands (testhost/slide_show_ops.cpp)
     int IsPendingOperation() override;
     void EndPendingOperation() override;

@@ -124,6 +124,11 @@ QStringList answerablePairs()
         QStringLiteral("PdfWindow.BlocksFullScreen 0|1 (the active document's window)"),
         QStringLiteral("PlayTool.CanGoToLastViewed 0|1"),
         QStringLiteral("PlayTool.CanPlayBack 0|1"),
+        // ---- security and signatures
+        QStringLiteral("Document.GetPermissionValue N: the encryption's permission word"),
+        QStringLiteral("Document.VerifyAllSignatures N: 0 = no results to show"),
+        QStringLiteral("MainWindow.IsSignatureStartBlocked 0|1"),
+        QStringLiteral("MainWindow.StartDigitalSignature 0|1: whether a signature starts"),
     };
     pairs.sort();
     return pairs;

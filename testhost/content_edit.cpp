@@ -189,6 +189,8 @@ void TestMainWindow::StartAiOcrToPdf(int a, int b, const QVariant& options)
     const QVariantMap map = options.toMap();
     for (auto it = map.constBegin(); it != map.constEnd(); ++it)
         pairs << it.key() + QLatin1Char('=') + it.value().toString();
+    if (options.type() == QVariant::String)
+        pairs << options.toString();
     logCall(QStringLiteral("StartAiOcrToPdf"),
         QStringLiteral("%1 %2 {%3}").arg(a).arg(b).arg(pairs.join(QLatin1Char(' '))));
 }

@@ -258,12 +258,24 @@ public:
     HRESULT Save(bool ask) override;
     bool mode10Editing = false;
 
+    // ---- eraser and ink in the view (testhost/drawing_tools.cpp)
+    int32_t SaveInPlace(bool ask) override;
+    int32_t saveInPlaceResult = 0;
     // ---- full screen and slide show commands (testhost/slide_show_ops.cpp)
     int IsFullScreenRefused() override;
     HRESULT GetOutline(IZPdfOutline** out) override;
     int fullScreenRefused = 0;
     // Handed out with a reference (borrowed here); null = no outline.
     IZPdfOutline* outline = nullptr;
+
+    // ---- security and signature commands (testhost/security_ops.cpp)
+    uint32_t GetPermissionValue() override;
+    int VerifyAllSignatures(bool interactive) override;
+    void SetSignatureStatusShown(bool shown) override;
+    uint32_t permissionValue = 0xFFFFFFFC;
+    // What VerifyAllSignatures answers.
+    int verifyResult = 1;
+    bool signatureStatusShown = false;
 
     // ---- insert, delete and replace pages
     int32_t GetPageCount() override;

@@ -147,6 +147,31 @@ public:
     // ---- auto-scroll commands
     QString GetContextualTab() override;
     QString contextualTab;
+    // ---- eraser, scanned-document prompts and tool previews (testhost/drawing_tools.cpp)
+    void OnEraserPoint(int32_t x, int32_t y) override;
+    void GetScanPromptRecords(QVariant* out) override;
+    void AddScanPromptRecord(const QString& kind, const QString& path) override;
+    void StartConversion(int32_t type, int32_t a, int32_t b, const QString& source,
+        const QVariant& options) override;
+    bool GetImagePlacement(
+        int32_t x, int32_t y, int32_t* page, QRectF* target, QRectF* imageRect) override;
+    void GetPlacementImage(QImage* out) override;
+    // The entries path + kind.
+    QStringList scanPromptRecords;
+    // The placement tool's image goes to page placementPage, into
+    // placementImageRect, when placesImage is set.
+    bool placesImage = false;
+    int32_t placementPage = 0;
+    QRectF placementTarget;
+    QRectF placementImageRect;
+    QImage placementImage;
+    // ---- security and signature commands (testhost/security_ops.cpp)
+    int IsSignatureStartBlocked() override;
+    bool StartDigitalSignature(int a, int b) override;
+    void ShowCaTip(const WCHAR* kind) override;
+    int signatureStartBlocked = 0;
+    // What StartDigitalSignature answers.
+    bool signatureStarts = true;
 };
 
 // A document window; it is a PDF window (answers IZPdfWindow) when pdf is set.
@@ -189,6 +214,11 @@ public:
     // ---- full screen and slide show commands (testhost/slide_show_ops.cpp)
     int BlocksFullScreen() override;
     int blocksFullScreen = 0;
+
+    // ---- security and signature commands (testhost/security_ops.cpp)
+    void ShowPanel(int panel, bool show) override;
+    // Ids of the panels shown.
+    QVector<int> shownPanels;
 };
 
 class TestPortfolioPanel : public IZPortfolioPanel, public HostObject {

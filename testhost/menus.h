@@ -7,6 +7,7 @@
 
 #include "framework/host/command_bars.h"
 #include "testhost/hostobject.h"
+#include "testhost/notify.h"
 
 namespace testhost {
 
@@ -54,6 +55,10 @@ public:
     // Borrowed; null = the application's main window, when there is one.
     IUnknown* mainWindow = nullptr;
     class TestApplication* application = nullptr;
+
+    // ---- eraser in the view (testhost/drawing_tools.cpp)
+    HRESULT Notify(tvoNotify* record) override;
+    NotifyScript notify;
 };
 
 class TestRightsPolicy : public IZPdfRightsPolicy, public HostObject {

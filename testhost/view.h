@@ -286,10 +286,24 @@ public:
 
     // ---- auto-scroll commands
     void SetActiveObject(int64_t object, int32_t flags) override;
+    // ---- eraser, ink and tool previews (testhost/drawing_tools.cpp)
+    void OnErasePress() override;
+    void OnPressDone() override;
+    // Takes the view's screen origin off (set host View.ClientToScreen X,Y).
+    void ScreenToClient(int32_t* x, int32_t* y) override;
+    bool HasDisplayColorMapping() override;
+    QColor MapDisplayColor(const QColor& colour, int32_t mode) override;
+    bool displayColorMapping = false;
+    // What every colour shows as while mapping is on.
+    QColor mappedColor { 0, 0xFF, 0 };
     // ---- full screen and slide show commands (testhost/slide_show_ops.cpp)
     void SetPlayingSlides(bool on) override;
     void EndSlideShow() override;
     void ShowTipUtf8(const char* text, int32_t milliseconds, int32_t flags) override;
+
+    // ---- security and signature commands (testhost/security_ops.cpp)
+    void SetSignatureCheckMode(bool on) override;
+    bool signatureCheckMode = false;
 
     // ---- insert, delete and replace pages
     void NotifyPagesChanged(int code) override;

@@ -1,11 +1,20 @@
-// Placing things on a page: where a signature field goes and the form-fill
-// marks a press places or takes. The previews are not built yet.
+// Placing things on a page: where a signature field goes, the form-fill
+// marks a press places or takes, and the previews painted over the view for
+// a field about to be placed, a markup selection and the image tool.
+#include <QPainter>
+#include <QPen>
+
 #include "framework/host/annotmanager.h"
+#include "framework/host/application.h"
 #include "framework/host/document.h"
 #include "framework/host/editing.h"
+#include "framework/host/mainwindow.h"
 #include "framework/host/view.h"
+#include "platform/os/pointer.h"
+#include "platform/suite/zsuite.h"
 #include "services/app_settings.h"
 #include "view/int_range.h"
+#include "view/tool_ids.h"
 #include "view/view_event.h"
 
 #include <algorithm>
@@ -13,6 +22,7 @@
 #include <limits>
 
 using zview::clampToInt;
+using namespace zview;
 
 namespace {
 // A new signature field is 150 by 32 points, shown at 96 pixels per inch.
@@ -20,6 +30,10 @@ constexpr float kFieldWidthPt = 150.0f;
 constexpr float kFieldHeightPt = 32.0f;
 constexpr float kPointsPerInch = 72.0f;
 constexpr uint16_t kHitMarkCategory = 12;
+constexpr int32_t kSignFieldDragging = 2;
+constexpr int32_t kToolAreaHighlight = 12;
+constexpr char kGuideColour[] = "#417FF9";
+constexpr char kFieldFillColour[] = "#1A417FF9";
 } // namespace
 
 namespace {
@@ -138,4 +152,113 @@ bool ZPdfViewEvent::fillSignPress(int32_t x, int32_t y, PdfHitRecord* hit)
     return true;
 }
 
-void ZPdfViewEvent::paintToolPreview(zpt::PainterExt*) { }
+void ZPdfViewEvent::drawSignFieldGuide(
+    zpt::PainterExt* painter, const QRect& field, const QRect& area)
+{
+    QPainter* qp = painter->painter();
+    if (!qp)
+        return;
+    const QPen guide(QColor(kGuideColour), 1, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin);
+    const QPen previous = qp->pen();
+    painter->setPen(guide);
+    qp->drawLine(area.left(), field.y(), area.right(), field.y());
+    qp->drawLine(field.x(), area.top(), field.x(), area.bottom());
+    qp->fillRect(field, QColor(kFieldFillColour));
+    painter->setPen(previous);
+}
+
+void ZPdfViewEvent::drawSelectionRectangle(zpt::PainterExt* painter)
+{
+    IZPdfTextSelection* selection = m_document ? m_document->GetTextSelection() : nullptr;
+    QPainter* qp = painter->painter();
+    if (!selection || !qp || !m_view)
+        return;
+    const QRect rect = selection->GetRect();
+    if (m_view->HasDisplayColorMapping()) {
+        qp->save();
+        QPen pen = qp->pen();
+        pen.setColor(m_view->MapDisplayColor(pen.color(), 1));
+        painter->setPen(pen);
+        qp->drawRects(&rect, 1);
+        qp->restore();
+    } else {
+        qp->drawRects(&rect, 1);
+    }
+}
+
+QPoint ZPdfViewEvent::pointerInView() const
+{
+    const QPoint screen = zos::pointerPos();
+    int32_t x = screen.x();
+    int32_t y = screen.y();
+    m_view->ScreenToClient(&x, &y);
+    return QPoint(x, y);
+}
+
+void ZPdfViewEvent::paintToolPreview(zpt::PainterExt* painter)
+{
+    if (!m_view || !m_document || !painter || !painter->painter())
+        return;
+    IZPdfTextSelection* selection = m_document->GetTextSelection();
+    if (!selection)
+        return;
+    const int32_t tool = currentToolType();
+    if (tool == ToolSignatureField) {
+        QRect field;
+        QRect area;
+        if (m_signFieldPlaceState == kSignFieldDragging) {
+            field = selection->GetRect();
+            if (signFieldRectAt(field.topLeft(), &field, &area, 1))
+                drawSignFieldGuide(painter, field, area);
+            return;
+        }
+        if (m_document->IsSigned())
+            return;
+        m_signFieldPreviewShown = 0;
+        if (signFieldRectAt(pointerInView(), &field, &area, 0)) {
+            drawSignFieldGuide(painter, field, area);
+            m_signFieldPreviewShown = 1;
+        }
+        return;
+    }
+    if (m_dragAutoScroll && isTextSelectionAllowed()) {
+        auto overText = [](uint16_t kind) { return kind == 1 || kind == 52; };
+        if (overText(m_dragHitKind) || overText(m_markupStartHitKind)) {
+            if (tool == kToolAreaHighlight || tool == ToolTextBox || tool == ToolTypewriter)
+                drawSelectionRectangle(painter);
+        } else {
+            IZObjectEditor* editor = m_view->GetObjectEditor();
+            if (!editor || !editor->IsActive())
+                drawSelectionRectangle(painter);
+        }
+        return;
+    }
+    if (tool != ToolImagePlacement)
+        return;
+    m_imagePreviewShown = 0;
+    IZMainWindow* window = m_application ? m_application->GetMainWindow() : nullptr;
+    if (!window)
+        return;
+    const QPoint p = pointerInView();
+    int32_t page = -1;
+    QRectF target;
+    QRectF imageRect;
+    if (!window->GetImagePlacement(p.x(), p.y(), &page, &target, &imageRect))
+        return;
+    QImage image;
+    window->GetPlacementImage(&image);
+    IZPdfPageView* pageView = m_view->GetPageView(page);
+    // Nothing to draw from, or nothing to scale by.
+    if (!pageView || image.isNull() || !isFinite(imageRect) || imageRect.width() <= 0
+        || imageRect.height() <= 0)
+        return;
+    const QRectF visible = imageRect.intersected(pageView->GetClipRect());
+    // The part of the image that falls into the visible part of the page.
+    QRectF source(0, 0, image.width(), image.height());
+    source.setLeft(image.width() * (visible.left() - imageRect.left()) / imageRect.width());
+    source.setWidth(visible.width() * image.width() / imageRect.width());
+    source.setTop(image.height() * (visible.top() - imageRect.top()) / imageRect.height());
+    source.setHeight(visible.height() * image.height() / imageRect.height());
+    painter->drawImage(visible, image, source, Qt::AutoColor);
+    m_imagePreviewShown = 1;
+}

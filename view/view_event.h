@@ -32,11 +32,6 @@ struct PdfGestureEvent;
 class ZGestureHelper;
 class ZPdfTouchPointHelper;
 
-// What a handler answers while its family is not built yet: not taken.
-constexpr HRESULT kPendingNotTaken = S_CMD_NOTHANDLED;
-// The same for the e-book and form-filling families, which say 1 for not taken.
-constexpr HRESULT kPendingNotTakenOne = 1;
-
 // The codes of the last pointer events that no handler took, without
 // duplicates; the chain empties it before it would hold eleven. A fixed array,
 // so no pointer event allocates.
@@ -281,6 +276,10 @@ public:
     // The signed field under the pointer was activated: its verification.
     void showSignatureInfo();
     void paintToolPreview(zpt::PainterExt* painter);
+    void drawSelectionRectangle(zpt::PainterExt* painter);
+    void drawSignFieldGuide(zpt::PainterExt* painter, const QRect& field, const QRect& area);
+    // The system pointer in view coordinates.
+    QPoint pointerInView() const;
     // Whether the document lets the page object being edited change; a
     // refusal is shown to the user when asked to.
     bool mayEditObject(IZObjectEditor* editor, bool showRefusal);
@@ -308,6 +307,18 @@ public:
     // S_FALSE when a click or drag start may take a measurement point here.
     HRESULT measureGate(int32_t x, int32_t y);
     bool canStartResize();
+    // ---- steps of the drawing tools
+    // Tells the frame's main window where the ink eraser is.
+    void notifyEraserPoint(int32_t x, int32_t y);
+    // ---- steps of the markup tools on a scanned document
+    // The prompts for a selection without text.
+    void promptScannedMarkup(int32_t tool, IZDocument* document);
+    // Marks the rectangle of the text selection with an annotation of the type.
+    void markSelectionArea(int32_t annotationType);
+    // type 4, 5 or 7.
+    void promptScannedUnderlineStrikeout(IZApplication* application, int32_t type);
+    // type 8 (insert) or 9 (replace).
+    void promptScannedInsertReplace(IZApplication* application, int32_t type);
     // ---- steps of the press on page objects
     // The page point where a press or typing starts (the typewriter anchor when set).
     QPointF pressPointOnPage(struct IZObjectEditor* object, int32_t x, int32_t y);

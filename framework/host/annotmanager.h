@@ -267,6 +267,25 @@ struct IZPdfAnnotationManager : IUnknown {
 
     // ---- audio and video commands
     virtual void DeleteAnnotations(const PdfAnnotationSet& handles) = 0;
+    // ---- eraser, ink, correction fluid and markup areas in the view
+    // A stroke lives in the manager from its Begin to its End call.
+    virtual void BeginCorrection(int32_t x, int32_t y) = 0;
+    virtual void CorrectionTo(int32_t x, int32_t y) = 0;
+    virtual void EndCorrection(int32_t x, int32_t y) = 0;
+    virtual bool IsCorrecting() = 0;
+    virtual void BeginInk(int32_t x, int32_t y) = 0;
+    virtual void InkTo(int32_t x, int32_t y) = 0;
+    virtual void EndInk(int32_t x, int32_t y) = 0;
+    virtual void BeginErase(int32_t x, int32_t y) = 0;
+    virtual void EraseTo(int32_t x, int32_t y) = 0;
+    virtual void EndErase(int32_t x, int32_t y) = 0;
+    virtual void ClearPressState() = 0;
+    virtual void SuspendUpdates(bool suspend) = 0;
+    // Whether something the eraser removes lies at the view point.
+    virtual bool HitsErasable(const QPointF& point) = 0;
+    virtual bool CanShowEraserMenu(const QPoint& point) = 0;
+    // Marks a view rectangle with an annotation of the type.
+    virtual HRESULT MarkArea(const QRect& rect, int32_t type) = 0;
     // ---- full screen and slide show commands
     // An operation the manager has begun and not finished (what it is is the host's).
     virtual int IsPendingOperation() = 0;

@@ -23,6 +23,8 @@ struct IZPdfViewFrame : IUnknown {
     virtual HRESULT Activate() = 0;
     // The frame's main window, borrowed; queried for IZPdfMainWindow.
     virtual IUnknown* GetMainWindow() = 0;
+    // ---- eraser in the view
+    virtual HRESULT Notify(struct tvoNotify* record) = 0;
 };
 constexpr IID IID_IZPdfViewFrame = guidFromString("{612DCD7A-01BF-4838-BC3C-FC3E56A72E0C}");
 

@@ -203,11 +203,21 @@ struct IZDocument : IUnknown {
     // ---- audio, video and image insertion
     // The media manager or the image tool holds a new object.
     virtual void NotifyObjectInserted() = 0;
+    // ---- eraser and ink in the view
+    // Commits pending edits in memory; never writes the document's file. 0 done.
+    virtual int32_t SaveInPlace(bool ask) = 0;
     // ---- full screen and slide show commands
     // Non-zero when the document may not be shown full screen.
     virtual int IsFullScreenRefused() = 0;
     // The outline with a reference; null when the document has none.
     virtual HRESULT GetOutline(IZPdfOutline** out) = 0;
+
+    // ---- security and signature commands
+    // The permission word of the document's encryption; the low two bits are reserved.
+    virtual uint32_t GetPermissionValue() = 0;
+    // Non-zero when the host has verification results to show.
+    virtual int VerifyAllSignatures(bool interactive) = 0;
+    virtual void SetSignatureStatusShown(bool shown) = 0;
 
     // ---- insert, delete and replace pages
     virtual int32_t GetPageCount() = 0;

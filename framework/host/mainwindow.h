@@ -5,6 +5,8 @@
 #include <QVariant>
 
 #include <QImage>
+#include <QRectF>
+#include <QString>
 
 #include "framework/host/application.h"
 #include "platform/com/com.h"
@@ -124,6 +126,30 @@ struct IZMainWindow : IUnknown {
     // ---- auto-scroll commands
     // The contextual ribbon tab shown ("CT_Graffiti" while inking), empty when none.
     virtual QString GetContextualTab() = 0;
+    // ---- eraser, scanned-document prompts and tool previews in the view
+    // Where the ink eraser is, view pixels.
+    virtual void OnEraserPoint(int32_t x, int32_t y) = 0;
+    // The scan prompts already shown, as a string list; an added record makes
+    // the entry path + kind appear in it.
+    virtual void GetScanPromptRecords(QVariant* out) = 0;
+    virtual void AddScanPromptRecord(const QString& kind, const QString& path) = 0;
+    // Converts the active document (type 5: a word-processor document).
+    virtual void StartConversion(
+        int32_t type, int32_t a, int32_t b, const QString& source, const QVariant& options)
+        = 0;
+    // Where the image of the placement tool would go for the view point: its
+    // page, the target and the image's rectangle (view pixels); false: nowhere.
+    virtual bool GetImagePlacement(
+        int32_t x, int32_t y, int32_t* page, QRectF* target, QRectF* imageRect)
+        = 0;
+    virtual void GetPlacementImage(QImage* out) = 0;
+    // ---- security and signature commands
+    // Non-zero when a digital signature may not start now.
+    virtual int IsSignatureStartBlocked() = 0;
+    // False when no signature was started; what the two numbers tune is the host's.
+    virtual bool StartDigitalSignature(int a, int b) = 0;
+    // The certificate tip of that kind ("caTabType", "caVerResultType").
+    virtual void ShowCaTip(const WCHAR* kind) = 0;
 };
 using IZPdfMainWindow = IZMainWindow;
 
@@ -133,6 +159,10 @@ struct IZPdfWindow : IUnknown {
     // ---- open, save and print
     // Borrowed; null when the window shows no portfolio.
     virtual struct IZPortfolioPanel* GetPortfolioPanel() = 0;
+
+    // ---- security and signature commands
+    // Opens or closes a side panel (2: signatures).
+    virtual void ShowPanel(int panel, bool show) = 0;
 };
 
 // The file list a window shows for a PDF portfolio. The window owns it: a

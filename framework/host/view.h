@@ -1,6 +1,7 @@
 // The host's PDF view.
 #pragma once
 
+#include <QColor>
 #include <QList>
 
 #include "framework/host/application.h"
@@ -212,11 +213,24 @@ struct IZPdfView : IUnknown {
     // ---- auto-scroll commands
     // The object the view edits; 0 ends it.
     virtual void SetActiveObject(int64_t object, int32_t flags) = 0;
+    // ---- eraser, ink and tool previews
+    // The view's own steps of an eraser press and of the end of a press.
+    virtual void OnErasePress() = 0;
+    virtual void OnPressDone() = 0;
+    // Screen to view pixels, in place.
+    virtual void ScreenToClient(int32_t* x, int32_t* y) = 0;
+    // Whether the view shows colours mapped (a reading colour scheme), and the
+    // colour it shows for one; what mode tunes is the host's.
+    virtual bool HasDisplayColorMapping() = 0;
+    virtual QColor MapDisplayColor(const QColor& colour, int32_t mode) = 0;
     // ---- full screen and slide show commands
     virtual void SetPlayingSlides(bool on) = 0;
     virtual void EndSlideShow() = 0;
     // A tip of UTF-8 text, shown for that long.
     virtual void ShowTipUtf8(const char* text, int32_t milliseconds, int32_t flags) = 0;
+
+    // ---- security and signature commands
+    virtual void SetSignatureCheckMode(bool on) = 0;
 
     // ---- insert, delete and replace pages
     // After the document's pages changed; what the code tells is the host's.

@@ -7,8 +7,8 @@
 #include <QChar>
 #include <QSettings>
 #include <QString>
-#include <QVariant>
 #include <QStringList>
+#include <QVariant>
 #include <cstddef>
 #include <cstdint>
 
@@ -169,6 +169,9 @@ public:
     void setBrush(const QBrush& brush);
     void drawImage(const QRectF& target, const QImage& image);
     void drawImage(const QPointF& at, const QImage& image);
+    // The source part of the image into the target.
+    void drawImage(const QRectF& target, const QImage& image, const QRectF& source,
+        Qt::ImageConversionFlags flags);
     QPainter* painter() const { return m_painter; }
 
 private:

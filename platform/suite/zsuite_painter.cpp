@@ -33,4 +33,11 @@ void PainterExt::drawImage(const QPointF& at, const QImage& image)
         m_painter->drawImage(at, image);
 }
 
+void PainterExt::drawImage(
+    const QRectF& target, const QImage& image, const QRectF& source, Qt::ImageConversionFlags flags)
+{
+    if (m_painter)
+        m_painter->drawImage(target, image, source, flags);
+}
+
 } // namespace zpt

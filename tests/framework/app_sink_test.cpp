@@ -390,7 +390,7 @@ const QHash<QString, QString>& builtStates()
             "FormFontColor FormBoxBkColor TableCellFillColor");
         put("keep",
             "DocExcerpt RandomDraw PDFFontReplace "
-            "CAManagement ShortcutTextQuery ShortcutTextReplace FormEditExit "
+            "ShortcutTextQuery ShortcutTextReplace FormEditExit "
             "FormTextBox FormCheckBox FormRadioButton FormComboBox FormListBox FormButton");
         put("keep1", "SaveAsPDFCompressBridge");
         // Their Execute still pending; their state follows the open document.
@@ -451,6 +451,9 @@ const QHash<QString, QString>& builtStates()
         put("tested",
             "FullScreen PlaySlide EndPlaySlide LastViewed Playback ShortcutToolbar ViewShowHelp "
             "SlidesList");
+        put("tested",
+            "CAEncrypt CAManagement DigitalSignDoc EncryptDoc ManageCert RightMenu_CAProperty "
+            "RightMenu_CAVerification TSSManage VerificationSignature");
         put("tested",
             "Arrowhead LaserPen PdfBallpointPen PdfWatercolorPen PdfHighlighter InkColor "
             "PdfEraserOne PdfEraserAll ArrowType");

@@ -115,18 +115,7 @@ protected:
         SignatureFields::SetUp();
         doc.view->currentPage = 2;
     }
-    QStringList dialogs()
-    {
-        QStringList out;
-        for (const auto& request : ui->dialogRequests) {
-            QStringList pairs;
-            for (const auto& pair : request.params)
-                pairs << pair.first + QLatin1Char('=') + pair.second;
-            out << QStringLiteral("%1 %2").arg(request.id).arg(pairs.join(QLatin1Char('|')));
-        }
-        ui->dialogRequests.clear();
-        return out;
-    }
+    QStringList dialogs() { return takeDialogs(ui); }
 };
 
 TEST_F(SignatureInfo, AVerifiedSignatureShowsItsInformationByIndex)

@@ -223,7 +223,8 @@ TEST_F(TouchSelection, DragFromACharacterSelects)
     EXPECT_EQ(sent(),
         QStringList(
             { "Panes.OnPointer 0x107 0 1024 152 101", "Panes.OnPointer 0x102 0 1024 152 101",
-                "View.SetTouchDragging false", "View.Refresh 0" }));
+                "View.Refresh 0", "View.SetTouchDragging false", "View.Refresh 0" }))
+        << "the markup release redraws the view";
     EXPECT_EQ(doc.view->objectsBegun, 0);
 }
 
@@ -234,8 +235,8 @@ TEST_F(TouchSelection, DragWithoutACharacterOnlyMovesThePointer)
     gesture(drag(3, 2, QPoint(150, 100)));
     gesture(drag(3, 3, QPoint(150, 100)));
     const QStringList calls = sent();
-    // The eight events and the markup selection's redraw of the move.
-    EXPECT_EQ(calls.size(), 9);
+    // The eight events and the markup selection's redraws of the move and the release.
+    EXPECT_EQ(calls.size(), 10);
     EXPECT_FALSE(called(calls, "View.SetTouchDragging true"));
     EXPECT_FALSE(called(calls, "InputPanel.Show"));
 }

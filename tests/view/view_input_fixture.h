@@ -3,6 +3,7 @@
 #pragma once
 
 #include "testhost/siblings.h"
+#include "testhost/ui.h"
 #include "tests/support/siblings_fixture.h"
 #include "tests/view/view_fixture.h"
 #include "view/view_module_state.h"
@@ -34,6 +35,20 @@ protected:
     HRESULT release(uint32_t code, uint32_t modifiers = 0) { return key(0x202, code, modifiers); }
 
     static QStringList sent() { return testhost::siblings::takeTesselLines(); }
+
+    // The dialogs asked for since the last take: "ID KEY=VALUE|...", the id in decimal.
+    static QStringList takeDialogs(testhost::TestUiService* ui)
+    {
+        QStringList out;
+        for (const auto& request : ui->dialogRequests) {
+            QStringList pairs;
+            for (const auto& pair : request.params)
+                pairs << pair.first + QLatin1Char('=') + pair.second;
+            out << QStringLiteral("%1 %2").arg(request.id).arg(pairs.join(QLatin1Char('|')));
+        }
+        ui->dialogRequests.clear();
+        return out;
+    }
 
     // A host event with its two words.
     HRESULT hostEvent(uint32_t id, int32_t param = 0, int32_t extra = 0)
