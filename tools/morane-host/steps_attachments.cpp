@@ -1,4 +1,5 @@
-// Document keys of measurement and attachments: measure=, attachments=.
+// The document key of the attachment panel: attachments= (measure= is the
+// drawing tools' key).
 #include "testhost/content_edit.h"
 #include "testhost/view_services.h"
 #include "tools/morane-host/scenario.h"
@@ -6,7 +7,7 @@
 namespace mhost {
 namespace {
 
-// ---- measurement and attachments
+// ---- attachments
 // 1 gives the document a new object when it has none; 0 takes it away (the
 // host keeps it until the run ends).
 template <typename Concrete, typename Interface>
@@ -19,12 +20,6 @@ void giveOrTake(Runner& r, Interface*& slot, bool give)
 }
 
 using K = StateKeyRegistrar;
-const K measure(documentKeys(), QStringLiteral("measure"),
-    QStringLiteral("it has a measure controller (MeasureController)"), 0, 1,
-    [](Runner& r, qint64 v) {
-        giveOrTake<testhost::TestMeasureController>(
-            r, activeTestDocument(r)->measureController, v != 0);
-    });
 const K attachments(documentKeys(), QStringLiteral("attachments"),
     QStringLiteral("it has an attachment panel (AttachmentPanel)"), 0, 1, [](Runner& r, qint64 v) {
         giveOrTake<testhost::TestAttachmentPanel>(
