@@ -78,7 +78,18 @@ HRESULT _PdInitializeUilGbl(IZUilGlobal* global)
     });
 }
 
-HRESULT _PdTerminateUilGbl(IZUilGlobal*) { return S_OK; }
+HRESULT _PdTerminateUilGbl(IZUilGlobal* global)
+{
+    guardedResult([&]() -> HRESULT {
+        // The host may free its application after this: usage events must no
+        // longer reach it, and a later initialisation starts the bridge over.
+        ComPtr<IZApplication> app;
+        if (global && SUCCEEDED(global->GetApplication(app.put())) && app)
+            ZTesselLibrary::instance()->forget(app.get());
+        return S_OK;
+    });
+    return S_OK;
+}
 
 ICommandDispatcherEx* _PdGetCmdDispatcher(IZApplication* app) { return applicationDispatcher(app); }
 

@@ -4,6 +4,7 @@
 #include "testhost/view.h"
 #include "entry/entry.h"
 #include "fuzz/harness.h"
+#include "testhost/annotmanager.h"
 #include "testhost/editing.h"
 #include "testhost/view_services.h"
 #include "view/view_event.h"

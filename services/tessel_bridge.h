@@ -18,28 +18,38 @@ public:
     void setApplication(IZApplication* app);
     IZApplication* application() const;
 
+    // The host terminated the library for app: forget app (it may be gone
+    // soon) and what was looked up for it, so a later initialisation looks
+    // the library up again in the framework folder of then. Whatever was
+    // loaded stays loaded. Another application than the stored one changes
+    // nothing.
+    void forget(IZApplication* app);
+    // Counts the forgets; an export resolved in an earlier one is stale.
+    unsigned generation() const { return m_generation.load(std::memory_order_acquire); }
+
     // Looks one export up, loading the library on the first need. The target
     // of out is written only when an application is stored and the library is
     // (or gets) loaded; it is null when the export is missing.
     void resolve(const char* name, zos::FunctionPtr* out);
 
-    // The absolute path the library is loaded from; empty when the framework
-    // folder is not an absolute path.
-    QString fileName() const { return m_fileName; }
-
 private:
     ZTesselLibrary();
 
-    const QString m_fileName;
+    // The absolute path the library is loaded from; empty when the framework
+    // folder is not an absolute path. Taken from the framework folder at the
+    // first load after creation or after a forget.
+    QString m_fileName;
+    bool m_fileNameKnown = false;
     std::mutex m_loadMutex;
     void* m_library = nullptr;
     std::atomic<IZApplication*> m_application { nullptr };
+    std::atomic<unsigned> m_generation { 0 };
 };
 
 // One export's process-wide function pointer. It is looked up once an
-// application is known and kept from then on, found or not. A lookup that
-// comes before the application is known is tried again later, so only what is
-// sent before initialisation is lost.
+// application is known and kept from then on, found or not, until the host
+// terminates the library. A lookup that comes before the application is known
+// is tried again later, so only what is sent before initialisation is lost.
 class ZTesselExport {
 public:
     explicit ZTesselExport(const char* name)
@@ -54,6 +64,7 @@ private:
 
     const char* const m_name;
     std::mutex m_mutex;
-    std::atomic<bool> m_settled { false };
-    zos::FunctionPtr m_function = nullptr;
+    // The library's generation the pointer was looked up in; none at first.
+    std::atomic<unsigned> m_settledIn { ~0u };
+    std::atomic<zos::FunctionPtr> m_function { nullptr };
 };

@@ -216,6 +216,9 @@ public:
     // Takes the handles out of the selection.
     void DeleteAnnotations(const PdfAnnotationSet& handles) override;
     int pendingEraseCount = 0;
+    // ---- form design and form filling
+    // Answers whether `selected` is empty.
+    int32_t IsSelectionEmpty() override;
     bool creatingBusy = false;
     PdfAnnotationHandle GetMenuAnnotation() override;
     void GetHitAnnotation(PdfAnnotationHandle* out) override;

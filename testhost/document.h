@@ -291,6 +291,14 @@ public:
     int64_t rotationCount = 0;
     // Borrowed; null = none.
     IZPdfUndoStack* undoStack = nullptr;
+
+    // ---- form design and form filling
+    HRESULT RefreshFormHighlight() override;
+    bool IsFormHighlightAvailable(int flags) override;
+    bool ShouldShowFormFillTip() override;
+    void SetShowFormFillTip(bool show) override;
+    bool formHighlightAvailable = true;
+    bool showFormFillTip = true;
 };
 
 // An outline of top-level nodes only. The root is node 0, its children

@@ -172,6 +172,9 @@ public:
     int signatureStartBlocked = 0;
     // What StartDigitalSignature answers.
     bool signatureStarts = true;
+
+    // ---- form design and form filling
+    void LeaveContextualTab(const QString& tab) override;
 };
 
 // A document window; it is a PDF window (answers IZPdfWindow) when pdf is set.

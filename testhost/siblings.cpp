@@ -67,5 +67,14 @@ bool setOstrelFactoryAnswers(const char* factory, bool answers)
     return true;
 }
 
+bool resetOstrel()
+{
+    auto reset = loadedExport<::siblings::OstrelResetFn>("ostrel", ::siblings::kOstrelReset);
+    if (!reset)
+        return false;
+    reset();
+    return true;
+}
+
 } // namespace siblings
 } // namespace testhost

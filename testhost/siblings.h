@@ -26,6 +26,9 @@ QStringList takeOstrelCalls();
 // Whether the engine's factory export (e.g. "GetOstrelCommonApi") hands out
 // its interface; false when the engine is not loaded.
 bool setOstrelFactoryAnswers(const char* factory, bool answers);
+// The engine loaded in this process back to how it was loaded (it stays
+// loaded from one test to the next); false when none is loaded.
+bool resetOstrel();
 
 } // namespace siblings
 } // namespace testhost

@@ -533,20 +533,20 @@ bool TestTextSelection::ContainsPoint(int32_t x, int32_t y)
     return logged(*this, "ContainsPoint", selectedArea.contains(QPoint(x, y)), pointArg(x, y));
 }
 
-int32_t TestFormManager::GetFormToolKind()
+int32_t TestFormManager::GetActiveMark() { return logged(*this, "GetActiveMark", activeMark); }
+void TestFormManager::SetActiveMark(int32_t kind)
 {
-    return logged(*this, "GetFormToolKind", formToolKind);
+    logCall(QStringLiteral("SetActiveMark"), QString::number(kind));
+    activeMark = kind;
 }
-void TestFormManager::SetFormToolKind(int32_t kind)
+int32_t TestFormManager::GetActiveDateKind()
 {
-    logCall(QStringLiteral("SetFormToolKind"), QString::number(kind));
-    formToolKind = kind;
+    return logged(*this, "GetActiveDateKind", activeDateKind);
 }
-int32_t TestFormManager::GetDateKind() { return logged(*this, "GetDateKind", dateKind); }
-void TestFormManager::SetDateKind(int32_t kind)
+void TestFormManager::SetActiveDateKind(int32_t kind)
 {
-    logCall(QStringLiteral("SetDateKind"), QString::number(kind));
-    dateKind = kind;
+    logCall(QStringLiteral("SetActiveDateKind"), QString::number(kind));
+    activeDateKind = kind;
 }
 
 TestFillSignManager::TestFillSignManager()

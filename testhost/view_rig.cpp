@@ -35,6 +35,8 @@ TestHost::ViewRig TestHost::equipView(TestView* view, TestDocument* document)
         }
         rig.textSelection = existingOr<TestTextSelection>(*this, document->textSelection);
         rig.forms = existingOr<TestFormManager>(*this, document->formManager);
+        if (!rig.forms->document)
+            rig.forms->document = document;
         rig.media = existingOr<TestMediaManager>(*this, document->mediaManager);
     }
     if (!view->application)

@@ -354,18 +354,33 @@ public:
     bool editPending = false;
 
     // ---- view keys, scrolling, host events, paint and menus
-    int32_t GetFormToolKind() override;
-    void SetFormToolKind(int32_t kind) override;
-    int32_t GetDateKind() override;
-    void SetDateKind(int32_t kind) override;
+    int32_t GetActiveMark() override;
+    void SetActiveMark(int32_t kind) override;
+    int32_t GetActiveDateKind() override;
+    void SetActiveDateKind(int32_t kind) override;
 
-    int32_t formToolKind = 0;
-    int32_t dateKind = 0;
+    int32_t activeMark = 0;
+    int32_t activeDateKind = 0;
 
     // ---- content editing, review states and free text
     bool IsActive() override;
     void SetActive(bool active) override;
     bool formFillActive = false;
+
+    // ---- form design and form filling
+    int32_t GetLastMark() override;
+    void SetLastMark(int32_t kind) override;
+    int32_t GetLastDateKind() override;
+    void SetLastDateKind(int32_t kind) override;
+    bool IsFieldHighlightOn() override;
+    void SetFieldHighlight(bool on) override;
+    // Beginning puts the document (when set) into form filling, ending takes it out.
+    void BeginFormFilling() override;
+    void EndFormFilling() override;
+    int32_t lastMark = 0;
+    int32_t lastDateKind = 0;
+    bool fieldHighlight = false;
+    class TestDocument* document = nullptr;
 };
 
 class TestMediaManager : public IZPdfMediaManager, public HostObject {

@@ -170,7 +170,7 @@ HRESULT ZPdfViewEvent::onFormFillPress(ZVIEW_POINTER_ARGS)
     const int32_t k = m_view->GetFillAreaKind(x, y);
     if (k != kFillLine && k != kFillBox) {
         IZPdfEditor* contentEditor = m_document->GetEditor();
-        if (contentEditor && editorKind != kObjectKindTypewriter && forms->GetDateKind() == 0
+        if (contentEditor && editorKind != kObjectKindTypewriter && forms->GetActiveDateKind() == 0
             && !contentEditor->IsTypewriterMode()
             && m_document->GetEditState() == kTypewriterEditState) {
             m_document->SetEditState(0);
@@ -187,7 +187,7 @@ HRESULT ZPdfViewEvent::onFormFillPress(ZVIEW_POINTER_ARGS)
         && !moranehelper::CheckDocumentPermission(m_document, kAnnotatePermission, true))
         return S_OK;
     if (!m_document->IsTypewriterFillEnabled() || !manager->GetSelectedAnnotation().empty()
-        || forms->GetDateKind() != 0 || editorKind == kObjectKindTypewriter)
+        || forms->GetActiveDateKind() != 0 || editorKind == kObjectKindTypewriter)
         return S_OK;
     m_formPressPending = 1;
     QRect area;

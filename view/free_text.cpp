@@ -462,8 +462,8 @@ int32_t ZPdfViewEvent::mayAnnotate(int32_t type)
             window->SetPointerMode(0);
         }
         IZPdfFormManager* forms = m_document->GetFormManager();
-        if (forms && forms->GetDateKind() != 0)
-            forms->SetDateKind(0);
+        if (forms && forms->GetActiveDateKind() != 0)
+            forms->SetActiveDateKind(0);
     }
     m_typewriterAllowed = 1;
     return result;

@@ -326,10 +326,10 @@ HRESULT ZPdfViewEvent::onEscapeFormTool()
     if (!forms || !m_view->GetCursorService())
         return S_OK;
     const int32_t mode = window->GetPointerMode();
-    if (forms->GetFormToolKind() != 0) {
-        forms->SetFormToolKind(0);
-    } else if (forms->GetDateKind() != 0) {
-        forms->SetDateKind(0);
+    if (forms->GetActiveMark() != 0) {
+        forms->SetActiveMark(0);
+    } else if (forms->GetActiveDateKind() != 0) {
+        forms->SetActiveDateKind(0);
     } else if (m_document->GetEditState() == 3 && m_document->IsFormFillMode()) {
         // Typewriter text in form filling.
         m_document->SetEditState(0);

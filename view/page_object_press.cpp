@@ -55,7 +55,7 @@ QPointF ZPdfViewEvent::pressPointOnPage(IZObjectEditor* object, int32_t x, int32
     }
     int32_t pressX = x;
     IZPdfFormManager* forms = m_document->GetFormManager();
-    if (forms && forms->GetDateKind() != 0) {
+    if (forms && forms->GetActiveDateKind() != 0) {
         // The date tool's cursor points at its middle.
         IZMainWindow* window = m_application ? m_application->GetMainWindow() : nullptr;
         if (window)
@@ -178,7 +178,7 @@ HRESULT ZPdfViewEvent::pressOnPageObject(int32_t x, int32_t y, PdfHitRecord* hit
         m_view->ForwardPress(object, int32_t(flags));
     }
 
-    if (m_document->IsFormFillMode() && forms && forms->GetDateKind() != 0
+    if (m_document->IsFormFillMode() && forms && forms->GetActiveDateKind() != 0
         && m_view->GetObjectEditor()) {
         const PdfAnnotationHandle active = manager->GetActiveAnnotation();
         if (manager->IsValid(active) && manager->GetAnnotationType(active, 0) == 3

@@ -293,5 +293,9 @@ struct IZPdfAnnotationManager : IUnknown {
     // The slide show's quick toolbar.
     virtual bool IsPlayToolbarShown() = 0;
     virtual void SetPlayToolbarShown(bool shown) = 0;
+
+    // ---- form design and form filling
+    // Non-zero when no annotation is selected.
+    virtual int32_t IsSelectionEmpty() = 0;
 };
 constexpr IID IID_IZPdfAnnotationManager = guidFromString("{A4C71E2D-5B93-4F08-9E6A-1C3D5B7F9021}");

@@ -233,6 +233,15 @@ struct IZDocument : IUnknown {
     virtual int64_t GetPageRotationCount() = 0;
     // Borrowed; null when the document keeps none.
     virtual struct IZPdfUndoStack* GetUndoStack() = 0;
+
+    // ---- form design and form filling
+    // Redraws the fields after the form manager's highlight was switched.
+    virtual HRESULT RefreshFormHighlight() = 0;
+    // Whether field highlighting can be offered; the argument is the host's.
+    virtual bool IsFormHighlightAvailable(int flags) = 0;
+    // The tip shown on entering form filling, until it is switched off.
+    virtual bool ShouldShowFormFillTip() = 0;
+    virtual void SetShowFormFillTip(bool show) = 0;
 };
 using IZPdfDocument = IZDocument;
 constexpr IID IID_IZDocument = guidFromString("{9E3C1A57-2B6D-4F80-A1C2-3D4E5F607182}");

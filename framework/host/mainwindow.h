@@ -150,6 +150,10 @@ struct IZMainWindow : IUnknown {
     virtual bool StartDigitalSignature(int a, int b) = 0;
     // The certificate tip of that kind ("caTabType", "caVerResultType").
     virtual void ShowCaTip(const WCHAR* kind) = 0;
+
+    // ---- form design and form filling
+    // Leaves the contextual ribbon tab of that name.
+    virtual void LeaveContextualTab(const QString& tab) = 0;
 };
 using IZPdfMainWindow = IZMainWindow;
 

@@ -321,12 +321,13 @@ struct IZPdfFormManager : IUnknown {
     // Typing into a field or editing a field waits to be finished.
     virtual bool IsInputPending() = 0;
     virtual bool IsEditPending() = 0;
-    // The form-field kind being created, 0 none.
-    virtual int32_t GetFormToolKind() = 0;
-    virtual void SetFormToolKind(int32_t kind) = 0;
-    // The date field kind being placed, 0 none.
-    virtual int32_t GetDateKind() = 0;
-    virtual void SetDateKind(int32_t kind) = 0;
+    // The mark being placed (1 tick, 2 cross, 3 circle, 4 rectangle, 5 rhombus,
+    // 6 star), 0 none.
+    virtual int32_t GetActiveMark() = 0;
+    virtual void SetActiveMark(int32_t kind) = 0;
+    // The date kind being stamped, 0 none; how each kind writes the date is the host's.
+    virtual int32_t GetActiveDateKind() = 0;
+    virtual void SetActiveDateKind(int32_t kind) = 0;
 
     // ---- form filling in the view
     virtual void EndFormTool() = 0;
@@ -337,6 +338,18 @@ struct IZPdfFormManager : IUnknown {
     virtual HRESULT OnPointerRelease(ZVIEW_HOST_POINTER_ARGS) = 0;
     virtual HRESULT OnPointerMove(ZVIEW_HOST_POINTER_ARGS) = 0;
     virtual void EndFieldInput() = 0;
+
+    // ---- form design and form filling
+    // The kinds the mark and date commands last chose, kept while switched off.
+    virtual int32_t GetLastMark() = 0;
+    virtual void SetLastMark(int32_t kind) = 0;
+    virtual int32_t GetLastDateKind() = 0;
+    virtual void SetLastDateKind(int32_t kind) = 0;
+    virtual bool IsFieldHighlightOn() = 0;
+    virtual void SetFieldHighlight(bool on) = 0;
+    // The manager puts the document into form filling, or takes it out.
+    virtual void BeginFormFilling() = 0;
+    virtual void EndFormFilling() = 0;
 };
 constexpr IID IID_IZPdfFormManager = guidFromString("{8C66E03F-795D-45B8-AC2E-AB691288D69D}");
 

@@ -38,8 +38,8 @@ public:
     {
         const QString source = fromWide(text);
         record(QStringLiteral("ToDisplayText ") + source);
-        // Shown inside rich text, so markup in the source must stay text.
-        out = source.toHtmlEscaped();
+        // Display text, not markup: whoever puts it into rich text escapes it.
+        out = source;
         return out;
     }
     void BindApplication(IZApplication* app) override
@@ -55,6 +55,8 @@ public:
         // Names exist only for an application the engine knows.
         return m_app ? QStringList { QStringLiteral("Default") } : QStringList();
     }
+
+    void reset() { m_app = nullptr; }
 
 private:
     IZApplication* m_app = nullptr;
@@ -80,6 +82,8 @@ public:
     }
     uint32_t RemovePdfAssociation() override { return associate(false); }
     uint32_t SetPdfAssociation() override { return associate(true); }
+
+    void reset() { m_associated = false; }
 
 private:
     uint32_t associate(bool on)
@@ -126,6 +130,15 @@ OSTREL_EXPORT void OstrelSetFactoryAnswers(const char* factory, bool answers)
         g_silentFactories.insert(QString::fromLatin1(factory));
 }
 
+OSTREL_EXPORT void OstrelReset()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_calls.clear();
+    g_silentFactories.clear();
+    g_common.reset();
+    g_reg.reset();
+}
+
 static_assert(std::is_same<decltype(&GetOstrelCommonApi), ostrel::CommonApiFactory>::value, "");
 static_assert(std::is_same<decltype(&GetOstrelMediaApi), ostrel::MediaApiFactory>::value, "");
 static_assert(std::is_same<decltype(&GetOstrelRegApi), ostrel::RegApiFactory>::value, "");
@@ -133,3 +146,4 @@ static_assert(std::is_same<decltype(&OstrelTakeCalls), siblings::OstrelTakeCalls
 static_assert(
     std::is_same<decltype(&OstrelSetFactoryAnswers), siblings::OstrelSetFactoryAnswersFn>::value,
     "");
+static_assert(std::is_same<decltype(&OstrelReset), siblings::OstrelResetFn>::value, "");

@@ -11,7 +11,7 @@
 struct IZApplication;
 
 struct IZOstrelCommonApi {
-    // Text made fit for display, written to out; returns out.
+    // Text made fit for display (plain text, not markup), written to out; returns out.
     virtual QString& ToDisplayText(QString& out, const WCHAR* text) = 0;
     virtual void BindApplication(IZApplication* app) = 0;
     virtual QStringList GetNameList() = 0;

@@ -32,5 +32,9 @@ using OstrelTakeCallsFn = void (*)(QStringList* out);
 // Whether a factory export ("GetOstrelCommonApi", ...) hands out its interface; it does by default.
 constexpr char kOstrelSetFactoryAnswers[] = "OstrelSetFactoryAnswers";
 using OstrelSetFactoryAnswersFn = void (*)(const char* factory, bool answers);
+// Back to the engine as loaded: nothing recorded, every factory answering, no
+// application bound, PDF not associated.
+constexpr char kOstrelReset[] = "OstrelReset";
+using OstrelResetFn = void (*)();
 
 } // namespace siblings

@@ -5,6 +5,7 @@
 #include "platform/suite/zsuite_config.h"
 #include "testhost/strings.h"
 #include "tests/support/command_run.h"
+#include "tests/support/own_process.h"
 
 using namespace moranehelper;
 using testhost::CallLog;
@@ -185,7 +186,7 @@ protected:
 
 TEST_F(AssociateTest, TogglesThroughTheEngine)
 {
-    install("ostrel", frameworks.path());
+    provideEngine();
     EXPECT_EQ(state(associate, 1013).ints,
         (QMap<uint32_t, int> { { PropEnabled, 1 }, { PropChecked, 0 } }));
     EXPECT_EQ(run(associate, 1013), 0);
@@ -197,8 +198,11 @@ TEST_F(AssociateTest, TogglesThroughTheEngine)
     EXPECT_TRUE(engine.contains("RemovePdfAssociation")) << engine.join('\n').toStdString();
 }
 
+// The engine, once loaded, stays: this needs a process that never loaded it.
 TEST_F(AssociateTest, WithoutTheEngine)
 {
+    if (ranInOwnProcess())
+        return;
     EXPECT_EQ(state(associate, 1013).ints,
         (QMap<uint32_t, int> { { PropEnabled, 1 }, { PropChecked, 0 } }));
     EXPECT_EQ(run(associate, 1013), 1);

@@ -390,8 +390,7 @@ const QHash<QString, QString>& builtStates()
             "FormFontColor FormBoxBkColor TableCellFillColor");
         put("keep",
             "DocExcerpt RandomDraw PDFFontReplace "
-            "ShortcutTextQuery ShortcutTextReplace FormEditExit "
-            "FormTextBox FormCheckBox FormRadioButton FormComboBox FormListBox FormButton");
+            "ShortcutTextQuery ShortcutTextReplace");
         put("keep1", "SaveAsPDFCompressBridge");
         // Their Execute still pending; their state follows the open document.
         put("doc", "Clockwise Counterclockwise InterceptSelectedArea AiOcr");
@@ -481,6 +480,11 @@ const QHash<QString, QString>& builtStates()
             "Previous NextPage LastPage NavigateBack NavigateForward TurnOrTransPageLeft "
             "TurnOrTransPageRight TurnOrTransPageTop TurnOrTransPageBottom Clockwise "
             "Counterclockwise PageProperty CurPageProperty");
+        put("tested",
+            "FormCheckBox FormRadioButton FormComboBox FormListBox FormButton FormTextBox "
+            "FormEditEnter FormEditExit FormHighlight FormFilling FormExit FormCheck FormTick "
+            "FormCross FormCircle FormRectangle FormRhombus FormStar FormDate FormDateCh "
+            "FormDateTransverse FormDatePoint FormDateBackslash FormDateBackslashMMDD");
         return s;
     }();
     return states;

@@ -8,24 +8,37 @@
 
 namespace {
 
+// The modules loaded here stay loaded for the rest of the process. Each test
+// loads its copies under file names no other test uses, so what it finds
+// loaded by those names is what it loaded itself, and the libraries that
+// other tests look up by name are not shadowed.
 class ModuleTest : public SiblingTest {
 protected:
-    QString engineIn(const QString& folder)
+    static QString uniqueName(const char* base)
     {
-        return QDir(folder).absoluteFilePath(zrt::getLibFileName("ostrel"));
+        static int serial = 0;
+        return zrt::getLibFileName(QStringLiteral("%1-probe-%2").arg(base).arg(++serial));
     }
+    QString engineIn(const QString& folder) { return QDir(folder).absoluteFilePath(engineName); }
+    QString installEngine(const QString& folder) { return install("ostrel", folder, engineName); }
+    QString installTransactions(const QString& folder)
+    {
+        return install("tessel", folder, transactionsName);
+    }
+
+    const QString engineName = uniqueName("ostrel");
+    const QString transactionsName = uniqueName("tessel");
 };
 
 TEST_F(ModuleTest, OnlyAbsolutePathsAreLoaded)
 {
-    install("ostrel", frameworks.path());
+    installEngine(frameworks.path());
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(frameworks.path()));
-    for (const QString& relative :
-        { zrt::getLibFileName("ostrel"), "./" + zrt::getLibFileName("ostrel"), QString() })
+    for (const QString& relative : { engineName, "./" + engineName, QString() })
         EXPECT_EQ(zos::loadModule(relative).status, zos::LoadStatus::NotAbsolute)
             << relative.toStdString();
-    EXPECT_EQ(zos::findLoadedModule(zrt::getLibFileName("ostrel")), nullptr) << "nothing came in";
+    EXPECT_EQ(zos::findLoadedModule(engineName), nullptr) << "nothing came in";
     EXPECT_EQ(zos::modulePathIn(".", "libx.so"), QString());
     EXPECT_EQ(zos::modulePathIn("", "libx.so"), QString());
     EXPECT_EQ(zos::modulePathIn("/opt/suite", "libx.so"), "/opt/suite/libx.so");
@@ -46,10 +59,10 @@ TEST_F(ModuleTest, StatusOfEachOutcome)
     EXPECT_EQ(failed.status, zos::LoadStatus::Failed);
     EXPECT_FALSE(failed.error.isEmpty());
 
-    const QString good = install("ostrel", plugin.path());
+    const QString good = installEngine(plugin.path());
     const zos::LoadResult loaded = zos::loadModule(good);
     ASSERT_EQ(loaded.status, zos::LoadStatus::Loaded) << loaded.error.toStdString();
-    EXPECT_EQ(zos::findLoadedModule(zrt::getLibFileName("ostrel")), loaded.handle);
+    EXPECT_EQ(zos::findLoadedModule(engineName), loaded.handle);
     EXPECT_NE(zos::resolveFunction(loaded.handle, "GetOstrelCommonApi"), nullptr);
     EXPECT_EQ(zos::resolveFunction(loaded.handle, "NoSuchFunction"), nullptr);
     EXPECT_EQ(zos::resolveFunction(nullptr, "GetOstrelCommonApi"), nullptr);
@@ -60,7 +73,7 @@ TEST_F(ModuleTest, CodeOthersCanChangeIsRefused)
 {
     // Through a link in a safe folder to a file in a folder others may write.
     QTemporaryDir exposed;
-    const QString target = install("ostrel", exposed.path());
+    const QString target = installEngine(exposed.path());
     ASSERT_TRUE(QFile::setPermissions(
         exposed.path(), QFile::permissions(exposed.path()) | QFile::WriteOther));
     const QString link = engineIn(frameworks.path());
@@ -68,7 +81,7 @@ TEST_F(ModuleTest, CodeOthersCanChangeIsRefused)
     const zos::LoadResult viaLink = zos::loadModule(link);
     EXPECT_EQ(viaLink.status, zos::LoadStatus::Unsafe);
     EXPECT_TRUE(viaLink.error.contains(exposed.path())) << viaLink.error.toStdString();
-    EXPECT_EQ(zos::findLoadedModule(zrt::getLibFileName("ostrel")), nullptr);
+    EXPECT_EQ(zos::findLoadedModule(engineName), nullptr);
 
     // The same file once only its owner may change it and its folder.
     QFile::setPermissions(exposed.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -105,7 +118,7 @@ protected:
         const zos::LoadResult r = zos::loadModule(path);
         EXPECT_EQ(r.status, zos::LoadStatus::Unsafe) << path.toStdString();
         EXPECT_TRUE(r.error.contains(named)) << r.error.toStdString();
-        EXPECT_EQ(zos::findLoadedModule(zrt::getLibFileName("ostrel")), nullptr);
+        EXPECT_EQ(zos::findLoadedModule(engineName), nullptr);
     }
 
     QTemporaryDir scratch;
@@ -114,7 +127,7 @@ protected:
 TEST_F(ModuleChainTest, ALinkInAFolderOthersCanWriteIsRefusedHowEverManyHops)
 {
     // frameworks/lib -> exposed/hop -> safe/lib: both ends are in safe folders.
-    const QString real = install("ostrel", folder("safe"));
+    const QString real = installEngine(folder("safe"));
     const QString exposed = folder("exposed");
     const QString hop = exposed + "/hop";
     ASSERT_TRUE(QFile::link(real, hop));
@@ -130,7 +143,7 @@ TEST_F(ModuleChainTest, ALinkInAFolderOthersCanWriteIsRefusedHowEverManyHops)
 TEST_F(ModuleChainTest, EveryFolderAboveTheFileCounts)
 {
     const QString parent = folder("parent");
-    const QString lib = install("ostrel", folder("parent/child"));
+    const QString lib = installEngine(folder("parent/child"));
     setMode(parent, 0775);
     expectRefused(lib, "folder " + parent + " is writable by others");
     setMode(parent, 0755);
@@ -140,7 +153,7 @@ TEST_F(ModuleChainTest, EveryFolderAboveTheFileCounts)
 TEST_F(ModuleChainTest, AStickyFolderIsAllowedOnlyWhenRootOwnsIt)
 {
     const QString shared = folder("shared");
-    const QString lib = install("ostrel", folder("shared/mine"));
+    const QString lib = installEngine(folder("shared/mine"));
     setMode(shared, 01777);
     if (::geteuid() != 0) {
         expectRefused(lib, "folder " + shared + " is writable by others");
@@ -162,7 +175,7 @@ TEST_F(ModuleChainTest, AStickyFolderIsAllowedOnlyWhenRootOwnsIt)
 
 TEST_F(ModuleChainTest, AFileOrFolderOfAnotherUserIsRefused)
 {
-    const QString lib = install("ostrel", folder("theirs"));
+    const QString lib = installEngine(folder("theirs"));
     if (!giveAway(lib))
         GTEST_SKIP() << "cannot chown here (the tests run as root in CI)";
     expectRefused(lib, lib + " is owned by another user");
@@ -176,19 +189,18 @@ TEST_F(ModuleChainTest, AColonFolderIsNoAbsolutePath)
     // Qt takes ":name" for a resource, which dlopen would look for in the working folder.
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(scratch.path()));
-    install("ostrel", folder(":engine"));
-    EXPECT_EQ(zos::modulePathIn(":engine", zrt::getLibFileName("ostrel")), QString());
-    EXPECT_EQ(zos::modulePathIn(":/engine", zrt::getLibFileName("ostrel")), QString());
-    EXPECT_EQ(zos::loadModule(":engine/" + zrt::getLibFileName("ostrel")).status,
-        zos::LoadStatus::NotAbsolute);
-    EXPECT_EQ(zos::findLoadedModule(zrt::getLibFileName("ostrel")), nullptr);
+    installEngine(folder(":engine"));
+    EXPECT_EQ(zos::modulePathIn(":engine", engineName), QString());
+    EXPECT_EQ(zos::modulePathIn(":/engine", engineName), QString());
+    EXPECT_EQ(zos::loadModule(":engine/" + engineName).status, zos::LoadStatus::NotAbsolute);
+    EXPECT_EQ(zos::findLoadedModule(engineName), nullptr);
     QDir::setCurrent(before);
 }
 
 TEST_F(ModuleChainTest, TheFileCheckedIsTheFileLoaded)
 {
-    const QString lib = install("ostrel", frameworks.path());
-    const QString other = install("tessel", folder("other"));
+    const QString lib = installEngine(frameworks.path());
+    const QString other = installTransactions(folder("other"));
     // Someone renames another library over the checked one before the load.
     zos::setCheckedHook([&](const QString& path) {
         ASSERT_EQ(
@@ -199,13 +211,13 @@ TEST_F(ModuleChainTest, TheFileCheckedIsTheFileLoaded)
     ASSERT_EQ(r.status, zos::LoadStatus::Loaded) << r.error.toStdString();
     EXPECT_NE(zos::resolveFunction(r.handle, "GetOstrelCommonApi"), nullptr);
     EXPECT_EQ(zos::resolveFunction(r.handle, "SendGeneralEvent"), nullptr);
-    EXPECT_EQ(zos::findLoadedModule(zrt::getLibFileName("ostrel")), r.handle);
+    EXPECT_EQ(zos::findLoadedModule(engineName), r.handle);
 }
 
 TEST_F(ModuleChainTest, TwoLibrariesLoadedOneAfterTheOtherStayApart)
 {
-    const QString engine = install("ostrel", frameworks.path());
-    const QString transactions = install("tessel", folder("other"));
+    const QString engine = installEngine(frameworks.path());
+    const QString transactions = installTransactions(folder("other"));
     const zos::LoadResult first = zos::loadModule(transactions);
     ASSERT_EQ(first.status, zos::LoadStatus::Loaded) << first.error.toStdString();
     // The second load goes through a descriptor with the number the first one had.
@@ -214,8 +226,8 @@ TEST_F(ModuleChainTest, TwoLibrariesLoadedOneAfterTheOtherStayApart)
     EXPECT_NE(first.handle, second.handle);
     EXPECT_NE(zos::resolveFunction(second.handle, "GetOstrelCommonApi"), nullptr);
     EXPECT_NE(zos::resolveFunction(first.handle, "SendGeneralEvent"), nullptr);
-    EXPECT_EQ(zos::findLoadedModule(zrt::getLibFileName("ostrel")), second.handle);
-    EXPECT_EQ(zos::findLoadedModule(zrt::getLibFileName("tessel")), first.handle);
+    EXPECT_EQ(zos::findLoadedModule(engineName), second.handle);
+    EXPECT_EQ(zos::findLoadedModule(transactionsName), first.handle);
 }
 
 } // namespace

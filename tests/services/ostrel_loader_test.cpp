@@ -2,6 +2,7 @@
 
 #include "platform/os/module.h"
 #include "services/ostrel_loader.h"
+#include "tests/support/own_process.h"
 #include "tests/support/siblings_fixture.h"
 
 using testhost::siblings::takeOstrelCalls;
@@ -39,10 +40,14 @@ QString accessorLine(const char* tag, const char* factory, int found, int got)
 
 QStringList takeLog() { return zsuite::config::takeLogLines(); }
 
+// The engine is looked for once per process: every test here runs in a
+// process of its own.
 class OstrelLoaderTest : public SiblingTest { };
 
 TEST_F(OstrelLoaderTest, PluginCopyGoesFirstAndTheFrameworkIsNeverExamined)
 {
+    if (ranInOwnProcess())
+        return;
     const QString pluginCopy = install("ostrel", plugin.path());
     install("ostrel", frameworks.path());
     EXPECT_NE(OstrelCommonApi(), nullptr);
@@ -57,6 +62,8 @@ TEST_F(OstrelLoaderTest, PluginCopyGoesFirstAndTheFrameworkIsNeverExamined)
 
 TEST_F(OstrelLoaderTest, FrameworkCopyWhenThePluginFolderHasNone)
 {
+    if (ranInOwnProcess())
+        return;
     const QString frameworkCopy = install("ostrel", frameworks.path());
     EXPECT_NE(OstrelMediaApi(), nullptr);
     EXPECT_EQ(takeLog(),
@@ -70,6 +77,8 @@ TEST_F(OstrelLoaderTest, FrameworkCopyWhenThePluginFolderHasNone)
 
 TEST_F(OstrelLoaderTest, NoCopyAnywhere)
 {
+    if (ranInOwnProcess())
+        return;
     EXPECT_EQ(OstrelCommonApi(), nullptr);
     EXPECT_EQ(takeLog(),
         (QStringList {
@@ -94,6 +103,8 @@ TEST_F(OstrelLoaderTest, NoCopyAnywhere)
 
 TEST_F(OstrelLoaderTest, EngineLoadedByTheHostIsUsedWithoutASearch)
 {
+    if (ranInOwnProcess())
+        return;
     QTemporaryDir hostFolder;
     const zos::LoadResult byHost = zos::loadModule(install("ostrel", hostFolder.path()));
     ASSERT_EQ(byHost.status, zos::LoadStatus::Loaded) << byHost.error.toStdString();
@@ -107,6 +118,8 @@ TEST_F(OstrelLoaderTest, EngineLoadedByTheHostIsUsedWithoutASearch)
 
 TEST_F(OstrelLoaderTest, PluginCopyThatFailsToLoadFallsBackToTheFramework)
 {
+    if (ranInOwnProcess())
+        return;
     const QString broken = QDir(plugin.path()).absoluteFilePath(zrt::getLibFileName("ostrel"));
     QFile file(broken);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -137,6 +150,8 @@ class OstrelRefusalTest : public OstrelLoaderTest,
 
 TEST_P(OstrelRefusalTest, CopyOthersCanChangeIsRefusedAndLogged)
 {
+    if (ranInOwnProcess())
+        return;
     const QString pluginCopy = install("ostrel", plugin.path());
     const QString exposed = GetParam().folder ? plugin.path() : pluginCopy;
     ASSERT_TRUE(QFile::setPermissions(exposed, QFile::permissions(exposed) | GetParam().grant));
@@ -165,6 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Exposures, OstrelRefusalTest,
 
 TEST_F(OstrelLoaderTest, FactoryWithoutInterface)
 {
+    if (ranInOwnProcess())
+        return;
     install("ostrel", frameworks.path());
     ASSERT_NE(OstrelCommonApi(), nullptr);
     takeLog();
@@ -179,6 +196,8 @@ TEST_F(OstrelLoaderTest, FactoryWithoutInterface)
 
 TEST_F(OstrelLoaderTest, FoundFunctionsAreCachedMissingOnesLookedUpEachTime)
 {
+    if (ranInOwnProcess())
+        return;
     install("ostrel", frameworks.path());
     ZOstrelLoader* loader = ZOstrelLoader::instance();
     takeLog();
@@ -199,12 +218,14 @@ TEST_F(OstrelLoaderTest, FoundFunctionsAreCachedMissingOnesLookedUpEachTime)
 
 TEST_F(OstrelLoaderTest, InterfacesReachTheEngine)
 {
+    if (ranInOwnProcess())
+        return;
     install("ostrel", frameworks.path());
     IZOstrelCommonApi* common = OstrelCommonApi();
     ASSERT_NE(common, nullptr);
     QString shown;
     EXPECT_EQ(&common->ToDisplayText(shown, u"<b>bad</b>"), &shown);
-    EXPECT_EQ(shown, "&lt;b&gt;bad&lt;/b&gt;");
+    EXPECT_EQ(shown, "<b>bad</b>") << "display text, not markup";
     EXPECT_TRUE(common->GetNameList().isEmpty()) << "no application bound yet";
     common->BindApplication(host.app());
     EXPECT_FALSE(common->GetNameList().isEmpty());

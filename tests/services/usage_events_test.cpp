@@ -235,15 +235,18 @@ TEST_F(UsageEventsTest, MenuShowAndTriggerRoutesTakeTheirOwnExports)
 
 TEST_F(UsageEventsTest, LibraryIsLoadedByTheFirstSendThatNeedsIt)
 {
-    install("tessel", frameworks.path());
+    const QString path = install("tessel", frameworks.path());
     initLibrary();
-    const QString fileName = zrt::getLibFileName("tessel");
-    EXPECT_EQ(zos::findLoadedModule(fileName), nullptr) << "initialisation loads nothing";
     SendTriggerRoutinesInfo("");
-    EXPECT_EQ(zos::findLoadedModule(fileName), nullptr) << "an empty route looks nothing up";
+    // Had initialisation or the empty route loaded it, it would answer now.
+    ASSERT_TRUE(QFile::remove(path));
     SendTriggerRoutinesInfo("CT_Page|PDFZZ_InsertPages");
-    EXPECT_NE(zos::findLoadedModule(fileName), nullptr);
-    EXPECT_EQ(takeTesselLines(), QStringList { R"(route "CT_Page|PDFZZ_InsertPages")" });
+    EXPECT_EQ(takeTesselLines(), QStringList());
+    install("tessel", frameworks.path());
+    SendReadRatioEvent("s", "1");
+    EXPECT_EQ(
+        takeTesselLines(), QStringList { R"(event pdf_basicfunc_read_ratio ratio="1" source="s")" })
+        << "another export loads it when it is there";
 }
 
 TEST_F(UsageEventsTest, SendsBeforeInitialisationAreLostLaterOnesArrive)
@@ -259,6 +262,36 @@ TEST_F(UsageEventsTest, SendsBeforeInitialisationAreLostLaterOnesArrive)
     EXPECT_EQ(takeTesselLines(),
         (QStringList { R"(event pdf_basicfunc_read_ratio ratio="2" source="late")",
             R"(menu "late" "right")", R"(route "late|route")" }));
+}
+
+TEST_F(UsageEventsTest, TerminationForgetsTheApplicationAndWhatWasLookedUp)
+{
+    initLibrary();
+    SendReadRatioEvent("s", "1");
+    install("tessel", frameworks.path());
+    SendReadRatioEvent("s", "2");
+    EXPECT_EQ(takeTesselLines(), QStringList()) << "settled without the library";
+
+    // Another application's end leaves this one's bridge alone.
+    testhost::TestApplication* other = host.adopt(new testhost::TestApplication);
+    EXPECT_EQ(morane::_PdTerminateUilGbl(host.adopt(new testhost::TestUilGlobal(other))), S_OK);
+    EXPECT_EQ(morane::_PdTerminateUilGbl(nullptr), S_OK);
+    SendReadRatioEvent("s", "3");
+    EXPECT_EQ(takeTesselLines(), QStringList());
+
+    // The host may free its application now: nothing may reach it any more.
+    EXPECT_EQ(morane::_PdTerminateUilGbl(host.global()), S_OK);
+    SendReadRatioEvent("s", "4");
+    EXPECT_EQ(takeTesselCalls().size(), 0);
+
+    // A new initialisation looks the library up again.
+    initLibrary();
+    SendReadRatioEvent("s", "5");
+    const auto calls = takeTesselCalls();
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(testhost::siblings::describe(calls[0]),
+        R"(event pdf_basicfunc_read_ratio ratio="5" source="s")");
+    EXPECT_EQ(calls[0].application, host.app());
 }
 
 TEST_F(UsageEventsTest, ApplicationIsStoredEvenWhenInitialisationFails)

@@ -1,15 +1,18 @@
 // Fixture of every test that drives the library against the test host: the
-// reference audit must pass at teardown.
+// host terminates the library at teardown, as a host does before it frees its
+// application, and the reference audit must pass.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include "entry/entry.h"
 #include "testhost/testhost.h"
 
 class HostTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
+        morane::_PdTerminateUilGbl(host.global());
         const QStringList problems = host.audit();
         EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
     }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "entry/entry.h"
+#include "platform/os/module.h"
 #include "platform/suite/zsuite_config.h"
 #include "testhost/siblings.h"
 #include "tests/support/hosttest.h"
@@ -23,14 +24,23 @@ protected:
         zsuite::config::setFolder(zsuite::config::Folder::Frameworks, frameworks.path());
         zsuite::config::setPluginPath(QStringLiteral("zostrelplugin"), plugin.path());
         zsuite::config::takeLogLines();
+        // Siblings loaded by an earlier test stay loaded: this test starts
+        // with nothing recorded and the engine as it was loaded.
+        testhost::siblings::resetOstrel();
+        testhost::siblings::takeTesselCalls();
     }
 
     // Copies the built library of base into folder: readable and runnable by
     // all, writable by the owner only. Returns the copy's path.
     QString install(const char* base, const QString& folder)
     {
+        return install(base, folder, zrt::getLibFileName(QString::fromLatin1(base)));
+    }
+    // The same, under another file name.
+    QString install(const char* base, const QString& folder, const QString& fileName)
+    {
         const QString name = zrt::getLibFileName(QString::fromLatin1(base));
-        const QString target = QDir(folder).absoluteFilePath(name);
+        const QString target = QDir(folder).absoluteFilePath(fileName);
         QFile::remove(target);
         EXPECT_TRUE(QFile::copy(QDir(builtFolder).absoluteFilePath(name), target))
             << name.toStdString() << " from " << builtFolder.toStdString();
@@ -38,6 +48,17 @@ protected:
             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                 | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
         return target;
+    }
+
+    // The engine in the framework folder and in the process. The loader looks
+    // for it once per process: where an earlier test's look found none, it
+    // comes in here as an engine the host loaded, which the loader then uses.
+    void provideEngine()
+    {
+        const QString path = install("ostrel", frameworks.path());
+        if (!zos::findLoadedModule(zrt::getLibFileName(QStringLiteral("ostrel")))) {
+            EXPECT_EQ(zos::loadModule(path).status, zos::LoadStatus::Loaded);
+        }
     }
 
     QTemporaryDir frameworks;

@@ -13,8 +13,8 @@ protected:
     QStringList unwound()
     {
         return callsOf({ "AnnotationManager.EndAnnotationEditing", "View.ExitReadingMode",
-            "DragOut.Cancel", "AnnotationManager.SetEscapeLatch", "FormManager.SetFormToolKind",
-            "FormManager.SetDateKind", "FillSign.SetCurrentKind", "View.SetFullScreen",
+            "DragOut.Cancel", "AnnotationManager.SetEscapeLatch", "FormManager.SetActiveMark",
+            "FormManager.SetActiveDateKind", "FillSign.SetCurrentKind", "View.SetFullScreen",
             "Document.SetPlacementMode", "AnnotationManager.ClearSelection" });
     }
     testhost::TestDragOut dragOut;
@@ -55,27 +55,27 @@ TEST_F(EscapeKey, FreeTextIsLeftOnlyWithoutTheLatchWhichEveryReleaseClears)
     doc.annotations->escapeLatch = true;
     release(27);
     EXPECT_EQ(callsOf({ "AnnotationManager.GetEscapeLatch", "AnnotationManager.SetEscapeLatch",
-                  "FormManager.GetFormToolKind" }),
+                  "FormManager.GetActiveMark" }),
         QStringList({ "AnnotationManager.GetEscapeLatch", "AnnotationManager.SetEscapeLatch false",
-            "FormManager.GetFormToolKind" }));
+            "FormManager.GetActiveMark" }));
     EXPECT_FALSE(doc.annotations->escapeLatch);
 }
 
 TEST_F(EscapeKey, FormToolsEndOneAtATimeAndTheCursorFollowsThePointerMode)
 {
-    rig.forms->formToolKind = 3;
-    rig.forms->dateKind = 2;
+    rig.forms->activeMark = 3;
+    rig.forms->activeDateKind = 2;
     window->pointerMode = 1;
     release(27);
-    EXPECT_EQ(callsOf({ "FormManager.SetFormToolKind", "FormManager.SetDateKind",
+    EXPECT_EQ(callsOf({ "FormManager.SetActiveMark", "FormManager.SetActiveDateKind",
                   "CursorService.SetCursor" }),
-        QStringList({ "FormManager.SetFormToolKind 0", "CursorService.SetCursor 200",
+        QStringList({ "FormManager.SetActiveMark 0", "CursorService.SetCursor 200",
             "CursorService.SetCursor 206" }));
     window->pointerMode = 0;
     release(27);
-    EXPECT_EQ(callsOf({ "FormManager.SetFormToolKind", "FormManager.SetDateKind",
+    EXPECT_EQ(callsOf({ "FormManager.SetActiveMark", "FormManager.SetActiveDateKind",
                   "CursorService.SetCursor" }),
-        QStringList({ "FormManager.SetDateKind 0", "CursorService.SetCursor 200",
+        QStringList({ "FormManager.SetActiveDateKind 0", "CursorService.SetCursor 200",
             "CursorService.SetCursor 201" }));
     release(27);
     EXPECT_EQ(callsOf({ "CursorService.SetCursor" }), QStringList()) << "nothing left to end";

@@ -251,7 +251,7 @@ TEST_F(PagePress, DateIntoAnEmptyTypewriterBox)
 {
     objectUnderPointer();
     doc.document->formFillMode = true;
-    rig.forms->SetDateKind(1);
+    rig.forms->SetActiveDateKind(1);
     doc.view->objectEditor = static_cast<IZObjectEditor*>(doc.view->objectAtPoint);
     doc.annotations->active = handle(9);
     doc.annotations->types[handle(9)] = 3;

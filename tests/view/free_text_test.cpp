@@ -341,15 +341,15 @@ TEST_F(FreeText, MayAnnotateByToolTypeAndState)
     doc.document->formEditMode = true;
     EXPECT_EQ(sink->mayAnnotate(3), 0);
     doc.document->formEditMode = false;
-    rig.forms->SetDateKind(2);
+    rig.forms->SetActiveDateKind(2);
     CallLog::take();
     EXPECT_EQ(sink->mayAnnotate(29), 1);
     EXPECT_EQ(callsOf({ "Document.SetEditState", "Document.SetEditKind", "Editor.SetEditMode",
                   "Editor.SetTypewriterMode", "MainWindow.SetTool", "MainWindow.SetPointerMode",
-                  "FormManager.SetDateKind" }),
+                  "FormManager.SetActiveDateKind" }),
         QStringList({ "Document.SetEditState 0", "Document.SetEditKind 0", "Editor.SetEditMode 0",
             "Editor.SetTypewriterMode false", "MainWindow.SetTool 0", "MainWindow.SetPointerMode 0",
-            "FormManager.SetDateKind 0" }));
+            "FormManager.SetActiveDateKind 0" }));
 }
 
 } // namespace

@@ -152,15 +152,17 @@ TEST_F(SignatureInfo, AFailureTextIsShownAsTextInsideTheMessage)
 {
     // The engine is loaded, as it is once the host runs.
     ASSERT_NE(OstrelCommonApi(), nullptr);
-    doc.annotations->signatureFailure = QStringLiteral("<b>x</b>");
+    doc.annotations->signatureFailure = QStringLiteral("Signer A & B <b>x</b>");
     sink->showSignatureInfo();
     const QStringList shown = dialogs();
     ASSERT_EQ(shown.size(), 1);
-    const QString displayed = QStringLiteral("&lt;b&gt;x&lt;/b&gt;"); // what the engine makes of it
+    // Escaped once, where the text goes into the rich-text message.
     EXPECT_EQ(shown.first(),
         "16388 SignIndex=The signature cannot be verified.<p style='margin-top:4px'>"
-            + displayed.toHtmlEscaped() + "|OkTips=OK(F)");
-    EXPECT_FALSE(shown.first().contains(QStringLiteral("<b>")));
+        "Signer A &amp; B &lt;b&gt;x&lt;/b&gt;|OkTips=OK(F)");
+    EXPECT_TRUE(
+        testhost::siblings::takeOstrelCalls().contains("ToDisplayText Signer A & B <b>x</b>"))
+        << "the engine makes the text displayable first";
 }
 
 TEST_F(SignatureInfo, TheVerifiedListIsUpdatedOnlyWhenSignedAndVerifiedOnOpening)

@@ -15,7 +15,7 @@ protected:
         zview::resetViewModuleState();
         ViewSinkTest::SetUp();
         install("tessel", frameworks.path());
-        install("ostrel", frameworks.path());
+        provideEngine();
         IZUilGlobal* global = nullptr;
         ASSERT_EQ(morane::_PdInitUIL(host.app(), &global), S_OK);
         global->Release();
