@@ -131,6 +131,15 @@ bool IsLowerVersionUnset()
     return QString::fromLocal8Bit(raw).isEmpty();
 }
 
+int ExecHostDialog(IZApplication* app, uint32_t id, IUnknown* params)
+{
+    IZUiService* ui = app ? app->GetUiService() : nullptr;
+    ComPtr<IZDialog> dialog;
+    if (!ui || FAILED(ui->CreateDialog(id, params, 0, 0, nullptr, dialog.put())) || !dialog)
+        return -1;
+    return dialog->Exec();
+}
+
 bool IsPluginEnabled(IZApplication* app, const QString& pluginId)
 {
     IZUiService* ui = app ? app->GetUiService() : nullptr;

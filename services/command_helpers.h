@@ -36,12 +36,17 @@ int IsReadingMode(IZApplication* app);
 
 // The integer the host handed over for property propId of command cmdId
 // (first: 0 or the host argument of Execute); 0 when it gave none or params is null.
-int32_t QueryCommandInt(IZCommandParams* params, uint32_t propId, uint32_t cmdId, int64_t first = 0);
+int32_t QueryCommandInt(
+    IZCommandParams* params, uint32_t propId, uint32_t cmdId, int64_t first = 0);
 // The entrance: the Value (518) of the command.
 int32_t GetEntrance(IZCommandParams* params, uint32_t cmdId, int64_t first = 0);
 
 // True unless the suite's "install.ini" carries an "update/lowerversion" marker.
 bool IsLowerVersionUnset();
+
+// Runs host dialog id of the application's UI service with params (a
+// parameter map or null): its answer, or -1 when it could not be created.
+int ExecHostDialog(IZApplication* app, uint32_t id, IUnknown* params);
 
 // Whether a plugin of the suite may run, and whether its entry is shown.
 bool IsPluginEnabled(IZApplication* app, const QString& pluginId);

@@ -6,6 +6,7 @@
 #include "framework/host/command.h"
 #include "framework/host/document.h"
 #include "framework/host/mainwindow.h"
+#include "framework/host/settings.h"
 #include "platform/com/com.h"
 
 namespace moranehelper {
@@ -34,6 +35,15 @@ inline ComPtr<IZPdfDocument> ActivePdfDocumentOf(IZApplication* app)
 {
     return app ? queryHost<IZPdfDocument>(app->GetActiveDocument(), IID_IZPdfDocument)
                : ComPtr<IZPdfDocument>();
+}
+
+// The application's settings store, or null.
+inline ComPtr<IZSettingsService> SettingsServiceOf(IZApplication* app)
+{
+    ComPtr<IZSettingsService> settings;
+    if (app && FAILED(app->QueryService(IID_IZSettingsService, settings.putVoid())))
+        settings.reset();
+    return settings;
 }
 
 // The Value (518) the host handed over with command cmdId (its entrance);

@@ -118,6 +118,15 @@ QStringList answerablePairs()
         QStringLiteral("AutoScrollTool.IsScrolling 0|1"),
         QStringLiteral("AutoScrollTool.IsOn 0|1"),
         QStringLiteral("MainWindow.GetContextualTab \"TAB\": the contextual tab shown"),
+        // ---- text formatting and links
+        QStringLiteral("Editor.GetTextProperty 0|1: 0, the selection's format cannot be read"),
+        QStringLiteral("Editor.HasEditableSelection 0|1"),
+        QStringLiteral("Editor.IsClearFormatMode 0|1"),
+        QStringLiteral("Editor.IsFormatBrushSticky 0|1"),
+        QStringLiteral("Editor.StepFontSize 0|1: 0, the font step fails"),
+        QStringLiteral("Layout.GetReadingFontProperty PT: the reading font size"),
+        QStringLiteral("LinkTool.IsActive 0|1"),
+        QStringLiteral("LinkTool.DeleteAllLinks 0|1"),
         // ---- full screen and slide show
         QStringLiteral("AnnotationManager.IsPendingOperation 0|1"),
         QStringLiteral("Document.IsFullScreenRefused 0|1"),

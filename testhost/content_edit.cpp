@@ -183,7 +183,7 @@ void TestMainWindow::SetThumbnailViewMode(bool on)
     thumbnailViewMode = on;
 }
 
-void TestMainWindow::StartAiOcrToPdf(int a, int b, const QVariant& options)
+void TestMainWindow::StartAiOcrToPdf(IZCommandParams* params, int b, const QVariant& options)
 {
     QStringList pairs;
     const QVariantMap map = options.toMap();
@@ -192,7 +192,10 @@ void TestMainWindow::StartAiOcrToPdf(int a, int b, const QVariant& options)
     if (options.type() == QVariant::String)
         pairs << options.toString();
     logCall(QStringLiteral("StartAiOcrToPdf"),
-        QStringLiteral("%1 %2 {%3}").arg(a).arg(b).arg(pairs.join(QLatin1Char(' '))));
+        QStringLiteral("%1 %2 {%3}")
+            .arg(params ? QStringLiteral("params") : QStringLiteral("null"))
+            .arg(b)
+            .arg(pairs.join(QLatin1Char(' '))));
 }
 
 int TestMainWindow::ShouldShowScanEditTip()

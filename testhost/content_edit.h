@@ -67,6 +67,17 @@ public:
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
     void Finish() override;
+
+    // ---- reading order, labelling and replace text (testhost/reading_order_ops.cpp)
+    void SetReadingOrderMode(int mode) override;
+    bool IsReadingOrderShown() override;
+    void SetReadingOrderShown(bool shown) override;
+    bool IsReplaceTextMode() override;
+    void SetReplaceTextMode(bool on) override;
+    // -1 until a mode is set.
+    int readingOrderMode = -1;
+    bool readingOrderShown = false;
+    bool replaceTextMode = false;
 };
 
 class TestNavigationPanel : public IZPdfNavigationPanel, public HostObject {
@@ -81,6 +92,24 @@ public:
     int GetCurrentTab() override;
     int state = 0;
     int currentTab = 0;
+
+    // ---- reading order, labelling and replace text (testhost/reading_order_ops.cpp)
+    void SetState(int state, int flags) override;
+    void SelectTab(int tab) override;
+};
+
+class TestAutoLabeler : public IZPdfAutoLabeler, public HostObject {
+public:
+    TestAutoLabeler()
+        : HostObject(QStringLiteral("AutoLabeler"))
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    bool IsRunning() override;
+    // Running from then on.
+    void Start(bool interactive) override;
+    bool running = false;
 };
 
 class TestSidePanels : public IZPdfSidePanels, public HostObject {

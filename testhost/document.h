@@ -258,6 +258,11 @@ public:
     HRESULT Save(bool ask) override;
     bool mode10Editing = false;
 
+    // ---- reading order, labelling and replace text (testhost/reading_order_ops.cpp)
+    IZPdfAutoLabeler* GetAutoLabeler() override;
+    // Borrowed; null = none.
+    IZPdfAutoLabeler* autoLabeler = nullptr;
+
     // ---- eraser and ink in the view (testhost/drawing_tools.cpp)
     int32_t SaveInPlace(bool ask) override;
     int32_t saveInPlaceResult = 0;

@@ -162,17 +162,6 @@ void TestMainWindow::AddScanPromptRecord(const QString& kind, const QString& pat
     scanPromptRecords.append(path + kind);
 }
 
-void TestMainWindow::StartConversion(
-    int32_t type, int32_t a, int32_t b, const QString& source, const QVariant& options)
-{
-    logCall(QStringLiteral("StartConversion"),
-        QStringLiteral("%1 %2 %3 %4 %5")
-            .arg(type)
-            .arg(a)
-            .arg(b)
-            .arg(source, options.isValid() ? options.toString() : QStringLiteral("-")));
-}
-
 bool TestMainWindow::GetImagePlacement(
     int32_t x, int32_t y, int32_t* page, QRectF* target, QRectF* imageRect)
 {

@@ -132,7 +132,7 @@ public:
     bool IsInstructBoxMode() override;
     bool IsFreeTextBoxMode() override;
     void SetThumbnailViewMode(bool on) override;
-    void StartAiOcrToPdf(int a, int b, const QVariant& options) override;
+    void StartAiOcrToPdf(IZCommandParams* params, int b, const QVariant& options) override;
     int ShouldShowScanEditTip() override;
     void ShowScanEditTip() override;
     bool freeTextBoxMode = false;
@@ -147,12 +147,23 @@ public:
     // ---- auto-scroll commands
     QString GetContextualTab() override;
     QString contextualTab;
+    // ---- conversion and plugin hand-offs (testhost/handoff_ops.cpp)
+    // Each start is logged with what it was handed: params as "params" or "null",
+    // the entrance quoted, the source as "empty" or its number.
+    void StartConversion(int type, IZCommandParams* params, int reserved, const char* entrance,
+        const QVariant& source) override;
+    void StartAiOcr(IZCommandParams* params) override;
+    void StartAreaScreenshot(IZCommandParams* params) override;
+    void StartPageScreenshot(IZCommandParams* params) override;
+    void StartPictureToPdf(IZCommandParams* params, int a, int b) override;
+    void StartPdfToPicture(IZCommandParams* params, int reserved, const char* entrance) override;
+    void StartTranslation(const QString& source, IZCommandParams* params) override;
+    void StartOcrTextExtraction(int kind, IZCommandParams* params) override;
+
     // ---- eraser, scanned-document prompts and tool previews (testhost/drawing_tools.cpp)
     void OnEraserPoint(int32_t x, int32_t y) override;
     void GetScanPromptRecords(QVariant* out) override;
     void AddScanPromptRecord(const QString& kind, const QString& path) override;
-    void StartConversion(int32_t type, int32_t a, int32_t b, const QString& source,
-        const QVariant& options) override;
     bool GetImagePlacement(
         int32_t x, int32_t y, int32_t* page, QRectF* target, QRectF* imageRect) override;
     void GetPlacementImage(QImage* out) override;

@@ -84,6 +84,12 @@ public:
     // ---- ink and correction fluid commands (testhost/ink_ops.cpp)
     bool CanAnnotate() override;
     bool canAnnotate = true;
+
+    // ---- conversion and plugin hand-offs (testhost/handoff_ops.cpp)
+    bool CanModify() override;
+    bool CanExport() override;
+    bool canModify = true;
+    bool canExport = true;
 };
 
 } // namespace testhost

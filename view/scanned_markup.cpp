@@ -304,12 +304,12 @@ void ZPdfViewEvent::promptScannedInsertReplace(IZApplication* application, int32
             return;
         window->SetTool(0);
         if (ai) {
-            window->StartAiOcrToPdf(0, 0, QVariant(QStringLiteral("ScanFileInsertReplace")));
+            window->StartAiOcrToPdf(nullptr, 0, QVariant(QStringLiteral("ScanFileInsertReplace")));
         } else {
             moranehelper::SendTriggerRoutinesInfo(
                 QStringLiteral("popshow|DoNotAnno|PDFZZ_PToWord"));
-            window->StartConversion(kConversionToWordProcessor, 0, 0,
-                QStringLiteral("pdf_co_ScanFileInsertReplace"), QVariant());
+            window->StartConversion(
+                kConversionToWordProcessor, nullptr, 0, "pdf_co_ScanFileInsertReplace", QVariant());
         }
         sendRecognitionEvent(kInsertCharEvent, "click", QStringLiteral("1"));
     } else {

@@ -268,7 +268,7 @@ int32_t ZCommand_EditContent::Execute(
             const QVariantMap options { { QStringLiteral("entrance"),
                                             QStringLiteral("editContent") },
                 { QStringLiteral("dialogType"), QStringLiteral("edit") } };
-            rig.mainWindow->StartAiOcrToPdf(0, 0, QVariant(options));
+            rig.mainWindow->StartAiOcrToPdf(nullptr, 0, QVariant(options));
         }
     } else {
         LeaveAllEditModes(rig.mainWindow, rig.document, false);

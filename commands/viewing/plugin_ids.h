@@ -9,6 +9,7 @@ constexpr char batchCompression[] = "pdfbatchcompress";
 constexpr char officeConversion[] = "pdfconvert";
 constexpr char pdfToPicture[] = "pdftopicture";
 constexpr char invoicePrint[] = "pdfinvoiceprint";
+constexpr char invoiceManager[] = "pdfinvoicemanager";
 constexpr char pictureToPdf[] = "picturetopdf";
 constexpr char translation[] = "pdftranslate";
 } // namespace pluginid

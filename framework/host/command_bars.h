@@ -37,5 +37,8 @@ struct IZPdfRightsPolicy : IUnknown {
     virtual bool CanSaveAs() = 0;
     // ---- ink and correction fluid commands
     virtual bool CanAnnotate() = 0;
+    // ---- conversion and plugin hand-offs
+    virtual bool CanModify() = 0;
+    virtual bool CanExport() = 0;
 };
 constexpr IID IID_IZPdfRightsPolicy = guidFromString("{A778BE52-A4C6-4C66-99E6-5C1CB1E593F4}");

@@ -47,6 +47,14 @@ constexpr IID IID_IZPdfImageTool = guidFromString("{C4E6F8A0-2B3D-4F7C-9E1A-3B5D
 
 struct IZPdfPendingTask : IUnknown {
     virtual void Finish() = 0;
+
+    // ---- reading order, labelling and replace text
+    // The document's reading-order object: 0 none, 1 structure, 2 content.
+    virtual void SetReadingOrderMode(int mode) = 0;
+    virtual bool IsReadingOrderShown() = 0;
+    virtual void SetReadingOrderShown(bool shown) = 0;
+    virtual bool IsReplaceTextMode() = 0;
+    virtual void SetReplaceTextMode(bool on) = 0;
 };
 constexpr IID IID_IZPdfPendingTask = guidFromString("{D5F7A9B1-3C4E-4A8D-8F2B-4C6E8A0C2D3F}");
 
@@ -56,6 +64,12 @@ struct IZPdfNavigationPanel : IUnknown {
     virtual int GetState() = 0;
     // The tab shown; 3 = the annotation list.
     virtual int GetCurrentTab() = 0;
+
+    // ---- reading order, labelling and replace text
+    // 0 hidden, 1 close the open tab, 2 open on its current tab.
+    virtual void SetState(int state, int flags) = 0;
+    // 6 = the reading-order tab.
+    virtual void SelectTab(int tab) = 0;
 };
 constexpr IID IID_IZPdfNavigationPanel = guidFromString("{E6A8B0C2-4D5F-4B9E-9A3C-5D7F9B1D3E4A}");
 
@@ -64,6 +78,14 @@ struct IZPdfSidePanels : IUnknown {
     virtual IZPdfNavigationPanel* GetNavigationPanel() = 0;
 };
 constexpr IID IID_IZPdfSidePanels = guidFromString("{F7B9C1D3-5E6A-4CAF-8B4D-6E8A0C2E4F5B}");
+
+// ---- reading order, labelling and replace text
+// Automatic labelling of a document's structure.
+struct IZPdfAutoLabeler : IUnknown {
+    virtual bool IsRunning() = 0;
+    virtual void Start(bool interactive) = 0;
+};
+constexpr IID IID_IZPdfAutoLabeler = guidFromString("{2A6C8E0F-7B1D-4C3E-9F5A-8B0D2F4A6C7E}");
 
 // The highlighted texts of a document and the font of each, in parallel lists.
 struct IZPdfHighlightExporter : IUnknown {

@@ -203,6 +203,10 @@ struct IZDocument : IUnknown {
     // ---- audio, video and image insertion
     // The media manager or the image tool holds a new object.
     virtual void NotifyObjectInserted() = 0;
+    // ---- reading order, labelling and replace text
+    // Borrowed; null when the document has none.
+    virtual struct IZPdfAutoLabeler* GetAutoLabeler() = 0;
+
     // ---- eraser and ink in the view
     // Commits pending edits in memory; never writes the document's file. 0 done.
     virtual int32_t SaveInPlace(bool ask) = 0;

@@ -126,6 +126,24 @@ struct IZPdfEditor : IUnknown {
     // ---- image insertion
     // Ends what BeginEdit started; false drops it.
     virtual void EndEdit(bool commit) = 0;
+    // ---- text formatting
+    // The format of the selected text; false when it could not be read.
+    virtual bool GetTextProperty(struct PdfTextProperty* property) = 0;
+    // Leaves the record naming no field, so only the bits set afterwards apply.
+    virtual void PrepareTextProperty(struct PdfTextProperty* property) = 0;
+    virtual void SetTextProperty(const struct PdfTextProperty* property) = 0;
+    // A sticky brush paints until it is switched off, else once.
+    virtual void SetFormatBrushSticky(bool sticky) = 0;
+    virtual bool IsFormatBrushSticky() = 0;
+    // The format the brush paints.
+    virtual void SetFormatBrushSource(const struct PdfTextProperty* property) = 0;
+    virtual void SetClearFormatMode(bool on) = 0;
+    virtual bool IsClearFormatMode() = 0;
+    virtual void ClearSelectionFormat() = 0;
+    virtual bool HasEditableSelection() = 0;
+    // One font size step of the selected text; false when it failed.
+    virtual bool StepFontSize(bool larger) = 0;
+    virtual void CommitFontStep(bool commit) = 0;
 };
 constexpr IID IID_IZPdfEditor = guidFromString("{C63E9042-7D51-4F83-A0B4-3B2D8E5F9C76}");
 
@@ -314,6 +332,12 @@ struct IZPdfViewLayout : IUnknown {
     // ---- open, save and print
     virtual void ShowPageGaps(int a, int b) = 0;
     virtual void HidePageGaps(int a, int b) = 0;
+
+    // ---- text formatting
+    // The e-book view's reading font.
+    virtual void GetReadingFontProperty(struct PdfReadingFontProperty* property) = 0;
+    virtual void SetReadingFontProperty(const struct PdfReadingFontProperty* property, bool apply)
+        = 0;
 };
 
 // The margin a page step keeps of the screen it leaves.

@@ -96,8 +96,9 @@ struct IZMainWindow : IUnknown {
     virtual bool IsInstructBoxMode() = 0;
     virtual bool IsFreeTextBoxMode() = 0;
     virtual void SetThumbnailViewMode(bool on) = 0;
-    // Offers recognition of a scan; what the two numbers tune is the host's.
-    virtual void StartAiOcrToPdf(int a, int b, const QVariant& options) = 0;
+    // Offers recognition of a scan; params may be null, what the number
+    // tunes is the host's.
+    virtual void StartAiOcrToPdf(IZCommandParams* params, int b, const QVariant& options) = 0;
     virtual int ShouldShowScanEditTip() = 0;
     virtual void ShowScanEditTip() = 0;
     // ---- zoom, layout and navigation commands
@@ -126,6 +127,23 @@ struct IZMainWindow : IUnknown {
     // ---- auto-scroll commands
     // The contextual ribbon tab shown ("CT_Graffiti" while inking), empty when none.
     virtual QString GetContextualTab() = 0;
+    // ---- conversion and plugin hand-offs
+    // The features of the suite's plugins. params may be null; entrance
+    // tells the feature where it was started from, source is empty or an int.
+    // Conversion types: 0 Word, 1 merge, 2 split, 3 PowerPoint, 4 Excel, 5 Word
+    // chosen in the scanned-document prompt.
+    virtual void StartConversion(int type, IZCommandParams* params, int reserved,
+        const char* entrance, const QVariant& source)
+        = 0;
+    virtual void StartAiOcr(IZCommandParams* params) = 0;
+    virtual void StartAreaScreenshot(IZCommandParams* params) = 0;
+    virtual void StartPageScreenshot(IZCommandParams* params) = 0;
+    virtual void StartPictureToPdf(IZCommandParams* params, int a, int b) = 0;
+    virtual void StartPdfToPicture(IZCommandParams* params, int reserved, const char* entrance) = 0;
+    virtual void StartTranslation(const QString& source, IZCommandParams* params) = 0;
+    // Kinds 1 to 8: where the text is recognised (page, picture, area...).
+    virtual void StartOcrTextExtraction(int kind, IZCommandParams* params) = 0;
+
     // ---- eraser, scanned-document prompts and tool previews in the view
     // Where the ink eraser is, view pixels.
     virtual void OnEraserPoint(int32_t x, int32_t y) = 0;
@@ -133,10 +151,6 @@ struct IZMainWindow : IUnknown {
     // the entry path + kind appear in it.
     virtual void GetScanPromptRecords(QVariant* out) = 0;
     virtual void AddScanPromptRecord(const QString& kind, const QString& path) = 0;
-    // Converts the active document (type 5: a word-processor document).
-    virtual void StartConversion(
-        int32_t type, int32_t a, int32_t b, const QString& source, const QVariant& options)
-        = 0;
     // Where the image of the placement tool would go for the view point: its
     // page, the target and the image's rectangle (view pixels); false: nowhere.
     virtual bool GetImagePlacement(

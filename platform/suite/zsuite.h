@@ -142,6 +142,13 @@ namespace zpluginconfig {
 ZSUITE_API QString getPluginPath(const QString& pluginName, const QString& subPath = QString());
 } // namespace zpluginconfig
 
+// The distribution the suite runs as; diagnostics reports are not posted on
+// the platform this names (answer "firebaseplatform", false unless set).
+class ZSUITE_API ZDcInfoCDetail {
+public:
+    static bool isFirebasePlatform();
+};
+
 class ZSUITE_API ZxLoggerLite {
 public:
     static void writeInfo(const QString& module, const QString& text);
@@ -159,6 +166,17 @@ ZSUITE_API bool FireDocPrintEnable(IZDocument* document);
 ZSUITE_API bool IsOutwardDocSupportPrint();
 ZSUITE_API bool FireDocSaveAsEnable(IZDocument* document, bool a, bool b);
 } // namespace SecurityDocumentSpace
+
+// The secured-document edition's rules. Whether a secured document may not be
+// saved as an ordinary one (answer "forbidsaveas", default false).
+ZSUITE_API bool FireForbidSecdocSaveAsNormalDoc(IZDocument* document, bool interactive);
+class ZSUITE_API ZQnUtils {
+public:
+    // Whether operation N is allowed on the document (answer "op:N", default true).
+    static bool FireDocOperationEnable(IZDocument* document, int operation, bool interactive);
+    // Whether this is the secured-document edition (answer "qnversion", default false).
+    static bool IsQnVersion();
+};
 
 namespace zpt {
 // A painter with the suite's conveniences over a QPainter it does not own.

@@ -31,6 +31,11 @@ bool getIsVeskMode() { return zsuite::config::answer(QStringLiteral("vesk"), fal
 
 } // namespace zrt
 
+bool ZDcInfoCDetail::isFirebasePlatform()
+{
+    return zsuite::config::answer(QStringLiteral("firebaseplatform"), false).toBool();
+}
+
 namespace zrt {
 
 QStringList printerNames()
@@ -64,6 +69,21 @@ bool FireDocSaveAsEnable(IZDocument*, bool, bool)
 }
 
 } // namespace SecurityDocumentSpace
+
+bool FireForbidSecdocSaveAsNormalDoc(IZDocument*, bool)
+{
+    return zsuite::config::answer(QStringLiteral("forbidsaveas"), false).toBool();
+}
+
+bool ZQnUtils::FireDocOperationEnable(IZDocument*, int operation, bool)
+{
+    return zsuite::config::answer(QStringLiteral("op:%1").arg(operation), true).toBool();
+}
+
+bool ZQnUtils::IsQnVersion()
+{
+    return zsuite::config::answer(QStringLiteral("qnversion"), false).toBool();
+}
 
 namespace {
 // What the About dialog is handed about the user; it carries nothing here.

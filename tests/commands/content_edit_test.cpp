@@ -276,7 +276,7 @@ TEST_F(ContentEditTest, MixedEditingStateAndExitState)
 TEST_F(ContentEditTest, MixedEditingOffersRecognitionForAScan)
 {
     const QString offer
-        = QStringLiteral("MainWindow.StartAiOcrToPdf 0 0 {dialogType=edit entrance=editContent}");
+        = QStringLiteral("MainWindow.StartAiOcrToPdf null 0 {dialogType=edit entrance=editContent}");
     doc.document->scanned = true;
     exec(EditContent);
     EXPECT_TRUE(callsOf({ "MainWindow.StartAiOcrToPdf" }).isEmpty()) << "switch off";

@@ -380,20 +380,18 @@ const QHash<QString, QString>& builtStates()
             "TurnOrTransPageRight TurnOrTransPageTop TurnOrTransPageBottom");
         put("doc",
             "SendMail Properties FloatToolBarVisible FindDlg PdfTestNewPage PdfTestDelPage "
-            "PdfTestNewPageFile Compress TextBold TextItalic "
-            "TextUnderline TextStrikethought FormatAlignLeft FormatAlignCenter "
-            "FormatAlignRight FormatAlignJustify RightsInfo");
+            "PdfTestNewPageFile Compress RightsInfo");
         put("0", "ShapeBorderColor OptionsDlgTab");
         put("1",
             "Help About TemplatesPrint CloseWindow "
-            "ShapeFillColor PathFillColor TextBoxBkColor InstructBoxBkColor PDF2DoublePDF "
+            "ShapeFillColor PathFillColor TextBoxBkColor InstructBoxBkColor "
             "FormFontColor FormBoxBkColor TableCellFillColor");
         put("keep",
-            "DocExcerpt RandomDraw PDFFontReplace "
+            "DocExcerpt RandomDraw "
             "ShortcutTextQuery ShortcutTextReplace");
         put("keep1", "SaveAsPDFCompressBridge");
         // Their Execute still pending; their state follows the open document.
-        put("doc", "Clockwise Counterclockwise InterceptSelectedArea AiOcr");
+        put("doc", "Clockwise Counterclockwise");
         // Built and tested with their own families: skipped here. One line per family.
         put("tested",
             "Highlight SquigglyUnderline Underline Strikeout ReplaceText InsertText "
@@ -410,6 +408,13 @@ const QHash<QString, QString>& builtStates()
             "HighlightColor");
         put("tested", "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         put("tested", "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
+        put("tested",
+            "GrowFontPrismo ShrinkFontPrismo ClearFormatsPrismo TextBold TextItalic TextUnderline "
+            "TextStrikethought Superscript Subscript FormatAlignLeft FormatAlignCenter "
+            "FormatAlignRight DecreaseIndent IncreaseIndent PopMenuFormatAlign "
+            "PopMenuLineSpaceMultiple FormatAlignment FormatAlignJustify PopMenuLineSpace "
+            "FormatBrush PDFFontReplace");
+        put("tested", "LinkMode EnterLinkMode DeleteAllHyperLink CreateLink EditLink");
         // Tables, object alignment, paths and the e-book reader.
         put("tested",
             "InsertTable InsertTablePalette TableCellAlignmentPalette TableCellHAlignPopup "
@@ -424,6 +429,11 @@ const QHash<QString, QString>& builtStates()
             "EbookSelfAdaptionPage EbookSinglePage EbookDoublePage EbookOpenFile EbookSaveAs "
             "EbookExit EbookReserve");
         put("tested", "CompressBridge PDFExtractPage");
+        put("tested", "ReadingOrder NoneReadingOrder StructReadingOrder ContentReadingOrder");
+        put("tested",
+            "SplitPDF MergePDF PDF2Word Photo2PDF PDF2Photo PDF2TXT PDF2PPT PDF2Excel "
+            "TranslationAll AIOCR2PDF ReadingModeTranslationAll PDF2DoublePDF "
+            "InterceptSelectedArea InterceptSelectedPage AiOcr tvoOcrExtractPage");
         put("tested",
             "InsertBlankPages InsertPagesFromDoc InsertPagesFromDragFile InsertPagesFromPic "
             "InsertPagesFromScan InsertPagesFromClipboard");

@@ -96,6 +96,18 @@ std::vector<AnswerRow> answerRows(IZDocument* document)
                     SecurityDocumentSpace::FirePdfOperationEnableWithLocalRights(document, 3, 0));
             },
             [] { cfg::setOperationEnable(nullptr, 3, false); }, "true", "false" },
+        { "forbid save as ordinary",
+            [=] { return text(FireForbidSecdocSaveAsNormalDoc(document, true)); },
+            [] { cfg::setAnswer("forbidsaveas", true); }, "false", "true" },
+        // Each operation is answered on its own.
+        { "edition operation 5",
+            [=] { return text(ZQnUtils::FireDocOperationEnable(document, 5, true)); },
+            [] { cfg::setAnswer("op:5", false); }, "true", "false" },
+        { "edition operation 4",
+            [=] { return text(ZQnUtils::FireDocOperationEnable(document, 4, true)); },
+            [] { cfg::setAnswer("op:5", false); }, "true", "true" },
+        { "secured edition", [] { return text(ZQnUtils::IsQnVersion()); },
+            [] { cfg::setAnswer("qnversion", true); }, "false", "true" },
     };
 }
 

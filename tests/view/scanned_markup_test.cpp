@@ -311,7 +311,8 @@ TEST_F(ScannedMarkup, InsertAndReplaceDialogFormOffersConversionOrRecognition)
     EXPECT_EQ(callsOf({ "MainWindow.SetTool", "MainWindow.StartConversion",
                   "MainWindow.StartAiOcrToPdf" }),
         QStringList({ "MainWindow.SetTool 0",
-            "MainWindow.StartConversion 5 0 0 pdf_co_ScanFileInsertReplace -" }));
+            "MainWindow.StartConversion type=5 null 0 "
+            "entrance=\"pdf_co_ScanFileInsertReplace\" source=empty" }));
     EXPECT_EQ(sent(),
         QStringList({ R"(route "pop|DoNotAnno|Show")",
             R"(event pdf_addevalue_airecognitiontext source="insert")",
@@ -325,7 +326,7 @@ TEST_F(ScannedMarkup, InsertAndReplaceDialogFormOffersConversionOrRecognition)
     release();
     EXPECT_TRUE(dialogs().first().contains(QLatin1String("OKTips=<AIOCR2PDF>")));
     EXPECT_EQ(callsOf({ "MainWindow.StartConversion", "MainWindow.StartAiOcrToPdf" }),
-        QStringList({ "MainWindow.StartAiOcrToPdf 0 0 {ScanFileInsertReplace}" }));
+        QStringList({ "MainWindow.StartAiOcrToPdf null 0 {ScanFileInsertReplace}" }));
 
     const struct {
         int answer;

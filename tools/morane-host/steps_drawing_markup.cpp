@@ -1,11 +1,9 @@
 // Host state of the drawing and markup tools: the document's measurement
-// tool, the suite's plug-ins the scanned-document prompts offer and the text
-// selection's rubber band.
+// tool and the text selection's rubber band (the plug-ins the scanned-document
+// prompts offer are set with set plugin, steps_plugins.cpp).
 #include "testhost/document.h"
-#include "testhost/ui.h"
 #include "testhost/view_services.h"
 #include "tools/morane-host/scenario.h"
-#include "view/scan_plugins.h"
 
 namespace mhost {
 namespace {
@@ -24,30 +22,6 @@ const StateKeyRegistrar measure(documentKeys(), QStringLiteral("measure"),
             d->measureController = tool;
         }
         tool->active = v == 2;
-    });
-
-StepRegistrar setPlugin(QStringLiteral("set plugin"),
-    QStringLiteral("set plugin recognition|tools on|off"),
-    QStringLiteral("whether the suite's image-recognition plug-in is available and its advanced "
-                   "tools are enabled; the prompts of a scanned document need both"),
-    [](Runner& r, const QStringList& args) {
-        Runner::needArgs(args, 2, 2);
-        const QString which = args[0];
-        const QString state = args[1];
-        if (which != QLatin1String("recognition") && which != QLatin1String("tools"))
-            throw StepError { QStringLiteral("unknown plug-in '%1'").arg(which) };
-        if (state != QLatin1String("on") && state != QLatin1String("off"))
-            throw StepError { QStringLiteral("expected on or off, not '%1'").arg(state) };
-        testhost::TestUiService* ui = r.host().uiService();
-        const bool recognition = which == QLatin1String("recognition");
-        QSet<QString>& set = recognition ? ui->availablePlugins : ui->enabledPlugins;
-        const QString id = QLatin1String(
-            recognition ? zview::kImageRecognitionPlugin : zview::kAdvancedToolsPlugin);
-        if (state == QLatin1String("on"))
-            set.insert(id);
-        else
-            set.remove(id);
-        r.print(QStringLiteral("plugin %1 %2").arg(which, state));
     });
 
 StepRegistrar selectBand(QStringLiteral("select band"),
