@@ -164,6 +164,9 @@ public:
     int sidePanelState = 0;
     bool floatToolBarVisible = true;
 
+    // ---- auto-scroll commands
+    QString GetContextualTab() override;
+    QString contextualTab;
     // ---- conversion and plugin hand-offs (testhost/handoff_ops.cpp)
     // Each start is logged with what it was handed: params as "params" or "null",
     // the entrance quoted, the source as "empty" or its number.

@@ -285,6 +285,8 @@ public:
     bool cursorHandleShown = false;
     void ReleaseFormFocus() override;
 
+    // ---- auto-scroll commands
+    void SetActiveObject(int64_t object, int32_t flags) override;
     // ---- eraser, ink and tool previews (testhost/drawing_tools.cpp)
     void OnErasePress() override;
     void OnPressDone() override;

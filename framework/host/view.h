@@ -211,6 +211,9 @@ struct IZPdfView : IUnknown {
     // -1 when no page lies under the point.
     virtual int32_t FindPageAtPoint(const QPoint& point, int32_t flags) = 0;
 
+    // ---- auto-scroll commands
+    // The object the view edits; 0 ends it.
+    virtual void SetActiveObject(int64_t object, int32_t flags) = 0;
     // ---- eraser, ink and tool previews
     // The view's own steps of an eraser press and of the end of a press.
     virtual void OnErasePress() = 0;
