@@ -86,6 +86,15 @@ public:
     QHash<QString, IZDocument*> sourceDocuments;
     // The result maps handed out, owned here.
     std::vector<std::unique_ptr<HostObject>> ownedMaps;
+
+    // ---- new documents, capture and launches (testhost/launch_ops.cpp)
+    int32_t GetOpenFlags() override;
+    IZMainWindow* GetOpenContext() override;
+    bool IsScanUnavailable() override;
+    int32_t openFlags = 0;
+    // Borrowed; null = none.
+    IZMainWindow* openContext = nullptr;
+    bool scanUnavailable = false;
 };
 
 class TestComponentService : public IZComponentService, public HostObject {
@@ -103,7 +112,11 @@ public:
 
 class TestUilGlobal : public IZUilGlobal, public HostObject {
 public:
-    explicit TestUilGlobal(IZApplication* app) : HostObject(QStringLiteral("UilGlobal")), app(app) {}
+    explicit TestUilGlobal(IZApplication* app)
+        : HostObject(QStringLiteral("UilGlobal"))
+        , app(app)
+    {
+    }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
     HRESULT GetApplication(IZApplication** out) override;

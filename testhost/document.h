@@ -260,6 +260,15 @@ public:
     // Borrowed; null = none.
     IZPdfAutoLabeler* autoLabeler = nullptr;
 
+    // ---- new documents, capture and launches (testhost/launch_ops.cpp)
+    // Answers blocking (or "set host"); fills in blockingObjects.
+    bool QueryBlockingObjects(PdfBlockingObjects* out) override;
+    IZPdfRepairService* GetRepairService() override;
+    bool blocking = false;
+    PdfBlockingObjects blockingObjects;
+    // Borrowed; null = none.
+    IZPdfRepairService* repairService = nullptr;
+
     // ---- eraser and ink in the view (testhost/drawing_tools.cpp)
     int32_t SaveInPlace(bool ask) override;
     int32_t saveInPlaceResult = 0;
@@ -339,6 +348,24 @@ public:
     int ConsistsOf(const QSet<QString>& names) override;
     // The names of the steps, oldest first; an empty stack consists of nothing.
     QStringList steps;
+};
+
+// ---- new documents, capture and launches
+class TestRepairService : public IZPdfRepairService, public HostObject {
+public:
+    TestRepairService()
+        : HostObject(QStringLiteral("RepairService"))
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    bool IsAvailable() override;
+    bool IsRepairing() override;
+    // Repairing from then on, and no longer.
+    void StartRepair() override;
+    void StopRepair() override;
+    bool available = true;
+    bool repairing = false;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

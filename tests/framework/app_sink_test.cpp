@@ -379,8 +379,7 @@ const QHash<QString, QString>& builtStates()
             "OpenFile Exit PdfFeedback WeChatCustomerService TurnOrTransPageLeft "
             "TurnOrTransPageRight TurnOrTransPageTop TurnOrTransPageBottom");
         put("doc",
-            "SendMail Properties FloatToolBarVisible FindDlg PdfTestNewPage PdfTestDelPage "
-            "PdfTestNewPageFile Compress TextBold TextItalic "
+            "SendMail Properties FloatToolBarVisible FindDlg Compress TextBold TextItalic "
             "TextUnderline TextStrikethought FormatAlignLeft FormatAlignCenter "
             "FormatAlignRight FormatAlignJustify RightsInfo");
         put("0", "ShapeBorderColor OptionsDlgTab");
@@ -426,6 +425,10 @@ const QHash<QString, QString>& builtStates()
             "EbookExit EbookReserve");
         put("tested", "CompressBridge PDFExtractPage");
         put("tested", "ReadingOrder NoneReadingOrder StructReadingOrder ContentReadingOrder");
+        put("tested",
+            "Scan2PDF NewBlankPage File2Pdf PdfElectronicInvoicePrint NewHtml2PdfPage "
+            "NewClipboardFile DocRepair CustomSetting PdfTestNewPage PdfTestDelPage "
+            "PdfTestNewPageFile AssistReplaceText AssistAutoAddLable");
         put("tested",
             "SplitPDF MergePDF PDF2Word Photo2PDF PDF2Photo PDF2TXT PDF2PPT PDF2Excel "
             "TranslationAll AIOCR2PDF ReadingModeTranslationAll PDF2DoublePDF "
