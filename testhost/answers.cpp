@@ -73,7 +73,8 @@ QStringList answerablePairs()
         QStringLiteral("View.GetFillAreaKind N: -1 none, 1 line, 2 box, 3 other"),
         QStringLiteral("View.HitTestFillArea N: the kind of fill area found"),
         QStringLiteral("View.ShouldEndTextEdit 0|1"),
-        QStringLiteral("Catalog.GetAreas PAGE,X0,X1,Y0,Y1[,...]: the catalog's areas, in page units"),
+        QStringLiteral(
+            "Catalog.GetAreas PAGE,X0,X1,Y0,Y1[,...]: the catalog's areas, in page units"),
         QStringLiteral("View.GetTooltipText \"TEXT\": the tooltip text at every point"),
         QStringLiteral("View.GetViewportSize W,H"),
         QStringLiteral("View.ConsumeSpaceKey 0|1: the view uses the released space key"),
@@ -109,6 +110,15 @@ QStringList answerablePairs()
         QStringLiteral("View.IsTextInputActive 0|1"),
         QStringLiteral("View.IsTouchInputActive 0|1"),
         QStringLiteral("View.IsTouchSelectionEnabled 0|1"),
+        // ---- text formatting and links
+        QStringLiteral("Editor.GetTextProperty 0|1: 0, the selection's format cannot be read"),
+        QStringLiteral("Editor.HasEditableSelection 0|1"),
+        QStringLiteral("Editor.IsClearFormatMode 0|1"),
+        QStringLiteral("Editor.IsFormatBrushSticky 0|1"),
+        QStringLiteral("Editor.StepFontSize 0|1: 0, the font step fails"),
+        QStringLiteral("Layout.GetReadingFontProperty PT: the reading font size"),
+        QStringLiteral("LinkTool.IsActive 0|1"),
+        QStringLiteral("LinkTool.DeleteAllLinks 0|1"),
         // ---- full screen and slide show
         QStringLiteral("AnnotationManager.IsPendingOperation 0|1"),
         QStringLiteral("Document.IsFullScreenRefused 0|1"),

@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include "framework/host/editing.h"
+#include "framework/host/text_format.h"
 #include "framework/host/view_services.h"
 
 #include "framework/host/touch.h"
@@ -170,6 +171,34 @@ public:
     IZPdfPathTransform* pathTransform = nullptr;
     IZPdfPathTransform* selectedPathTransform = nullptr;
     bool vertexEditing = false;
+
+    // ---- text formatting
+    bool GetTextProperty(PdfTextProperty* property) override;
+    void PrepareTextProperty(PdfTextProperty* property) override;
+    void SetTextProperty(const PdfTextProperty* property) override;
+    void SetFormatBrushSticky(bool sticky) override;
+    bool IsFormatBrushSticky() override;
+    void SetFormatBrushSource(const PdfTextProperty* property) override;
+    void SetClearFormatMode(bool on) override;
+    bool IsClearFormatMode() override;
+    void ClearSelectionFormat() override;
+    bool HasEditableSelection() override;
+    bool StepFontSize(bool larger) override;
+    void CommitFontStep(bool commit) override;
+
+    // The selection's format: GetTextProperty hands it out (its mask = the
+    // fields filled) unless textPropertyReads is false; SetTextProperty
+    // writes the masked fields into it.
+    PdfTextProperty textProperty = defaultTextProperty();
+    bool textPropertyReads = true;
+    bool formatBrushSticky = false;
+    bool clearFormatMode = false;
+    bool editableSelection = true;
+    bool fontStepWorks = true;
+    static PdfTextProperty defaultTextProperty();
+    // "mask=0x100 bold=1 ...": the mask and the fields it names (all format
+    // fields with every = true).
+    static QString describe(const PdfTextProperty& property, bool every = false);
 };
 
 class TestPathTransform : public IZPdfPathTransform, public HostObject {
@@ -432,6 +461,12 @@ public:
     // Borrowed; null = none.
     IZPdfScrollMarginProvider* marginProvider = nullptr;
     double scrollOffsets[2] = { 0, 0 };
+
+    // ---- text formatting
+    void GetReadingFontProperty(PdfReadingFontProperty* property) override;
+    void SetReadingFontProperty(const PdfReadingFontProperty* property, bool apply) override;
+    // What GetReadingFontProperty answers; SetReadingFontProperty stores it.
+    float readingFontSize = 12.0f;
 };
 
 class TestViewTool : public IZViewTool, public HostObject {

@@ -382,6 +382,11 @@ HRESULT TestUiService::CreateDialog(uint32_t id, IUnknown* params, int32_t reser
     logCall(QStringLiteral("CreateDialog"),
         QStringLiteral("id=%1 [%2]").arg(id).arg(shown.join(QStringLiteral(", "))));
     dialogRequests.append({ id, pairs });
+    if (data) {
+        const QString record = describeDialogData(id, data);
+        if (!record.isEmpty())
+            logCall(QStringLiteral("DialogData"), QStringLiteral("id=%1 %2").arg(id).arg(record));
+    }
     if (!out)
         return E_POINTER;
     *out = nullptr;

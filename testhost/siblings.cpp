@@ -67,6 +67,27 @@ bool setOstrelFactoryAnswers(const char* factory, bool answers)
     return true;
 }
 
+QStringList takeMonitorReports()
+{
+    QVector<PdfMonitorReport> reports;
+    if (auto take = loadedExport<::siblings::MonitorTakeReportsFn>(
+            monitor::kPluginId, ::siblings::kMonitorTakeReports))
+        take(&reports);
+    QStringList lines;
+    for (const PdfMonitorReport& r : reports) {
+        QString line = QStringLiteral("report %1 %2 %3 level=%4 kind=%5")
+                           .arg(r.component, r.module, quoted(r.message))
+                           .arg(r.level)
+                           .arg(r.kind);
+        for (auto it = r.extra.constBegin(); it != r.extra.constEnd(); ++it)
+            line += QLatin1Char(' ') + it.key() + QLatin1Char('=') + quoted(it.value());
+        if (r.reserved3 || !r.reserved1.isEmpty() || !r.reserved2.isEmpty())
+            line += QStringLiteral(" reserved");
+        lines << line;
+    }
+    return lines;
+}
+
 bool resetOstrel()
 {
     auto reset = loadedExport<::siblings::OstrelResetFn>("ostrel", ::siblings::kOstrelReset);

@@ -30,5 +30,9 @@ bool setOstrelFactoryAnswers(const char* factory, bool answers);
 // loaded from one test to the next); false when none is loaded.
 bool resetOstrel();
 
+// The monitoring plugin's reports since the last take, one line each:
+// "report COMPONENT MODULE "MESSAGE" level=4 kind=3" (extra fields after it).
+QStringList takeMonitorReports();
+
 } // namespace siblings
 } // namespace testhost

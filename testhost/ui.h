@@ -64,6 +64,9 @@ public:
     QHash<uint32_t, QHash<QString, int32_t>> dialogData;
     // The i32 fields of a dialog's data, in order; empty for a dialog without data.
     static QStringList dialogDataFields(uint32_t id);
+    // The readable form of a dialog's data record, logged as
+    // "UiService.DialogData id=ID ..."; empty for a dialog whose record is not read.
+    static QString describeDialogData(uint32_t id, const void* data);
 
     // ---- settings
 
@@ -97,7 +100,6 @@ public:
     // ---- view event sink
     int32_t GetDisplayState() override;
     int32_t displayState = 0;
-
 };
 
 class TestDialog : public IZDialog, public HostObject {

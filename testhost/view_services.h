@@ -135,6 +135,15 @@ public:
 class TestLinkTool : public TestInputTool<IZPdfLinkTool> {
 public:
     TestLinkTool();
+
+    // ---- links
+    bool IsActive() override;
+    void SetActive(bool on, bool refresh) override;
+    bool DeleteAllLinks() override;
+    PdfAnnotationHandle GetSelectedLink() override;
+    // What DeleteAllLinks answers; the link GetSelectedLink hands out.
+    bool hadLinks = true;
+    PdfAnnotationHandle selectedLink;
 };
 class TestDragOut : public TestInputTool<IZDragOut> {
 public:

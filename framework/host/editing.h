@@ -57,7 +57,6 @@ struct IZPdfEditor : IUnknown {
     virtual void EnterVideoEditing() = 0;
     virtual void EnterAudioEditing() = 0;
 
-
     // ---- cursor choice
     virtual bool IsFormatBrushActive() = 0;
 
@@ -122,6 +121,25 @@ struct IZPdfEditor : IUnknown {
     virtual struct IZPdfPathTransform* GetPathTransform() = 0;
     virtual bool IsVertexEditing() = 0;
     virtual void SetVertexEditing(bool on) = 0;
+
+    // ---- text formatting
+    // The format of the selected text; false when it could not be read.
+    virtual bool GetTextProperty(struct PdfTextProperty* property) = 0;
+    // Leaves the record naming no field, so only the bits set afterwards apply.
+    virtual void PrepareTextProperty(struct PdfTextProperty* property) = 0;
+    virtual void SetTextProperty(const struct PdfTextProperty* property) = 0;
+    // A sticky brush paints until it is switched off, else once.
+    virtual void SetFormatBrushSticky(bool sticky) = 0;
+    virtual bool IsFormatBrushSticky() = 0;
+    // The format the brush paints.
+    virtual void SetFormatBrushSource(const struct PdfTextProperty* property) = 0;
+    virtual void SetClearFormatMode(bool on) = 0;
+    virtual bool IsClearFormatMode() = 0;
+    virtual void ClearSelectionFormat() = 0;
+    virtual bool HasEditableSelection() = 0;
+    // One font size step of the selected text; false when it failed.
+    virtual bool StepFontSize(bool larger) = 0;
+    virtual void CommitFontStep(bool commit) = 0;
 };
 constexpr IID IID_IZPdfEditor = guidFromString("{C63E9042-7D51-4F83-A0B4-3B2D8E5F9C76}");
 
@@ -184,7 +202,6 @@ struct IZObjectEditor : IUnknown {
     // Object coordinates (ViewToObject).
     virtual bool ContainsPoint(float x, float y) = 0;
 
-
     // ---- touch and gestures
     virtual void SetCaretIndex(int32_t index) = 0;
     virtual void GetSelection(int32_t* start, int32_t* end) = 0;
@@ -244,7 +261,6 @@ struct IZPdfViewPanes : IUnknown {
     // A host event with its two words, as the view received it.
     virtual HRESULT OnEvent(uint32_t id, int32_t param, int32_t extra) = 0;
     virtual HRESULT OnPaint(zpt::PainterExt* painter) = 0;
-
 
     // ---- touch and gestures
     // The end of a slide show was reached once.
@@ -312,6 +328,12 @@ struct IZPdfViewLayout : IUnknown {
     // ---- open, save and print
     virtual void ShowPageGaps(int a, int b) = 0;
     virtual void HidePageGaps(int a, int b) = 0;
+
+    // ---- text formatting
+    // The e-book view's reading font.
+    virtual void GetReadingFontProperty(struct PdfReadingFontProperty* property) = 0;
+    virtual void SetReadingFontProperty(const struct PdfReadingFontProperty* property, bool apply)
+        = 0;
 };
 
 // The margin a page step keeps of the screen it leaves.

@@ -106,6 +106,13 @@ struct IZPdfLinkTool : IUnknown {
     virtual HRESULT OnPointer(ZVIEW_HOST_POINTER_ARGS) = 0;
     ZVIEW_HOST_KEY_OP
     ZVIEW_HOST_PAINT_OP
+
+    // ---- links
+    virtual void SetActive(bool on, bool refresh) = 0;
+    // Removes every link of the document; true when there were any.
+    virtual bool DeleteAllLinks() = 0;
+    // The link selected in the tool; the empty handle when none is.
+    virtual PdfAnnotationHandle GetSelectedLink() = 0;
 };
 constexpr IID IID_IZPdfLinkTool = guidFromString("{5FC82CE0-FC4D-487D-B448-4E6FC8006560}");
 

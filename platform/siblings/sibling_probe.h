@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "platform/siblings/monitor_api.h"
+
 struct IZApplication;
 
 namespace siblings {
@@ -36,5 +38,9 @@ using OstrelSetFactoryAnswersFn = void (*)(const char* factory, bool answers);
 // application bound, PDF not associated.
 constexpr char kOstrelReset[] = "OstrelReset";
 using OstrelResetFn = void (*)();
+
+// The monitoring plugin's reports since the last take.
+constexpr char kMonitorTakeReports[] = "MonitorTakeReports";
+using MonitorTakeReportsFn = void (*)(QVector<PdfMonitorReport>* out);
 
 } // namespace siblings

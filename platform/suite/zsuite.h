@@ -142,6 +142,13 @@ namespace zpluginconfig {
 ZSUITE_API QString getPluginPath(const QString& pluginName, const QString& subPath = QString());
 } // namespace zpluginconfig
 
+// The distribution the suite runs as; diagnostics reports are not posted on
+// the platform this names (answer "firebaseplatform", false unless set).
+class ZSUITE_API ZDcInfoCDetail {
+public:
+    static bool isFirebasePlatform();
+};
+
 class ZSUITE_API ZxLoggerLite {
 public:
     static void writeInfo(const QString& module, const QString& text);

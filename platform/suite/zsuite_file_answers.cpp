@@ -31,6 +31,11 @@ bool getIsVeskMode() { return zsuite::config::answer(QStringLiteral("vesk"), fal
 
 } // namespace zrt
 
+bool ZDcInfoCDetail::isFirebasePlatform()
+{
+    return zsuite::config::answer(QStringLiteral("firebaseplatform"), false).toBool();
+}
+
 namespace zrt {
 
 QStringList printerNames()

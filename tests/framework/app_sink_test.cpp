@@ -379,16 +379,14 @@ const QHash<QString, QString>& builtStates()
             "OpenFile Exit PdfFeedback WeChatCustomerService TurnOrTransPageLeft "
             "TurnOrTransPageRight TurnOrTransPageTop TurnOrTransPageBottom");
         put("doc",
-            "SendMail Properties FloatToolBarVisible FindDlg Compress TextBold TextItalic "
-            "TextUnderline TextStrikethought FormatAlignLeft FormatAlignCenter "
-            "FormatAlignRight FormatAlignJustify RightsInfo");
+            "SendMail Properties FloatToolBarVisible FindDlg Compress RightsInfo");
         put("0", "ShapeBorderColor OptionsDlgTab");
         put("1",
             "Help About TemplatesPrint CloseWindow "
             "ShapeFillColor PathFillColor TextBoxBkColor InstructBoxBkColor "
             "FormFontColor FormBoxBkColor TableCellFillColor");
         put("keep",
-            "DocExcerpt RandomDraw PDFFontReplace EditContentInsertImage "
+            "DocExcerpt RandomDraw EditContentInsertImage "
             "ShortcutTextQuery ShortcutTextReplace ExitMediaEdit");
         put("keep1", "SaveAsPDFCompressBridge");
         // Their Execute still pending; their state follows the open document.
@@ -410,6 +408,13 @@ const QHash<QString, QString>& builtStates()
         put("tested",
             "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         put("tested", "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
+        put("tested",
+            "GrowFontPrismo ShrinkFontPrismo ClearFormatsPrismo TextBold TextItalic TextUnderline "
+            "TextStrikethought Superscript Subscript FormatAlignLeft FormatAlignCenter "
+            "FormatAlignRight DecreaseIndent IncreaseIndent PopMenuFormatAlign "
+            "PopMenuLineSpaceMultiple FormatAlignment FormatAlignJustify PopMenuLineSpace "
+            "FormatBrush PDFFontReplace");
+        put("tested", "LinkMode EnterLinkMode DeleteAllHyperLink CreateLink EditLink");
         // Tables, object alignment, paths and the e-book reader.
         put("tested",
             "InsertTable InsertTablePalette TableCellAlignmentPalette TableCellHAlignPopup "

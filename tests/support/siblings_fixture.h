@@ -42,7 +42,13 @@ protected:
         const QString name = zrt::getLibFileName(QString::fromLatin1(base));
         const QString target = QDir(folder).absoluteFilePath(fileName);
         QFile::remove(target);
-        EXPECT_TRUE(QFile::copy(QDir(builtFolder).absoluteFilePath(name), target))
+        // A plugin is built into its own folder among the plugins.
+        QString built = QDir(builtFolder).absoluteFilePath(name);
+        if (!QFile::exists(built))
+            built = QDir(builtFolder)
+                        .absoluteFilePath(
+                            QStringLiteral("plugins/%1/%2").arg(QString::fromLatin1(base), name));
+        EXPECT_TRUE(QFile::copy(built, target))
             << name.toStdString() << " from " << builtFolder.toStdString();
         QFile::setPermissions(target,
             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup

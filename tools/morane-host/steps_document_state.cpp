@@ -405,17 +405,19 @@ StepRegistrar selectRects(QStringLiteral("select rects"),
     });
 
 StepRegistrar annot(QStringLiteral("annot"),
-    QStringLiteral("annot TYPE [under] [selected] [editing] | none | clear"),
+    QStringLiteral("annot TYPE [under] [selected] [editing] [menu] | none | clear"),
     QStringLiteral("a new annotation of TYPE in the active document, numbered #N; under: every "
-                   "annotation hit test finds it; selected: in the selection; editing: its text "
-                   "is being edited. none: no annotation lies under the pointer; clear: the "
-                   "document has no annotations"),
+                   "annotation hit test finds it, it is the hit annotation and the view has a "
+                   "hit object; selected: in the selection; editing: its text is being edited; "
+                   "menu: the annotation of the context menu. none: no annotation lies under "
+                   "the pointer; clear: the document has no annotations"),
     [](Runner& r, const QStringList& args) {
-        Runner::needArgs(args, 1, 4);
+        Runner::needArgs(args, 1, 5);
         if (args[0] == QLatin1String("none") || args[0] == QLatin1String("clear")) {
             Runner::needArgs(args, 1, 1);
             testhost::TestAnnotationManager* m = manager(r);
             m->atPoint = PdfAnnotationHandle();
+            m->hitAnnotation = PdfAnnotationHandle();
             if (args[0] == QLatin1String("none")) {
                 r.print(QStringLiteral("no annotation under the pointer"));
                 return;
@@ -423,6 +425,7 @@ StepRegistrar annot(QStringLiteral("annot"),
             m->editing = PdfAnnotationHandle();
             m->annotationEditing = false;
             m->selected.clear();
+            m->menuAnnotation = PdfAnnotationHandle();
             m->types.clear();
             r.print(QStringLiteral("no annotations"));
             return;
@@ -430,10 +433,12 @@ StepRegistrar annot(QStringLiteral("annot"),
         const qint64 type = Runner::number(args[0]);
         if (type < 0 || type > 1000)
             throw StepError { QStringLiteral("TYPE must be 0 to 1000") };
-        bool under = false, selected = false, editing = false;
+        bool under = false, selected = false, editing = false, menu = false;
         for (const QString& flag : args.mid(1)) {
             if (flag == QLatin1String("under") && !under)
                 under = true;
+            else if (flag == QLatin1String("menu") && !menu)
+                menu = true;
             else if (flag == QLatin1String("selected") && !selected)
                 selected = true;
             else if (flag == QLatin1String("editing") && !editing)
@@ -446,20 +451,29 @@ StepRegistrar annot(QStringLiteral("annot"),
         handle.word0 = m->types.size() + 1;
         handle.word1 = handle.word0;
         m->types[handle] = int(type);
-        if (under)
+        if (under) {
             m->atPoint = handle;
+            m->hitAnnotation = handle;
+            // The hit object the view holds for it.
+            if (auto* view = dynamic_cast<testhost::TestView*>(doc(r)->view);
+                view && !view->objectEditor)
+                view->objectEditor = r.host().adopt(new testhost::TestObjectEditor);
+        }
+        if (menu)
+            m->menuAnnotation = handle;
         if (selected)
             m->selected.insert(handle);
         if (editing) {
             m->editing = handle;
             m->annotationEditing = true;
         }
-        r.print(QStringLiteral("annotation #%1 type=%2%3%4%5")
+        r.print(QStringLiteral("annotation #%1 type=%2%3%4%5%6")
                     .arg(handle.word1)
                     .arg(type)
                     .arg(under ? QStringLiteral(" under") : QString())
                     .arg(selected ? QStringLiteral(" selected") : QString())
-                    .arg(editing ? QStringLiteral(" editing") : QString()));
+                    .arg(editing ? QStringLiteral(" editing") : QString())
+                    .arg(menu ? QStringLiteral(" menu") : QString()));
     });
 
 } // namespace

@@ -14,11 +14,11 @@ StepRegistrar setSuite(QStringLiteral("set suite"), QStringLiteral("set suite KE
                    "user's information), help (the help call's result), vesk (the Vesk mode), "
                    "forbidsaveas (a secured document may not be saved as an ordinary one), "
                    "op:N (the secured edition allows operation N), qnversion (the secured "
-                   "edition)"),
+                   "edition), firebaseplatform (diagnostics reports are not posted)"),
     [](Runner& r, const QStringList& args) {
         Runner::needArgs(args, 2, 2);
         static const QStringList keys { "printenable", "outwardprint", "saveasenable", "userinfo",
-            "help", "vesk", "forbidsaveas", "qnversion" };
+            "help", "vesk", "forbidsaveas", "qnversion", "firebaseplatform" };
         static const QRegularExpression operation(QStringLiteral("^op:[0-9]{1,3}$"));
         if (!keys.contains(args[0]) && !operation.match(args[0]).hasMatch())
             throw StepError { QStringLiteral("unknown suite answer '%1'").arg(args[0]) };
