@@ -2,11 +2,10 @@
 
 #include <QColor>
 #include <QPair>
-#include <QVector>
 #include <QPoint>
-#include <QVector>
 #include <QRect>
 #include <QRectF>
+#include <QVector>
 #include <map>
 #include <set>
 
@@ -213,6 +212,9 @@ public:
     bool IsEditingBusy() override;
     bool IsCreatingBusy() override;
     int GetPendingEraseCount() override;
+    // ---- audio and video commands
+    // Takes the handles out of the selection.
+    void DeleteAnnotations(const PdfAnnotationSet& handles) override;
     int pendingEraseCount = 0;
     // ---- form design and form filling
     // Answers whether `selected` is empty.
@@ -258,7 +260,8 @@ public:
         const PdfAnnotationSet& handles, int r, int g, int b, bool notify) override;
     void SetAnnotationOpacity(
         const PdfAnnotationHandle& handle, uint16_t opacity, bool notify) override;
-    void SetAnnotationWidth(const PdfAnnotationHandle& handle, uint16_t width, bool notify) override;
+    void SetAnnotationWidth(
+        const PdfAnnotationHandle& handle, uint16_t width, bool notify) override;
     void DeleteAllInk() override;
     void SetActiveControlName(const WCHAR* name) override;
     QString activeControlName;
@@ -305,7 +308,8 @@ public:
     QColor playInkColor { 0xFF, 0, 0 };
     // The slide-show ink palette: names and colours, by index.
     QVector<QPair<QString, QColor>> playPalette { { QStringLiteral("Red"), QColor(0xFF, 0, 0) },
-        { QStringLiteral("Green"), QColor(0, 0x80, 0) }, { QStringLiteral("Blue"), QColor(0, 0, 0xFF) } };
+        { QStringLiteral("Green"), QColor(0, 0x80, 0) },
+        { QStringLiteral("Blue"), QColor(0, 0, 0xFF) } };
     void GetDefaultLineColor(int type, int* r, int* g, int* b) override;
     void GetDefaultFillColor(int type, int* r, int* g, int* b) override;
     int GetDefaultBorderStyle(int type) override;

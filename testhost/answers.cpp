@@ -110,6 +110,14 @@ QStringList answerablePairs()
         QStringLiteral("View.IsTextInputActive 0|1"),
         QStringLiteral("View.IsTouchInputActive 0|1"),
         QStringLiteral("View.IsTouchSelectionEnabled 0|1"),
+        // ---- audio, video, image insertion and auto-scroll
+        QStringLiteral("MediaManager.SetAutoPlay N: 0 changes the play condition"),
+        QStringLiteral("MediaManager.SetClickPlay N: 0 changes the play condition"),
+        QStringLiteral("AutoScrollTool.IsAvailable 0|1"),
+        QStringLiteral("AutoScrollTool.IsRunning 0|1"),
+        QStringLiteral("AutoScrollTool.IsScrolling 0|1"),
+        QStringLiteral("AutoScrollTool.IsOn 0|1"),
+        QStringLiteral("MainWindow.GetContextualTab \"TAB\": the contextual tab shown"),
         // ---- text formatting and links
         QStringLiteral("Editor.GetTextProperty 0|1: 0, the selection's format cannot be read"),
         QStringLiteral("Editor.HasEditableSelection 0|1"),

@@ -243,6 +243,9 @@ public:
     void EditShading(double x, double y) override;
     void AnnotTest(double x, double y) override;
 
+    // ---- audio, video and image insertion
+    void NotifyObjectInserted() override;
+
     // ---- touch and gestures
     int32_t GetPageOrientation(int32_t page) override;
     // Orientation codes by page; 0 for the others.

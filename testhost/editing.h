@@ -102,8 +102,12 @@ public:
     // ---- view keys, scrolling, host events, paint and menus
     void SetTypewriterMode(bool on) override;
     int32_t GetSelectionKind(int32_t which) override;
-    void EnterVideoEditing() override;
-    void EnterAudioEditing() override;
+    // Both set the edit mode (8 video, 9 audio) unless enterMediaFails.
+    bool EnterVideoEditing() override;
+    bool EnterAudioEditing() override;
+    bool enterMediaFails = false;
+    // ---- image insertion
+    void EndEdit(bool commit) override;
 
     int32_t selectionKind = -1;
 

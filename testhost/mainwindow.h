@@ -144,6 +144,9 @@ public:
     // ---- fill-sign, links, image insertion, portfolio
     void ShowFindDialog() override;
 
+    // ---- auto-scroll commands
+    QString GetContextualTab() override;
+    QString contextualTab;
     // ---- conversion and plugin hand-offs (testhost/handoff_ops.cpp)
     // Each start is logged with what it was handed: params as "params" or "null",
     // the entrance quoted, the source as "empty" or its number.

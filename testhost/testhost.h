@@ -107,11 +107,13 @@ public:
         class TestPageDisplay* pageDisplay = nullptr;
         // The slide-show play tool, pane 1.
         class TestPlayTool* playTool = nullptr;
+        // The auto-scroll tool, answered by pane 15.
+        class TestAutoScrollTool* autoScroll = nullptr;
     };
     // Sets a view up as a host does before it creates the view's sink: the
     // view's document and its pages (letter size, one under the other, unless
-    // the view has pages already), pane 15 among its panes, its timer and cursor services
-    // and measure object, the application's tooltip window and the document's
+    // the view has pages already), pane 15 among its panes (also its auto-scroll tool), its timer
+    // and cursor services and measure object, the application's tooltip window and the document's
     // text selection, form and media managers, and the layout's page display.
     // What is there already stays.
     ViewRig equipView(TestView* view, TestDocument* document);

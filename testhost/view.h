@@ -201,10 +201,12 @@ public:
 
     // ---- e-book documents
     void GetEbookPages(QList<int32_t>* out) override;
-    bool EbookPageAt(int32_t count, const QPoint* viewPoint, int32_t* index, QPoint* pagePoint, bool flag) override;
+    bool EbookPageAt(int32_t count, const QPoint* viewPoint, int32_t* index, QPoint* pagePoint,
+        bool flag) override;
     bool EbookHitKind(int32_t page, int32_t x, int32_t y, int32_t* kind) override;
     bool EbookActivateLink(int32_t page, int32_t x, int32_t y) override;
-    void EbookPageToView(int32_t count, const QPoint* pagePoint, uint8_t flag, QPoint* viewPoint) override;
+    void EbookPageToView(
+        int32_t count, const QPoint* pagePoint, uint8_t flag, QPoint* viewPoint) override;
     void BeginEbookSelection(int32_t x, int32_t y, int32_t page) override;
     void ExtendEbookSelection(int32_t x, int32_t y, bool final) override;
     void SetEbookSelectionMode(bool click) override;
@@ -282,6 +284,8 @@ public:
     bool cursorHandleShown = false;
     void ReleaseFormFocus() override;
 
+    // ---- auto-scroll commands
+    void SetActiveObject(int64_t object, int32_t flags) override;
     // ---- eraser, ink and tool previews (testhost/drawing_tools.cpp)
     void OnErasePress() override;
     void OnPressDone() override;

@@ -315,8 +315,6 @@ int32_t TestEditor::GetSelectionKind(int32_t which)
 {
     return logged(*this, "GetSelectionKind", selectionKind, QString::number(which));
 }
-void TestEditor::EnterVideoEditing() { logCall(QStringLiteral("EnterVideoEditing")); }
-void TestEditor::EnterAudioEditing() { logCall(QStringLiteral("EnterAudioEditing")); }
 
 bool TestObjectEditor::KeyDown(uint32_t key, uint32_t modifiers)
 {

@@ -54,6 +54,10 @@ TestHost::ViewRig TestHost::equipView(TestView* view, TestDocument* document)
         rig.activePane = adopt(new TestViewPane(15));
         panes->panes.insert(15, static_cast<IZPdfViewPane*>(rig.activePane));
     }
+    if (auto* scroll = dynamic_cast<TestAutoScrollTool*>(rig.activePane->autoScroll))
+        rig.autoScroll = scroll;
+    else
+        rig.activePane->autoScroll = rig.autoScroll = adopt(new TestAutoScrollTool);
     if (auto* play = dynamic_cast<TestPlayTool*>(panes->panes.value(1))) {
         rig.playTool = play;
     } else if (!panes->panes.contains(1)) {

@@ -47,6 +47,12 @@ TestViewPane::TestViewPane(int32_t id, const QString& name)
 
 HRESULT TestViewPane::QueryInterface(REFIID iid, void** out)
 {
+    if (iid == IID_IZPdfAutoScrollTool && autoScroll && out) {
+        // The pane is the view's auto-scroll tool too.
+        autoScroll->AddRef();
+        *out = autoScroll;
+        return S_OK;
+    }
     return answerInterface({ { IID_IUnknown, static_cast<IZPdfViewPane*>(this) },
                                { IID_IZPaneInput, static_cast<IZPdfViewPane*>(this) },
                                { IID_IZPdfViewPane, static_cast<IZPdfViewPane*>(this) } },

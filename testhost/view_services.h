@@ -46,6 +46,8 @@ public:
     bool disabled = false;
     // Runs inside OnPointer, as a host's pane may call back into the library.
     std::function<void()> whenPointed;
+    // What the pane answers as the auto-scroll tool (borrowed); null: none.
+    IZPdfAutoScrollTool* autoScroll = nullptr;
 };
 
 // A tool of the view: inactive, and passes every event on, until scripted
@@ -402,9 +404,47 @@ public:
     // Second words of the annotations that are audio.
     QSet<quint64> audio;
 
+    // ---- audio and video commands
+    void SetInsertFile(const QString& path) override;
+    void SetInsertActive(bool active) override;
+    void GetAutoPlayState(const PdfAnnotationHandle& handle, bool* enabled, bool* checked) override;
+    void GetClickPlayState(
+        const PdfAnnotationHandle& handle, bool* enabled, bool* checked) override;
+    // Set the matching state to enabled and checked; answer playResult.
+    int SetAutoPlay(const PdfAnnotationHandle& handle) override;
+    int SetClickPlay(const PdfAnnotationHandle& handle) override;
+    QString insertFile;
+    bool insertActive = false;
+    // Enabled and Checked of the two play conditions.
+    bool autoPlayEnabled = true, autoPlayChecked = false;
+    bool clickPlayEnabled = true, clickPlayChecked = false;
+    int playResult = 0;
     // ---- insert, delete and replace pages
     bool PreparePagesChange(const PdfPageSelection* pages) override;
     bool preparesPagesChange = true;
+};
+
+// The view's automatic scrolling; Start and Stop set what the getters answer.
+class TestAutoScrollTool : public IZPdfAutoScrollTool, public HostObject {
+public:
+    TestAutoScrollTool()
+        : HostObject(QStringLiteral("AutoScrollTool"))
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    void Start(bool start) override;
+    void Stop(bool a, bool b, const QString& source) override;
+    int IsRunning() override;
+    bool IsAvailable() override;
+    bool IsScrolling() override;
+    bool IsOn() override;
+    void SetSpeed(int speed) override;
+    void SetStatesLeft(bool left) override;
+    bool running = false;
+    bool available = true;
+    int speed = 0;
+    bool statesLeft = false;
 };
 
 // The view's measure object: a Qt object whose slot the sink's measurement

@@ -3,9 +3,9 @@
 
 #include <QColor>
 #include <QPoint>
-#include <QString>
 #include <QRect>
 #include <QRectF>
+#include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
@@ -28,7 +28,8 @@ struct IZPdfAnnotationManager : IUnknown {
     // Percent.
     virtual int GetDefaultOpacity(int type) = 0;
     virtual QString GetDefaultStyleString(int type) = 0;
-    virtual void SetDefaultAppearance(const WCHAR* name, const struct PdfAnnotationDefaultStyle& style)
+    virtual void SetDefaultAppearance(
+        const WCHAR* name, const struct PdfAnnotationDefaultStyle& style)
         = 0;
     // The empty handle ends the editing of an annotation.
     virtual void SetEditingAnnotation(const PdfAnnotationHandle& handle) = 0;
@@ -94,7 +95,8 @@ struct IZPdfAnnotationManager : IUnknown {
 
     // ---- pointer: clicks, drags, moves, cursor, text selection
     // False when no attachment lies at the handle.
-    virtual bool GetAttachmentInfo(struct PdfAttachmentInfo* record, const PdfAnnotationHandle* handle)
+    virtual bool GetAttachmentInfo(
+        struct PdfAttachmentInfo* record, const PdfAnnotationHandle* handle)
         = 0;
     virtual void OnEditDoubleClick(int32_t x, int32_t y) = 0;
     virtual void OnEditTripleClick(int32_t x, int32_t y) = 0;
@@ -212,9 +214,11 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual uint32_t GetInkWidthForIndex(int index) = 0;
     virtual int GetInkWidthIndex(uint32_t width) = 0;
     virtual void SetInkWidth(uint32_t width) = 0;
-    virtual void SetAnnotationsColor(const PdfAnnotationSet& handles, int r, int g, int b, bool notify)
+    virtual void SetAnnotationsColor(
+        const PdfAnnotationSet& handles, int r, int g, int b, bool notify)
         = 0;
-    virtual void SetAnnotationOpacity(const PdfAnnotationHandle& handle, uint16_t opacity, bool notify)
+    virtual void SetAnnotationOpacity(
+        const PdfAnnotationHandle& handle, uint16_t opacity, bool notify)
         = 0;
     virtual void SetAnnotationWidth(const PdfAnnotationHandle& handle, uint16_t width, bool notify)
         = 0;
@@ -261,6 +265,8 @@ struct IZPdfAnnotationManager : IUnknown {
     // Correction-fluid marks not yet applied.
     virtual int GetPendingEraseCount() = 0;
 
+    // ---- audio and video commands
+    virtual void DeleteAnnotations(const PdfAnnotationSet& handles) = 0;
     // ---- eraser, ink, correction fluid and markup areas in the view
     // A stroke lives in the manager from its Begin to its End call.
     virtual void BeginCorrection(int32_t x, int32_t y) = 0;

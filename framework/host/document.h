@@ -200,6 +200,9 @@ struct IZDocument : IUnknown {
     virtual void EditShading(double x, double y) = 0;
     virtual void AnnotTest(double x, double y) = 0;
 
+    // ---- audio, video and image insertion
+    // The media manager or the image tool holds a new object.
+    virtual void NotifyObjectInserted() = 0;
     // ---- reading order, labelling and replace text
     // Borrowed; null when the document has none.
     virtual struct IZPdfAutoLabeler* GetAutoLabeler() = 0;

@@ -54,8 +54,9 @@ struct IZPdfEditor : IUnknown {
     virtual void SetTypewriterMode(bool on) = 0;
     // What kind of content is selected; the argument is the host's.
     virtual int32_t GetSelectionKind(int32_t which) = 0;
-    virtual void EnterVideoEditing() = 0;
-    virtual void EnterAudioEditing() = 0;
+    // False when the mode could not be entered.
+    virtual bool EnterVideoEditing() = 0;
+    virtual bool EnterAudioEditing() = 0;
 
     // ---- cursor choice
     virtual bool IsFormatBrushActive() = 0;
@@ -122,6 +123,9 @@ struct IZPdfEditor : IUnknown {
     virtual bool IsVertexEditing() = 0;
     virtual void SetVertexEditing(bool on) = 0;
 
+    // ---- image insertion
+    // Ends what BeginEdit started; false drops it.
+    virtual void EndEdit(bool commit) = 0;
     // ---- text formatting
     // The format of the selected text; false when it could not be read.
     virtual bool GetTextProperty(struct PdfTextProperty* property) = 0;

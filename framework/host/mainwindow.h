@@ -124,6 +124,9 @@ struct IZMainWindow : IUnknown {
     // ---- fill-sign, links, image insertion, portfolio
     virtual void ShowFindDialog() = 0;
 
+    // ---- auto-scroll commands
+    // The contextual ribbon tab shown ("CT_Graffiti" while inking), empty when none.
+    virtual QString GetContextualTab() = 0;
     // ---- conversion and plugin hand-offs
     // The features of the suite's plugins. params may be null; entrance
     // tells the feature where it was started from, source is empty or an int.

@@ -128,12 +128,16 @@ struct IZPdfView : IUnknown {
     virtual void GetEbookPages(QList<int32_t>* out) = 0;
     // The index into the page list of the page under the view point, and the
     // point in page coordinates.
-    virtual bool EbookPageAt(int32_t count, const QPoint* viewPoint, int32_t* index, QPoint* pagePoint, bool flag) = 0;
+    virtual bool EbookPageAt(
+        int32_t count, const QPoint* viewPoint, int32_t* index, QPoint* pagePoint, bool flag)
+        = 0;
     // 1 text, 3 link, 0 nothing.
     virtual bool EbookHitKind(int32_t page, int32_t x, int32_t y, int32_t* kind) = 0;
     // True when a link was followed.
     virtual bool EbookActivateLink(int32_t page, int32_t x, int32_t y) = 0;
-    virtual void EbookPageToView(int32_t count, const QPoint* pagePoint, uint8_t flag, QPoint* viewPoint) = 0;
+    virtual void EbookPageToView(
+        int32_t count, const QPoint* pagePoint, uint8_t flag, QPoint* viewPoint)
+        = 0;
     // page -1: the page under the point.
     virtual void BeginEbookSelection(int32_t x, int32_t y, int32_t page) = 0;
     virtual void ExtendEbookSelection(int32_t x, int32_t y, bool final) = 0;
@@ -206,6 +210,9 @@ struct IZPdfView : IUnknown {
     // -1 when no page lies under the point.
     virtual int32_t FindPageAtPoint(const QPoint& point, int32_t flags) = 0;
 
+    // ---- auto-scroll commands
+    // The object the view edits; 0 ends it.
+    virtual void SetActiveObject(int64_t object, int32_t flags) = 0;
     // ---- eraser, ink and tool previews
     // The view's own steps of an eraser press and of the end of a press.
     virtual void OnErasePress() = 0;

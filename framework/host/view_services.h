@@ -364,11 +364,41 @@ struct IZPdfMediaManager : IUnknown {
     // 3 while a media object is being edited.
     virtual int32_t GetEditState() = 0;
     virtual bool IsAudio(const PdfAnnotationHandle& handle) = 0;
+
+    // ---- audio and video commands
+    // The file the next insertion places; SetInsertActive(true) starts it.
+    virtual void SetInsertFile(const QString& path) = 0;
+    virtual void SetInsertActive(bool active) = 0;
+    // The play-condition commands' Enabled and Checked for an annotation.
+    virtual void GetAutoPlayState(const PdfAnnotationHandle& handle, bool* enabled, bool* checked)
+        = 0;
+    virtual void GetClickPlayState(const PdfAnnotationHandle& handle, bool* enabled, bool* checked)
+        = 0;
+    // 0 when the play condition was changed.
+    virtual int SetAutoPlay(const PdfAnnotationHandle& handle) = 0;
+    virtual int SetClickPlay(const PdfAnnotationHandle& handle) = 0;
     // ---- insert, delete and replace pages
     // False: the page operation must not start.
     virtual bool PreparePagesChange(const PdfPageSelection* pages) = 0;
 };
 constexpr IID IID_IZPdfMediaManager = guidFromString("{003978CB-CA08-4D4F-A8A4-99E736723971}");
+
+// ---- auto-scroll commands
+// The view's automatic scrolling (pane 15); how a speed becomes motion is the host's.
+struct IZPdfAutoScrollTool : IUnknown {
+    virtual void Start(bool start) = 0;
+    // source: what stopped it, for the host's report.
+    virtual void Stop(bool a, bool b, const QString& source) = 0;
+    // Non-zero while a scroll runs.
+    virtual int IsRunning() = 0;
+    virtual bool IsAvailable() = 0;
+    virtual bool IsScrolling() = 0;
+    virtual bool IsOn() = 0;
+    virtual void SetSpeed(int speed) = 0;
+    // Whether other states were left to start it.
+    virtual void SetStatesLeft(bool left) = 0;
+};
+constexpr IID IID_IZPdfAutoScrollTool = guidFromString("{6B2E4D81-93A7-4C5F-B0E2-7D14A8C39F56}");
 
 // One item a page shows; its page object, borrowed, or null.
 struct IZPdfPageItem : IUnknown {

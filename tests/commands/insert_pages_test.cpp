@@ -10,6 +10,7 @@
 #include "platform/suite/zsuite_config.h"
 #include "testhost/content_edit.h"
 #include "testhost/view_services.h"
+#include "tests/support/own_process.h"
 #include "tests/support/page_command_test.h"
 
 using namespace moranehelper;
@@ -240,6 +241,9 @@ TEST_F(InsertPagesTest, FilterIndexWithoutPdfInsert)
 
 TEST_F(InsertPagesTest, FilterIndexWithPdfInsert)
 {
+    // Read once per process: the value under test must be the first read.
+    if (ranInOwnProcess())
+        return;
     zsuite::config::setSwitch("PDFInsert", true);
     const QHash<QString, int> rows { { "", 1 }, { "pdf", 2 }, { "word", 3 }, { "excel", 4 },
         { "ppt", 5 }, { "txt", 6 }, { "image", 7 }, { "other", 1 } };

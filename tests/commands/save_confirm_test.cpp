@@ -11,6 +11,7 @@
 #include "testhost/view_services.h"
 #include "tests/support/built_library.h"
 #include "tests/support/command_run.h"
+#include "tests/support/own_process.h"
 
 using namespace moranehelper;
 using testhost::CallLog;
@@ -189,7 +190,14 @@ protected:
         SaveConfirmTest::TearDown();
         zos::setTestClock(nullptr);
     }
-    qint64 now = 100000;
+    // The command object lives for the process and remembers when it last
+    // ran: each test's clock starts well after the one before it.
+    static qint64 nextStart()
+    {
+        static qint64 start = 0;
+        return start += 100000;
+    }
+    qint64 now = nextStart();
     ICommandHandle* bridge = nullptr;
 };
 
@@ -213,6 +221,9 @@ TEST_F(CompressBridgeTest, RepeatGuardAndValue)
 
 TEST_F(CompressBridgeTest, FirstRunRightAfterConstructionIsIgnored)
 {
+    // Only the process's first construction is right before the run.
+    if (ranInOwnProcess())
+        return;
     // The object was built at `now - 500`; move the clock back into its first 500 ms.
     now -= 1;
     EXPECT_EQ(run(bridge, 3078), 1);

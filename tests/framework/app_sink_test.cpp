@@ -387,8 +387,8 @@ const QHash<QString, QString>& builtStates()
             "ShapeFillColor PathFillColor TextBoxBkColor InstructBoxBkColor "
             "FormFontColor FormBoxBkColor TableCellFillColor");
         put("keep",
-            "DocExcerpt RandomDraw EditContentInsertImage "
-            "ShortcutTextQuery ShortcutTextReplace ExitMediaEdit");
+            "DocExcerpt RandomDraw "
+            "ShortcutTextQuery ShortcutTextReplace");
         put("keep1", "SaveAsPDFCompressBridge");
         // Their Execute still pending; their state follows the open document.
         put("doc", "Clockwise Counterclockwise");
@@ -406,8 +406,7 @@ const QHash<QString, QString>& builtStates()
             "FreeText TextCommentBox InstructBox TextBoxBorderColor InstructBoxBorderColor "
             "FormBoxBorderColor FontBold FontItatic FontUnderLine FontCenterLine FontColor "
             "HighlightColor");
-        put("tested",
-            "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
+        put("tested", "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         put("tested", "Note Line Square Circle Polygon PolyLine Arrow Cloudy AnnotShape Stamp");
         put("tested",
             "GrowFontPrismo ShrinkFontPrismo ClearFormatsPrismo TextBold TextItalic TextUnderline "
@@ -475,6 +474,12 @@ const QHash<QString, QString>& builtStates()
             "AddShadingRectangle AddShadingRoundedRectangle AddShadingEllipse AddShadingPolyline "
             "AddShadingPolygon AddShadingBezier AddShadingClosedBezier AddShadingFreeShape "
             "EditShading PathBorderColor");
+        put("tested",
+            "Video Audio InsertVideo InsertAudio ClickPlay AutoPlay AddPoster DeleteMedia "
+            "ExitMediaEdit");
+        put("tested",
+            "AutoWheel NegativeOneTimesSpeed NegativeTwoTimesSpeed OneTimesSpeed TwoTimesSpeed");
+        put("tested", "AddImage EditContentInsertImage");
         put("tested",
             "MeasureTool MeasureDistance MeasurePerimeter MeasureArea MeasureScale "
             "MeasureResultPanel AdsorptionEndpoint AdsorptionMidpoint AdsorptionPath "

@@ -7,6 +7,7 @@
 #include "platform/suite/zsuite_config.h"
 #include "services/app_settings.h"
 #include "tests/support/hosttest.h"
+#include "tests/support/own_process.h"
 
 namespace {
 
@@ -214,6 +215,9 @@ TEST_F(AppSettingsTest, DpiScaledValueIsTheSuitesScaling)
 // value written afterwards changes nothing in this process.
 TEST_F(MemoryGuardTest, StoredThresholdIsReadOnceAndKept)
 {
+    // Read once per process: the value under test must be the first read.
+    if (ranInOwnProcess())
+        return;
     constexpr quint64 stored = 2000000000ull;
     store(QStringLiteral("pdfmemorythreshold"), QString::number(stored));
     struct Row {

@@ -11,6 +11,7 @@
 #include "services/command_helpers.h"
 #include "tests/support/built_library.h"
 #include "tests/support/hosttest.h"
+#include "tests/support/own_process.h"
 
 using namespace moranehelper;
 using testhost::CallLog;
@@ -232,6 +233,9 @@ TEST(LowerVersionMarker, PresentEmptyAndMissing)
 
 TEST(ReadOnlyModeSwitch, IsReadOnceAndKept)
 {
+    // Read once per process: the value under test must be the first read.
+    if (ranInOwnProcess())
+        return;
     zsuite::config::setSwitch("PDFReadOnlyMode", true);
     EXPECT_TRUE(IsPdfReadOnlyModeSupported());
     zsuite::config::setSwitch("PDFReadOnlyMode", false);

@@ -5,6 +5,7 @@
 #include "services/backup.h"
 #include "services/file_filters.h"
 #include "tests/support/hosttest.h"
+#include "tests/support/own_process.h"
 
 using namespace moranehelper;
 
@@ -85,6 +86,9 @@ TEST_F(FileFiltersTest, LabelsAreTranslatedInTheirContext)
 
 TEST_F(FileFiltersTest, AllSupportedListsOfficeTypesWithPdfInsert)
 {
+    // Read once per process: the value under test must be the first read.
+    if (ranInOwnProcess())
+        return;
     zsuite::config::setSwitch("PDFInsert", true);
     EXPECT_TRUE(IsPdfInsertSupported());
     EXPECT_EQ(GetAllSupportedFilesFilter(), "Supported Files" + kLongList);

@@ -12,6 +12,7 @@
 
 #include "services/settings_schema.h"
 #include "tests/support/hosttest.h"
+#include "tests/support/own_process.h"
 
 namespace {
 
@@ -211,6 +212,9 @@ TEST(SettingsSchema, StringDefaultsShareOneEmptyString)
 
 TEST(SettingsSchema, BuiltOnceWhenFirstCallersRace)
 {
+    // Read once per process: the value under test must be the first read.
+    if (ranInOwnProcess())
+        return;
     // Nothing has built it in this process yet: the tables are still zero.
     const PdfSettingsSchemaHeader& header = PdfSettingsSchema::header();
     ASSERT_EQ(header.descriptors[1].id, 0u) << "the schema must be unbuilt when the race starts";

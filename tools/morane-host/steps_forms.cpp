@@ -11,6 +11,8 @@ namespace mhost {
 namespace {
 
 const QString kScratchPrefix = QStringLiteral("<scratch>/");
+constexpr qint64 kScratchWrittenSize = 1 << 20;
+constexpr qint64 kScratchMaxSize = qint64(1) << 32;
 
 // The run's scratch folder, made on first use and removed with the run.
 std::unique_ptr<QTemporaryDir>& scratchFolder()
@@ -81,8 +83,8 @@ StepRegistrar setPicker(QStringLiteral("set picker"),
 
 StepRegistrar scratch(QStringLiteral("scratch"),
     QStringLiteral("scratch NAME SIZE | NAME link=TARGET"),
-    QStringLiteral("a file of SIZE bytes in the run's scratch folder, or a symbolic link to "
-                   "TARGET (a scratch name)"),
+    QStringLiteral("a file of SIZE bytes (up to 4 GiB; sparse above 1 MiB) in the run's scratch "
+                   "folder, or a symbolic link to TARGET (a scratch name)"),
     [](Runner& r, const QStringList& args) {
         Runner::needArgs(args, 2, 2);
         const QString path = scratchPath(r, args[0]);
@@ -95,12 +97,17 @@ StepRegistrar scratch(QStringLiteral("scratch"),
             return;
         }
         const qint64 size = Runner::number(args[1]);
-        if (size < 0 || size > 1 << 20)
-            throw StepError { QStringLiteral("SIZE must be 0 to 1048576") };
+        if (size < 0 || size > kScratchMaxSize)
+            throw StepError { QStringLiteral("SIZE must be 0 to %1").arg(kScratchMaxSize) };
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             throw StepError { QStringLiteral("cannot write the file") };
-        file.write(QByteArray(int(size), 'x'));
+        // Beyond a mebibyte the file is sparse: the size limits of insertions
+        // lie at 20 MiB and 2 GiB.
+        if (size <= kScratchWrittenSize)
+            file.write(QByteArray(int(size), 'x'));
+        else if (!file.resize(size))
+            throw StepError { QStringLiteral("cannot size the file") };
         r.print(QStringLiteral("scratch %1 %2 bytes").arg(args[0]).arg(size));
     });
 

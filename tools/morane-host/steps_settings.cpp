@@ -13,13 +13,28 @@ uint32_t settingId(const QString& text)
 }
 
 // The store's own reads and writes: they are not library calls, so they stay out of the call log.
-StepRegistrar setSetting(QStringLiteral("set setting"), QStringLiteral("set setting ID VALUE"),
-    QStringLiteral("stores VALUE for the setting ID in the host's settings store"),
+StepRegistrar setSetting(QStringLiteral("set setting"),
+    QStringLiteral("set setting ID VALUE | fail on|off"),
+    QStringLiteral("stores VALUE for the setting ID in the host's settings store; fail on: "
+                   "every read of the store fails from now on (value 0, status 1)"),
     [](Runner& r, const QStringList& args) {
         Runner::needArgs(args, 2, 2);
+        testhost::TestSettingsService* settings = r.host().installSettings();
+        // ---- failing reads
+        if (args[0] == QLatin1String("fail")) {
+            if (args[1] == QLatin1String("on"))
+                settings->setResult(QStringLiteral("GetValue"), E_FAIL);
+            else if (args[1] == QLatin1String("off"))
+                settings->clearResult(QStringLiteral("GetValue"));
+            else
+                throw StepError { QStringLiteral("on or off needed") };
+            r.print(QStringLiteral("settings reads %1")
+                        .arg(args[1] == QLatin1String("on") ? "fail" : "succeed"));
+            return;
+        }
         const uint32_t id = settingId(args[0]);
         const qint64 value = Runner::number(args[1]);
-        r.printResult(r.host().installSettings()->store(id, value));
+        r.printResult(settings->store(id, value));
     });
 
 StepRegistrar setting(QStringLiteral("setting"), QStringLiteral("setting ID"),
