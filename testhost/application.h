@@ -102,6 +102,15 @@ public:
     QHash<QString, IZDocument*> sourceDocuments;
     // The result maps handed out, owned here.
     std::vector<std::unique_ptr<HostObject>> ownedMaps;
+
+    // ---- new documents, capture and launches (testhost/launch_ops.cpp)
+    int32_t GetOpenFlags() override;
+    IZMainWindow* GetOpenContext() override;
+    bool IsScanUnavailable() override;
+    int32_t openFlags = 0;
+    // Borrowed; null = none.
+    IZMainWindow* openContext = nullptr;
+    bool scanUnavailable = false;
 };
 
 // The recent-file list: an entry per path, each opened with the entry's answer.

@@ -292,6 +292,15 @@ public:
     // Borrowed; null = none.
     IZPdfAutoLabeler* autoLabeler = nullptr;
 
+    // ---- new documents, capture and launches (testhost/launch_ops.cpp)
+    // Answers blocking (or "set host"); fills in blockingObjects.
+    bool QueryBlockingObjects(PdfBlockingObjects* out) override;
+    IZPdfRepairService* GetRepairService() override;
+    bool blocking = false;
+    PdfBlockingObjects blockingObjects;
+    // Borrowed; null = none.
+    IZPdfRepairService* repairService = nullptr;
+
     // ---- eraser and ink in the view (testhost/drawing_tools.cpp)
     // What SaveInPlace answers unless a result is scripted.
     int32_t saveInPlaceResult = 0;
@@ -379,6 +388,24 @@ public:
     int CanRedo() override;
     // Steps undone, the last first to redo.
     QStringList undone;
+};
+
+// ---- new documents, capture and launches
+class TestRepairService : public IZPdfRepairService, public HostObject {
+public:
+    TestRepairService()
+        : HostObject(QStringLiteral("RepairService"))
+    {
+    }
+    TESTHOST_REFCOUNT
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    bool IsAvailable() override;
+    bool IsRepairing() override;
+    // Repairing from then on, and no longer.
+    void StartRepair() override;
+    void StopRepair() override;
+    bool available = true;
+    bool repairing = false;
 };
 
 class TestDocumentManager : public IZDocumentManager, public HostObject {

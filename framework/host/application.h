@@ -85,6 +85,14 @@ struct IZApplication : IUnknown {
     // The document at path, opened as the source of a page operation, with a
     // reference; null when it cannot be opened.
     virtual IZDocument* OpenDocument(BSTR path, int32_t flags) = 0;
+
+    // ---- new documents, capture and launches
+    // What a new blank document is opened with: the host's open flags and the
+    // main window that shows it.
+    virtual int32_t GetOpenFlags() = 0;
+    virtual IZMainWindow* GetOpenContext() = 0;
+    // True when no scanner can be used.
+    virtual bool IsScanUnavailable() = 0;
 };
 constexpr IID IID_IZApplication = guidFromString("{1C2A9E70-35B1-4D7E-9A40-6E2F1B0C5D11}");
 constexpr IID IID_IZPdfApplication = guidFromString("{D83F1E78-D767-41E0-AD5D-4F60500F8671}");

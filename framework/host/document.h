@@ -2,6 +2,8 @@
 // operation set as IZDocument.
 #pragma once
 
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <QVector>
 
@@ -16,6 +18,22 @@
 
 struct IZPdfDocumentInfo;
 struct tvoNotify;
+
+// Objects by kind, each a 16-byte reference the host gives its meaning.
+struct PdfBlockingObject {
+    uint64_t first = 0;
+    uint64_t second = 0;
+};
+using PdfBlockingObjects = QMap<int32_t, QList<PdfBlockingObject>>;
+
+// The document repair service.
+struct IZPdfRepairService : IUnknown {
+    virtual bool IsAvailable() = 0;
+    virtual bool IsRepairing() = 0;
+    virtual void StartRepair() = 0;
+    virtual void StopRepair() = 0;
+};
+constexpr IID IID_IZPdfRepairService = guidFromString("{5D2F7A9C-3E4B-4B1D-8C6A-9E0F1B2C3D4E}");
 
 // The document's outline. Nodes are the host's handles.
 struct IZPdfOutline : IUnknown {
@@ -206,6 +224,12 @@ struct IZDocument : IUnknown {
     // ---- reading order, labelling and replace text
     // Borrowed; null when the document has none.
     virtual struct IZPdfAutoLabeler* GetAutoLabeler() = 0;
+
+    // ---- new documents, capture and launches
+    // True when objects block the custom settings; the host fills out by kind.
+    virtual bool QueryBlockingObjects(PdfBlockingObjects* out) = 0;
+    // Borrowed; null when the document has none.
+    virtual struct IZPdfRepairService* GetRepairService() = 0;
 
     // ---- eraser and ink in the view
     // (SaveInPlace, under "recent files, open folder and save commands")

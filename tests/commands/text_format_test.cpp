@@ -12,6 +12,7 @@
 #include "services/diagnostics_report.h"
 #include "testhost/ui.h"
 #include "tests/support/command_test.h"
+#include "tests/support/own_process.h"
 #include "tests/support/recording_item.h"
 
 namespace {
@@ -475,7 +476,7 @@ TEST_F(TextFormatTest, FontReplaceRunsItsDialog)
 }
 
 // The monitoring plugin is resolved once per process, so each test here
-// settles it its own way (ctest runs every test in its own process).
+// settles it its own way, in a process of its own.
 class TextFormatReportTest : public TextFormatTest {
 protected:
     void SetUp() override
@@ -498,6 +499,8 @@ protected:
 
 TEST_F(TextFormatReportTest, AFailedReadIsReportedOnceAndThePluginStaysLoaded)
 {
+    if (ranInOwnProcess())
+        return;
     const QString path = installPlugin();
     EXPECT_FALSE(pluginLoaded()) << "nothing is loaded before the first report";
     failRead();
@@ -515,6 +518,8 @@ TEST_F(TextFormatReportTest, AFailedReadIsReportedOnceAndThePluginStaysLoaded)
 
 TEST_F(TextFormatReportTest, APluginMissingAtTheFirstReportIsNeverLookedForAgain)
 {
+    if (ranInOwnProcess())
+        return;
     failRead();
     installPlugin();
     failRead();
@@ -524,6 +529,8 @@ TEST_F(TextFormatReportTest, APluginMissingAtTheFirstReportIsNeverLookedForAgain
 
 TEST_F(TextFormatReportTest, APluginOthersCouldChangeIsNotLoaded)
 {
+    if (ranInOwnProcess())
+        return;
     const QString path = installPlugin();
     QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOther);
     failRead();
@@ -533,6 +540,8 @@ TEST_F(TextFormatReportTest, APluginOthersCouldChangeIsNotLoaded)
 
 TEST_F(TextFormatReportTest, NoReportOnThePlatformThatTakesNone)
 {
+    if (ranInOwnProcess())
+        return;
     installPlugin();
     zsuite::config::setAnswer(QStringLiteral("firebaseplatform"), true);
     failRead();

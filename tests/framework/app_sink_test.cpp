@@ -379,8 +379,7 @@ const QHash<QString, QString>& builtStates()
             "OpenFile Exit PdfFeedback WeChatCustomerService TurnOrTransPageLeft "
             "TurnOrTransPageRight TurnOrTransPageTop TurnOrTransPageBottom");
         put("doc",
-            "SendMail Properties FloatToolBarVisible FindDlg PdfTestNewPage PdfTestDelPage "
-            "PdfTestNewPageFile Compress RightsInfo");
+            "SendMail Properties FloatToolBarVisible FindDlg Compress RightsInfo");
         put("0", "ShapeBorderColor OptionsDlgTab");
         put("1",
             "Help About TemplatesPrint CloseWindow "
@@ -430,6 +429,10 @@ const QHash<QString, QString>& builtStates()
             "EbookExit EbookReserve");
         put("tested", "CompressBridge PDFExtractPage");
         put("tested", "ReadingOrder NoneReadingOrder StructReadingOrder ContentReadingOrder");
+        put("tested",
+            "Scan2PDF NewBlankPage File2Pdf PdfElectronicInvoicePrint NewHtml2PdfPage "
+            "NewClipboardFile DocRepair CustomSetting PdfTestNewPage PdfTestDelPage "
+            "PdfTestNewPageFile AssistReplaceText AssistAutoAddLable");
         put("tested",
             "SplitPDF MergePDF PDF2Word Photo2PDF PDF2Photo PDF2TXT PDF2PPT PDF2Excel "
             "TranslationAll AIOCR2PDF ReadingModeTranslationAll PDF2DoublePDF "

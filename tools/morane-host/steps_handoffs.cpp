@@ -1,5 +1,5 @@
-// Reading order and labelling: doc keys readingorder, replacetext, labelling;
-// view keys navstate, navtab.
+// Reading order, labelling and document services: doc keys readingorder,
+// replacetext, labelling, repair, blocking; view keys navstate, navtab.
 #include "testhost/content_edit.h"
 #include "testhost/document.h"
 #include "testhost/view.h"
@@ -53,6 +53,25 @@ const K labelling(documentKeys(), QStringLiteral("labelling"),
         }
         labeler->running = v != 0;
     });
+
+const K repair(documentKeys(), QStringLiteral("repair"),
+    QStringLiteral("its repair service: 0 none, 1 idle, 2 repairing"), 0, 2,
+    [](Runner& r, qint64 v) {
+        testhost::TestDocument* d = activeTestDocument(r);
+        if (v == 0) {
+            d->repairService = nullptr;
+            return;
+        }
+        auto* service = dynamic_cast<testhost::TestRepairService*>(d->repairService);
+        if (!service) {
+            service = r.host().adopt(new testhost::TestRepairService);
+            d->repairService = service;
+        }
+        service->repairing = v == 2;
+    });
+const K blocking(documentKeys(), QStringLiteral("blocking"),
+    QStringLiteral("objects block the custom settings"), 0, 1,
+    [](Runner& r, qint64 v) { activeTestDocument(r)->blocking = v != 0; });
 
 const K navState(viewKeys(), QStringLiteral("navstate"),
     QStringLiteral("navigation panel state: 0 hidden, 1 closing, 2 open"), 0, 2,
