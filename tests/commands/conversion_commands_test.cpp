@@ -9,6 +9,7 @@
 #include "testhost/params.h"
 #include "testhost/ui.h"
 #include "tests/support/command_test.h"
+#include "tests/support/own_process.h"
 
 namespace {
 
@@ -438,6 +439,9 @@ TEST_F(ConversionTest, TranslationStartsWithItsSource)
 
 TEST_F(ConversionTest, TranslationStateAsksThePluginUntilAvailable)
 {
+    // Found available, it stays so for the process: this needs a process of its own.
+    if (ranInOwnProcess())
+        return;
     EXPECT_EQ(state(Translation), QStringLiteral("E=1 V=0 Val=1")) << "no switch";
     zsuite::config::setSwitch(QStringLiteral("PDFTranslation"), true);
     EXPECT_EQ(state(Translation), QStringLiteral("E=1 V=0 Val=1")) << "plugin off";
