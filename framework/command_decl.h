@@ -43,19 +43,6 @@
     int32_t Execute(int64_t hostArg, uint32_t cmdId, uint32_t flags, IZCommandParams* params,      \
         IZApplication* app) override;
 
-// Behaviour not built yet. Every such body carries this marker, so the
-// remaining ones are found with one search for MORANE_PENDING.
-#define MORANE_PENDING_EXECUTE                                                                     \
-    int32_t Execute(int64_t, uint32_t, uint32_t, IZCommandParams*, IZApplication*) override        \
-    {                                                                                              \
-        return 1;                                                                                  \
-    }
-#define MORANE_PENDING_UPDATESTATE                                                                 \
-    int32_t UpdateState(uint16_t, int64_t, IZApplication*, ICommandItem*) override                 \
-    {                                                                                              \
-        return S_CMD_NOTHANDLED;                                                                   \
-    }
-
 // Commands that are registered but do nothing when executed.
 #define MORANE_EXECUTE_NOTHING(result)                                                             \
     int32_t Execute(int64_t, uint32_t, uint32_t, IZCommandParams*, IZApplication*) override        \
@@ -101,6 +88,3 @@ template <typename Spec, size_t N> const Spec& specRow(const Spec (&table)[N], u
         Name, Family, protected                                                                    \
         : uint32_t rowId() const override { return id; })
 
-// A command whose Execute and UpdateState are both still to be built.
-#define MORANE_PENDING_COMMAND(Name, Base)                                                         \
-    MORANE_COMMAND(Name, Base, MORANE_PENDING_EXECUTE MORANE_PENDING_UPDATESTATE)

@@ -363,7 +363,8 @@ TEST_F(AppSinkTest, ExecuteCascade)
     }
 }
 
-// The behaviour built so far, by class; every other command is pending.
+// The state bodies this sweep checks, by class; every other command leaves its state to its
+// family's own tests and, in this bare host, answers not handled.
 // State: "app" Enabled = an application, "doc" Enabled = an active document,
 // "0"/"1" a fixed Enabled, "keep" the registered defaults (refresh 0),
 // "keep1" the registered defaults (refresh 1).
@@ -389,7 +390,7 @@ const QHash<QString, QString>& builtStates()
             "DocExcerpt RandomDraw "
             "ShortcutTextQuery ShortcutTextReplace");
         put("keep1", "SaveAsPDFCompressBridge");
-        // Their Execute still pending; their state follows the open document.
+        // Their state follows the open document.
         put("doc", "Clockwise Counterclockwise");
         // Built and tested with their own families: skipped here. One line per family.
         put("tested",
@@ -531,14 +532,14 @@ const QSet<QString>& doNothingCommands()
     return names;
 }
 
-TEST_F(AppSinkTest, EveryCommandAnswersItsBuiltBodyOrThePendingOne)
+TEST_F(AppSinkTest, EveryCommandAnswersItsStateBodyOrNotHandled)
 {
     const QVector<FixtureRow> rows = loadCommandFixture();
     ASSERT_EQ(rows.size(), 376);
     ASSERT_EQ(doNothingCommands().size(), 29);
     IActionTarget* sink = createSink();
     ASSERT_TRUE(sink);
-    int pending = 0;
+    int unlisted = 0;
     for (bool withDocument : { false, true }) {
         host.app()->activeDocument
             = withDocument ? host.adopt(new testhost::TestDocument) : nullptr;
@@ -556,7 +557,7 @@ TEST_F(AppSinkTest, EveryCommandAnswersItsBuiltBodyOrThePendingOne)
             const HRESULT r = refresh(sink, row.id);
             int64_t v;
             if (state.isEmpty()) {
-                pending += !withDocument;
+                unlisted += !withDocument;
                 EXPECT_EQ(r, S_CMD_NOTHANDLED);
                 EXPECT_EQ(read(sink, PropEnabled, row.id, &v), S_CMD_NOTHANDLED);
                 EXPECT_EQ(v, Unwritten);
@@ -578,7 +579,7 @@ TEST_F(AppSinkTest, EveryCommandAnswersItsBuiltBodyOrThePendingOne)
             }
         }
     }
-    EXPECT_EQ(pending, 376 - builtStates().size());
+    EXPECT_EQ(unlisted, 376 - builtStates().size());
 }
 
 TEST_F(AppSinkTest, SharedStateBodiesWithoutItemOrApplication)
