@@ -223,6 +223,24 @@ int32_t ZPathTransformCommand::UpdateState(
     return 0;
 }
 
+namespace {
+// The vertex and mask commands are enabled only while the editor's path is whole: 1 without an
+// editor, 0 without an item; `more` sets what else the command shows.
+template <typename More> int32_t wholePathState(IZApplication* app, ICommandItem* item, More more)
+{
+    const ComPtr<IZPdfDocument> document = ActivePdfDocumentOf(app);
+    IZPdfEditor* editor = editorOf(document.get());
+    if (!editor)
+        return 1;
+    if (!item)
+        return 0;
+    const bool full = editor->GetPathState(-1) == kPathStateFull;
+    item->SetEnabled(full ? 1 : 0);
+    more(editor, full);
+    return 0;
+}
+} // namespace
+
 int32_t ZCommand_EditPathVertex::Execute(
     int64_t, uint32_t, uint32_t, IZCommandParams*, IZApplication* app)
 {
@@ -243,16 +261,9 @@ int32_t ZCommand_EditPathVertex::Execute(
 int32_t ZCommand_EditPathVertex::UpdateState(
     uint16_t, int64_t, IZApplication* app, ICommandItem* item)
 {
-    const ComPtr<IZPdfDocument> document = ActivePdfDocumentOf(app);
-    IZPdfEditor* editor = editorOf(document.get());
-    if (!editor)
-        return 1;
-    if (!item)
-        return 0;
-    const bool full = editor->GetPathState(-1) == kPathStateFull;
-    item->SetEnabled(full ? 1 : 0);
-    item->SetChecked(full && editor->IsVertexEditing() ? 1 : 0);
-    return 0;
+    return wholePathState(app, item, [item](IZPdfEditor* editor, bool full) {
+        item->SetChecked(full && editor->IsVertexEditing() ? 1 : 0);
+    });
 }
 
 int32_t ZCommand_EditPathMask::Execute(
@@ -283,12 +294,5 @@ int32_t ZCommand_EditPathMask::Execute(
 int32_t ZCommand_EditPathMask::UpdateState(
     uint16_t, int64_t, IZApplication* app, ICommandItem* item)
 {
-    const ComPtr<IZPdfDocument> document = ActivePdfDocumentOf(app);
-    IZPdfEditor* editor = editorOf(document.get());
-    if (!editor)
-        return 1;
-    if (!item)
-        return 0;
-    item->SetEnabled(editor->GetPathState(-1) == kPathStateFull ? 1 : 0);
-    return 0;
+    return wholePathState(app, item, [](IZPdfEditor*, bool) {});
 }
