@@ -653,6 +653,20 @@ QString scriptAnswer(HostObject& object, const QString& operation, const QString
     return QString();
 }
 
+QString answerObjectStep(const QString& name)
+{
+    for (const AnswerPair& p : kPairs) {
+        if (name != QLatin1String(p.object))
+            continue;
+        const Reach* reach = reachOf(p.object);
+        if (!reach)
+            return QStringLiteral("no step makes one");
+        return *reach->step ? QStringLiteral("made by %1").arg(QLatin1String(reach->step))
+                            : QStringLiteral("made by doc open");
+    }
+    return QString();
+}
+
 QStringList answerablePairs()
 {
     QStringList lines;

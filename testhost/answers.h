@@ -49,6 +49,10 @@ QString answerFormText(AnswerForm form);
 // or an empty text.
 QString scriptAnswer(HostObject& object, const QString& operation, const QString& text);
 
+// For an object of the table that does not exist yet: the step that makes it,
+// "no step makes one", or an empty text for a name the table does not know.
+QString answerObjectStep(const QString& name);
+
 // The pairs of every object a scenario can reach, one a line, with the step
 // that makes each object exist: what --help prints.
 QStringList answerablePairs();

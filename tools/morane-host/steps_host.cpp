@@ -34,8 +34,13 @@ StepRegistrar setHost(QStringLiteral("set host"),
             throw StepError { QStringLiteral("not OBJECT.OPERATION: '%1'").arg(target) };
         const QString valueText = args.mid(1).join(QLatin1Char(' '));
         testhost::HostObject* object = testhost::HostObject::findByName(target.left(dot));
-        if (!object)
-            throw StepError { QStringLiteral("no host object '%1'").arg(target.left(dot)) };
+        if (!object) {
+            const QString step = testhost::answerObjectStep(target.left(dot));
+            throw StepError { QStringLiteral("no host object '%1'%2")
+                                  .arg(target.left(dot),
+                                      step.isEmpty() ? QString()
+                                                     : QStringLiteral(" (%1)").arg(step)) };
+        }
         const QString refused = testhost::scriptAnswer(*object, target.mid(dot + 1), valueText);
         if (!refused.isEmpty())
             throw StepError { refused };
