@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 #include <atomic>
 #include <type_traits>
 #include <vector>
@@ -42,8 +43,18 @@ public:
     static void setTrace(std::vector<TracedCall>* trace);
 
     static void add(const QString& line);
+    // A call that hands the host a record: the record's fields ("key=value ...")
+    // stay with its line, apart from it, so the line reads as any other.
+    static void add(const QString& line, const QString& record);
     // Lines since the last take.
     static QStringList take();
+    struct Entry {
+        QString line;
+        // The fields of the record the call handed over; empty for none.
+        QString record;
+    };
+    // Lines since the last take, each with its record.
+    static QVector<Entry> takeEntries();
     // Every line since the log was last cleared.
     static QStringList all();
     static void clear();
@@ -163,6 +174,8 @@ public:
     // Logs "Name.Operation args"; call it through logCall, which builds no
     // text while the log is off.
     void logCallText(const QString& operation, const QString& args = QString()) const;
+    // The same for a call that hands over a record, with the record's fields.
+    void logCallText(const QString& operation, const QString& args, const QString& record) const;
 
     // Problems of all live host objects: leaked or over-released references.
     static QStringList auditAll();
