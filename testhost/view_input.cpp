@@ -553,6 +553,7 @@ void TestFormManager::SetActiveDateKind(int32_t kind)
 TestFillSignManager::TestFillSignManager(const QString& name)
     : HostObject(name)
 {
+    setAnswerKind(QStringLiteral("FillSign"));
 }
 HRESULT TestFillSignManager::QueryInterface(REFIID iid, void** out)
 {
@@ -597,6 +598,7 @@ uint32_t TestPageDisplay::GetScrollInterval(int32_t kind)
 TestScrollArea::TestScrollArea(const QString& name)
     : HostObject(name)
 {
+    setAnswerKind(QStringLiteral("ScrollArea"));
 }
 HRESULT TestScrollArea::QueryInterface(REFIID iid, void** out)
 {

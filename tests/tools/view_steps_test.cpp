@@ -52,9 +52,10 @@ TEST(ViewSteps, HelpListsTheAnswerablePairsOfReachableObjectsOnce)
     EXPECT_TRUE(out.contains(QStringLiteral("FillSign (doc set fillsign=1):\n")));
     EXPECT_TRUE(out.contains(QStringLiteral("FillSign.GetCurrentKind N\n")));
     EXPECT_TRUE(out.contains(QStringLiteral("ObjectEditor (object on editor")));
-    // No step makes a scroll area or a rights policy.
-    EXPECT_FALSE(out.contains(QStringLiteral("ScrollArea."))) << out.toStdString();
-    EXPECT_FALSE(out.contains(QStringLiteral("RightsPolicy."))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("ScrollArea (view set scrollarea=1")))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("RightsPolicy (doc set rights=on")))
+        << out.toStdString();
     QStringList pairs;
     for (const QString& line : out.split(QLatin1Char('\n'))) {
         const QString t = line.trimmed();
