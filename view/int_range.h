@@ -30,10 +30,16 @@ inline bool fitsInt(int64_t value)
 }
 
 // A QRect holds its edges; edges of the whole int range apart give a width or
-// height no int holds, and QRect's own arithmetic on them overflows.
+// height no int holds, and QRect's own arithmetic on them (right - left, then
+// + 1) overflows.
+inline bool fitsSpan(int64_t low, int64_t high)
+{
+    return fitsInt(high - low) && fitsInt(high - low + 1);
+}
+
 inline bool hasIntSize(const QRect& r)
 {
-    return fitsInt(int64_t(r.right()) - r.left() + 1) && fitsInt(int64_t(r.bottom()) - r.top() + 1);
+    return fitsSpan(r.left(), r.right()) && fitsSpan(r.top(), r.bottom());
 }
 
 // QRect::normalized() without its overflow: nothing when no int holds the
@@ -49,7 +55,7 @@ inline std::optional<QRect> normalizedRect(const QRect& r)
         std::swap(left, right);
     if (bottom < top - 1)
         std::swap(top, bottom);
-    if (!fitsInt(right - left + 1) || !fitsInt(bottom - top + 1))
+    if (!fitsSpan(left, right) || !fitsSpan(top, bottom))
         return std::nullopt;
     QRect out;
     out.setCoords(int(left), int(top), int(right), int(bottom));

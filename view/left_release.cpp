@@ -230,7 +230,9 @@ void ZPdfViewEvent::placeSignatureField(int32_t x, int32_t y)
                 }
             }
         }
-        if (mode != -1 && signFieldRectAt(corner, &field, &pageArea, mode)) {
+        // A page of negative size can cut the field to one no int can size.
+        if (mode != -1 && signFieldRectAt(corner, &field, &pageArea, mode)
+            && zview::hasIntSize(field)) {
             manager->CreateAnnotationInRect(field, AnnotSignatureField);
             if (IZMainWindow* window = m_application ? m_application->GetMainWindow() : nullptr)
                 window->SetTool(ToolNone);

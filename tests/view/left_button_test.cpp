@@ -437,6 +437,8 @@ TEST_F(SignatureField, RubberBandNoIntCanSizePlacesNothing)
         { QRectF(-3e9, 0, 6e9, 800), QRect(QPoint(hi, 100), QPoint(lo, 200)) },
         { QRectF(0, -3e9, 800, 6e9), QRect(QPoint(100, lo), QPoint(300, hi)) },
         { QRectF(0, -3e9, 800, 6e9), QRect(QPoint(100, hi), QPoint(300, lo + 1)) },
+        // A page of negative width cuts the band's far edge beyond the int range.
+        { QRectF(400, 0, -3e9, 800), QRect(QPoint(300, 100), QPoint(399, 200)) },
     };
     objectUnderPointer();
     for (const auto& row : rows) {
