@@ -11,6 +11,7 @@
 #include "entry/entry.h"
 #include "framework/host/gesture.h"
 #include "fuzz/harness.h"
+#include "fuzz/options.h"
 #include "platform/suite/zsuite.h"
 #include "platform/suite/zsuite_config.h"
 #include "testhost/annotmanager.h"
@@ -447,6 +448,15 @@ struct Stream {
 };
 
 } // namespace
+
+// The entropic schedule's bookkeeping of every feature an input touches
+// costs more than the input itself here; the plain schedule runs twice as
+// many inputs and reaches as far in the same time.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    mfuzz::defaultFlag(argc, argv, "-entropic=0");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
