@@ -473,6 +473,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     window->tool = anyTool(data);
     window->pointerMode = data.ConsumeIntegralInRange(-1, 8);
     doc.view->inputEnabled = data.ConsumeIntegralInRange(0, 15) != 0;
+    // E-book documents (types 1 and 2) take the pointer and keys their own way.
+    doc.document->documentType = data.ConsumeIntegralInRange(0, 5);
     if (data.ConsumeBool()) {
         auto* notes = host.adopt(new testhost::TestSuperNoteLayer);
         notes->currentPage = data.ConsumeIntegralInRange(-1, 4);

@@ -181,7 +181,9 @@ void TestViewPanes::PassEnd(int32_t how)
 bool TestPageClipTool::HasClipRect()
 {
     logCall(QStringLiteral("HasClipRect"));
-    return !clipRect.isNull();
+    // QRect::isNull() without its overflow at the int limits.
+    return int64_t(clipRect.right()) != int64_t(clipRect.left()) - 1
+        || int64_t(clipRect.bottom()) != int64_t(clipRect.top()) - 1;
 }
 
 QRect TestPageClipTool::GetClipRect()

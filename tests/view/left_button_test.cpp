@@ -450,6 +450,7 @@ TEST_F(SignatureField, RubberBandNoIntCanSizePlacesNothing)
         window->tool = 37;
     }
     // A band at the int limits that an int can size is placed as any other.
+    doc.view->pageRects[0] = QRectF(0, -3e9, 800, 6e9);
     pointer(0x106, 0, 0, 100, 100);
     rig.textSelection->rect = QRect(QPoint(100, lo), QPoint(249, lo + 59));
     leftRelease(100, 100);
