@@ -185,7 +185,6 @@ struct Stream {
     testhost::TestGestureTracker* tracker;
     testhost::TestObjectEditor* object = nullptr;
     testhost::TestPageClipTool* clip = nullptr;
-    QImage canvas;
 
     void pointer(uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y)
     {
@@ -426,8 +425,8 @@ struct Stream {
             scriptAnswer(data);
             break;
         case 13: {
-            if (canvas.isNull())
-                canvas = QImage(64, 64, QImage::Format_ARGB32_Premultiplied);
+            // One canvas for the process: only the sink's painting is of interest.
+            static QImage canvas(64, 64, QImage::Format_ARGB32_Premultiplied);
             QPainter qp(&canvas);
             zpt::PainterExt painter(&qp);
             events->OnPaint(&painter);
@@ -461,9 +460,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     FuzzedDataProvider data(bytes, size);
-    // Writing the call log is most of a stream's time; one input in eight
-    // still has the host read every value it is handed as the log does.
-    testhost::CallLog::setEnabled(size > 0 && bytes[0] % 8 == 0);
+    // Writing the call log was most of a stream's time, and its own branches
+    // drew the fuzzer to the inputs that wrote it.
+    testhost::CallLog::setEnabled(false);
     mfuzz::Input input;
     testhost::TestHost& host = mfuzz::host();
     testhost::TestHost::OpenDocument doc = mfuzz::openFuzzedDocument(data);
@@ -509,7 +508,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         auto* third = host.adopt(new testhost::TestGestureThird);
         auto* tracker = host.adopt(new testhost::TestGestureTracker);
         Stream stream { host, doc, rig, window, events.get(), { scroller, target, third, tracker },
-            scroller, target, tracker, nullptr, nullptr, QImage() };
+            scroller, target, tracker, nullptr, nullptr };
         // Long inputs add little but time: a stream ends after its first steps.
         for (int steps = 0; steps < 64 && data.remaining_bytes() > 0; ++steps)
             stream.step(data);
