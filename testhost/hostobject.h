@@ -87,6 +87,12 @@ public:
         }
         return it->value<T>();
     }
+    // For helpers handed the operation's name as a literal: the name becomes
+    // a QString only when some answer is set.
+    template <typename T> T answerOr(const char* operation, T fallback) const
+    {
+        return m_answers.isEmpty() ? fallback : answerOr(QString::fromLatin1(operation), fallback);
+    }
     // A pair of numbers ("800,600"); one number answers both halves.
     QPoint answerPair(const QString& operation, QPoint fallback) const;
     // Every number of the answer; empty when none is set.

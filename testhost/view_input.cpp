@@ -26,7 +26,7 @@ T logged(const HostObject& o, const char* op, T value, const QString& args = {})
 {
     logCallOf(o, QLatin1String(op), args);
     if constexpr (std::is_arithmetic_v<T>)
-        return o.answerOr(QLatin1String(op), value);
+        return o.answerOr(op, value);
     else
         return value;
 }
