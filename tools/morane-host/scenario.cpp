@@ -6,6 +6,7 @@
 #include "framework/host/strings.h"
 #include "platform/os/clock.h"
 #include "testhost/hostobject.h"
+#include "testhost/notify.h"
 #include "testhost/view_services.h"
 
 namespace mhost {
@@ -186,11 +187,31 @@ QString describeValue(uint32_t propId, const unsigned char* raw)
 
 QString helpText()
 {
-    QString text = QStringLiteral("usage: morane-host [FILE | - | --demo | --help]\n\nsteps:\n");
+    QString text = QStringLiteral("usage: morane-host [FILE | - | --demo | --help]\n\n");
+    // What a host must do itself (entry/entry.h) and this program does for it.
+    text += QStringLiteral(
+        "The host program carries out part of the host's contract for its host: it keeps\n"
+        "the command target alive as long as the main-window sink, refreshes a command\n"
+        "before it reads its properties, and frees the strings, interfaces and arrays it\n"
+        "reads. 'state' refreshes and reads through the main-window sink (before one, the\n"
+        "dispatcher); 'query' reads one key, without a refresh, through the application's\n"
+        "dispatcher (_PdGetCmdDispatcher). Both reach the same values, and each value is\n"
+        "handed out once per refresh: a 'query' after a 'state' reads 0.\n\nsteps:\n");
     for (const auto& [name, info] : stepTable())
         text += QStringLiteral("  %1\n      %2\n").arg(info.usage, info.help);
     text += QStringLiteral("\nkeys of doc open and doc set:\n") + describeStateKeys(documentKeys());
     text += QStringLiteral("\nkeys of view set:\n") + describeStateKeys(viewKeys());
+    text += QStringLiteral("\nrecords in the call log (\"    record type=TYPE KEY=VALUE...\" under "
+                           "the call): numbers in decimal, texts in double quotes (\\\" and \\\\ "
+                           "escaped), rectangles X,Y,W,H, points X,Y, annotation handles #N or "
+                           "empty, pointers set or null, byte arrays in hexadecimal, lists [A,B], "
+                           "maps {KEY:VALUE}, no value none; the fields as handed, before the "
+                           "host writes its answer:\n")
+        + testhost::describeRecordForms()
+        + QStringLiteral("  type=dialog (UiService.CreateDialog), type=filedialog "
+                         "(UiService.ShowFileDialog): the parameter map's pairs KEY=\"VALUE\" in "
+                         "order, params=object for another parameter object, int=N for a "
+                         "dialog created with an integer\n");
     return text;
 }
 
