@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "entry/entry.h"
+#include "entry/module_state.h"
 #include "tests/support/hosttest.h"
 #include "tests/support/scripted_handler.h"
 #include "testhost/hostobject.h"
