@@ -5,9 +5,9 @@ namespace testhost {
 
 HRESULT TestView::QueryInterface(REFIID iid, void** out)
 {
-    QVector<QPair<IID, IUnknown*>> table{{IID_IUnknown, static_cast<IZPdfView*>(this)}, {IID_IZPdfView, static_cast<IZPdfView*>(this)}};
-    table += interfaces;
-    return answerInterface(table, iid, out);
+    return answerInterface({ { IID_IUnknown, static_cast<IZPdfView*>(this) },
+                               { IID_IZPdfView, static_cast<IZPdfView*>(this) } },
+        interfaces, iid, out);
 }
 
 // ---- helpers (command helpers, string maps, notification records)

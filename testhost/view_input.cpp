@@ -550,8 +550,8 @@ void TestFormManager::SetActiveDateKind(int32_t kind)
     activeDateKind = kind;
 }
 
-TestFillSignManager::TestFillSignManager()
-    : HostObject(QStringLiteral("FillSign"))
+TestFillSignManager::TestFillSignManager(const QString& name)
+    : HostObject(name)
 {
 }
 HRESULT TestFillSignManager::QueryInterface(REFIID iid, void** out)
