@@ -96,7 +96,7 @@ void TestView::GetPageRect(QRectF* out, int32_t page, bool viewCoordinates)
     logCall(QStringLiteral("GetPageRect"),
         QStringLiteral("%1 %2").arg(page).arg(boolArg(viewCoordinates)));
     if (out)
-        *out = pageRects.value(page);
+        *out = answerOr(QStringLiteral("GetPageRect"), pageRects.value(page));
 }
 
 IZPdfPageObject* TestView::GetPageObject(int32_t page)
@@ -114,7 +114,12 @@ IZPdfPageView* TestView::GetPageView(int32_t page)
 QVector<int32_t> TestView::GetVisiblePages()
 {
     logCall(QStringLiteral("GetVisiblePages"));
-    return visiblePages;
+    if (!hasAnswer(QStringLiteral("GetVisiblePages")))
+        return visiblePages;
+    QVector<int32_t> pages;
+    for (const QVariant& page : answerList(QStringLiteral("GetVisiblePages")))
+        pages.append(page.toInt());
+    return pages;
 }
 
 bool TestView::IsInputEnabled()
