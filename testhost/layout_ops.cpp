@@ -34,7 +34,7 @@ void TestViewLayout::SetPageLayout(int layout)
 bool TestViewLayout::IsContinuousRead()
 {
     logCall(QStringLiteral("IsContinuousRead"));
-    return continuousRead;
+    return answerOr<bool>(QStringLiteral("IsContinuousRead"), continuousRead);
 }
 
 void TestViewLayout::SetContinuousRead(bool on)
@@ -46,7 +46,7 @@ void TestViewLayout::SetContinuousRead(bool on)
 bool TestViewLayout::IsSeparateCover()
 {
     logCall(QStringLiteral("IsSeparateCover"));
-    return separateCover;
+    return answerOr<bool>(QStringLiteral("IsSeparateCover"), separateCover);
 }
 
 void TestViewLayout::SetSeparateCover(bool on)
@@ -64,10 +64,13 @@ IZPdfScrollMarginProvider* TestViewLayout::GetScrollMarginProvider()
 void TestViewLayout::GetScrollOffsets(double* first, double* second)
 {
     logCall(QStringLiteral("GetScrollOffsets"));
+    // Scripted as FIRST,SECOND.
+    const QPointF offsets
+        = answerOr(QStringLiteral("GetScrollOffsets"), QPointF(scrollOffsets[0], scrollOffsets[1]));
     if (first)
-        *first = scrollOffsets[0];
+        *first = offsets.x();
     if (second)
-        *second = scrollOffsets[1];
+        *second = offsets.y();
 }
 
 void TestViewLayout::ScrollToPagePosition(int32_t page, double x, double y, bool flag)
@@ -105,13 +108,13 @@ int32_t TestView::GetTargetPage()
 QRect TestView::GetViewportRect()
 {
     logCall(QStringLiteral("GetViewportRect"));
-    return viewportRect;
+    return answerOr<QRect>(QStringLiteral("GetViewportRect"), viewportRect);
 }
 
 QRectF TestView::GetCurrentPageRect(int32_t flags)
 {
     logCall(QStringLiteral("GetCurrentPageRect"), QString::number(flags));
-    return currentPageRect;
+    return answerOr<QRectF>(QStringLiteral("GetCurrentPageRect"), currentPageRect);
 }
 
 // ---- main window, managers, documents
@@ -125,13 +128,13 @@ bool TestMainWindow::ShouldHideViewCommands()
 bool TestAnnotationManager::IsEditingBusy()
 {
     logCall(QStringLiteral("IsEditingBusy"));
-    return editingBusy;
+    return answerOr<bool>(QStringLiteral("IsEditingBusy"), editingBusy);
 }
 
 bool TestAnnotationManager::IsCreatingBusy()
 {
     logCall(QStringLiteral("IsCreatingBusy"));
-    return creatingBusy;
+    return answerOr<bool>(QStringLiteral("IsCreatingBusy"), creatingBusy);
 }
 
 IZPdfNavigationHistory* TestDocument::GetNavigationHistory()
@@ -179,13 +182,13 @@ HRESULT TestNavigationHistory::QueryInterface(REFIID iid, void** out)
 bool TestNavigationHistory::CanGoBack()
 {
     logCall(QStringLiteral("CanGoBack"));
-    return canGoBack;
+    return answerOr<bool>(QStringLiteral("CanGoBack"), canGoBack);
 }
 
 bool TestNavigationHistory::CanGoForward()
 {
     logCall(QStringLiteral("CanGoForward"));
-    return canGoForward;
+    return answerOr<bool>(QStringLiteral("CanGoForward"), canGoForward);
 }
 
 void TestNavigationHistory::GoBack() { logCall(QStringLiteral("GoBack")); }

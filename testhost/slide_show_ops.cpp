@@ -71,7 +71,7 @@ void TestAnnotationManager::EndPendingOperation()
 bool TestAnnotationManager::IsPlayToolbarShown()
 {
     logCall(QStringLiteral("IsPlayToolbarShown"));
-    return playToolbarShown;
+    return answerOr<bool>(QStringLiteral("IsPlayToolbarShown"), playToolbarShown);
 }
 
 void TestAnnotationManager::SetPlayToolbarShown(bool shown)
@@ -114,13 +114,13 @@ HRESULT TestOutline::QueryInterface(REFIID iid, void** out)
 int64_t TestOutline::GetRoot()
 {
     logCall(QStringLiteral("GetRoot"));
-    return 0;
+    return answerOr<int64_t>(QStringLiteral("GetRoot"), 0);
 }
 
 int64_t TestOutline::GetChildNodes(int64_t node, int32_t flags)
 {
     logCall(QStringLiteral("GetChildNodes"), QStringLiteral("%1 %2").arg(node).arg(flags));
-    return node == 0 ? 1 : -1;
+    return answerOr<int64_t>(QStringLiteral("GetChildNodes"), node == 0 ? 1 : -1);
 }
 
 QVector<int64_t> TestOutline::CollectNodes(int64_t children)
@@ -152,14 +152,14 @@ QString TestOutline::GetTitle(int64_t node)
 {
     logCall(QStringLiteral("GetTitle"), QString::number(node));
     const Node* n = nodeAt(nodes, node);
-    return n ? n->title : QString();
+    return answerOr(QStringLiteral("GetTitle"), n ? n->title : QString());
 }
 
 int32_t TestOutline::GetPage(int64_t node)
 {
     logCall(QStringLiteral("GetPage"), QString::number(node));
     const Node* n = nodeAt(nodes, node);
-    return n ? n->page : -1;
+    return answerOr(QStringLiteral("GetPage"), n ? n->page : -1);
 }
 
 } // namespace testhost

@@ -7,16 +7,14 @@ namespace testhost {
 
 HRESULT TestUiService::QueryInterface(REFIID iid, void** out)
 {
-    QVector<QPair<IID, IUnknown*>> table{{IID_IUnknown, static_cast<IZUiService*>(this)}};
-    table += interfaces;
-    return answerInterface(table, iid, out);
+    return answerInterface(
+        { { IID_IUnknown, static_cast<IZUiService*>(this) } }, interfaces, iid, out);
 }
 
 HRESULT TestDialog::QueryInterface(REFIID iid, void** out)
 {
-    QVector<QPair<IID, IUnknown*>> table{{IID_IUnknown, static_cast<IZDialog*>(this)}};
-    table += interfaces;
-    return answerInterface(table, iid, out);
+    return answerInterface(
+        { { IID_IUnknown, static_cast<IZDialog*>(this) } }, interfaces, iid, out);
 }
 
 // ---- helpers (command helpers, string maps, notification records)
@@ -48,13 +46,13 @@ QString TestUiService::describeDialogRecord(
 bool TestUiService::CheckPlugin(const QString& pluginId)
 {
     logCall(QStringLiteral("CheckPlugin"), pluginId);
-    return enabledPlugins.contains(pluginId);
+    return answerOr<bool>(QStringLiteral("CheckPlugin"), enabledPlugins.contains(pluginId));
 }
 
 bool TestUiService::CheckPluginEntry(const QString& pluginId)
 {
     logCall(QStringLiteral("CheckPluginEntry"), pluginId);
-    return availablePlugins.contains(pluginId);
+    return answerOr<bool>(QStringLiteral("CheckPluginEntry"), availablePlugins.contains(pluginId));
 }
 
 // ---- commands and application sink
@@ -62,7 +60,7 @@ bool TestUiService::CheckPluginEntry(const QString& pluginId)
 bool TestUiService::AllowNewFile(bool ask)
 {
     logCall(QStringLiteral("AllowNewFile"), ask ? QStringLiteral("true") : QStringLiteral("false"));
-    return allowNewFile;
+    return answerOr<bool>(QStringLiteral("AllowNewFile"), allowNewFile);
 }
 
 // ---- permission checks and view/edit helpers

@@ -1,5 +1,8 @@
 // What the test host answers to the view sink's keys, scrolling, host
 // events, paint hook and menus. Defaults: nothing there, nothing taken.
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <type_traits>
 
 #include "framework/host/strings.h"
@@ -25,10 +28,11 @@ template <typename T>
 T logged(const HostObject& o, const char* op, T value, const QString& args = {})
 {
     logCallOf(o, QLatin1String(op), args);
-    if constexpr (std::is_arithmetic_v<T>)
-        return o.answerOr(QLatin1String(op), value);
-    else
+    // An object handed out is the host's own; every other answer can be scripted.
+    if constexpr (std::is_pointer_v<T>)
         return value;
+    else
+        return o.answerOr(op, value);
 }
 
 QString rectArg(const QRect* r)
@@ -90,7 +94,7 @@ void TestView::GetDocumentRect(QRectF* out, int32_t flags)
 {
     logCall(QStringLiteral("GetDocumentRect"), QString::number(flags));
     if (out)
-        *out = documentRect;
+        *out = answerOr(QStringLiteral("GetDocumentRect"), documentRect);
 }
 
 void TestView::GotoPage(int32_t page, bool a, bool b)
@@ -411,8 +415,13 @@ void TestViewLayout::ScrollToPagePoint(int32_t page, double x, double y, bool fl
 void TestViewLayout::GetViewState(PdfViewState* out)
 {
     logCall(QStringLiteral("GetViewState"));
+    // A host keeps its scroll position in the int range whatever it was asked to scroll.
+    const double down = -scrolled.y();
     if (out)
-        out->hostWords[0] = int32_t(-scrolled.y());
+        out->hostWords[0] = std::isnan(down)
+            ? 0
+            : int32_t(std::clamp(down, double(std::numeric_limits<int32_t>::min()),
+                double(std::numeric_limits<int32_t>::max())));
 }
 
 HRESULT TestViewTool::OnKey(ZVIEW_HOST_KEY_ARGS)
@@ -549,8 +558,8 @@ void TestFormManager::SetActiveDateKind(int32_t kind)
     activeDateKind = kind;
 }
 
-TestFillSignManager::TestFillSignManager()
-    : HostObject(QStringLiteral("FillSign"))
+TestFillSignManager::TestFillSignManager(const QString& name)
+    : HostObject(name)
 {
 }
 HRESULT TestFillSignManager::QueryInterface(REFIID iid, void** out)

@@ -64,7 +64,7 @@ HRESULT TestCursorService::IsCursorEnabled(int32_t* out)
 QRectF TestPageView::GetClipRect()
 {
     logCall(QStringLiteral("GetClipRect"));
-    return clipRect.isEmpty() ? rect : clipRect;
+    return answerOr<QRectF>(QStringLiteral("GetClipRect"), clipRect.isEmpty() ? rect : clipRect);
 }
 
 void TestTextSelection::TrackTo(int32_t x, int32_t y)
@@ -230,6 +230,8 @@ bool TestObjectEditor::GetWordRange(bool flag, int32_t index, PdfCharRange* rang
 QString TestObjectEditor::GetTextRange(int32_t start, int32_t end)
 {
     logCall(QStringLiteral("GetTextRange"), xy(start, end));
+    if (hasAnswer(QStringLiteral("GetTextRange")))
+        return answerOr(QStringLiteral("GetTextRange"), QString());
     if (start < 0 || end < start)
         return QString();
     return text.mid(start, end - start);
@@ -305,7 +307,13 @@ bool TestAnnotationManager::GetAttachmentInfo(
     PdfAttachmentInfo* record, const PdfAnnotationHandle* handle)
 {
     logCall(QStringLiteral("GetAttachmentInfo"), handle ? handleText(*handle) : QString());
-    if (!record || !handle || !attachments.count(handle->word1))
+    if (!record || !handle)
+        return false;
+    if (hasAnswer(QStringLiteral("GetAttachmentInfo"))) {
+        record->name = answerOr(QStringLiteral("GetAttachmentInfo"), QString());
+        return true;
+    }
+    if (!attachments.count(handle->word1))
         return false;
     record->name = QStringLiteral("attachment%1").arg(handle->word1);
     return true;
@@ -340,7 +348,7 @@ void TestAnnotationManager::SetHoverAnnotation(const PdfAnnotationHandle& handle
 bool TestAnnotationManager::HasHoverAnnotation()
 {
     logCall(QStringLiteral("HasHoverAnnotation"));
-    return !hover.isEmpty();
+    return answerOr<bool>(QStringLiteral("HasHoverAnnotation"), !hover.isEmpty());
 }
 
 void TestAnnotationManager::ClearHoverAnnotation()
@@ -353,7 +361,7 @@ PdfAnnotationHandle TestAnnotationManager::HitTestAt(const QPoint& point, int32_
 {
     logCall(QStringLiteral("HitTestAt"),
         QStringLiteral("%1 %2").arg(xy(point.x(), point.y())).arg(mode));
-    return atPoint;
+    return answerOr(QStringLiteral("HitTestAt"), atPoint);
 }
 
 void TestAnnotationManager::SetTextHover(bool on)
@@ -387,7 +395,7 @@ int32_t TestAnnotationManager::HandleAtPoint(
     logCall(
         QStringLiteral("HandleAtPoint"), QStringLiteral("%1 %2").arg(handleText(handle), xy(x, y)));
     auto it = handlesAtPoint.find(handle.word1);
-    return it == handlesAtPoint.end() ? -1 : it->second;
+    return answerOr(QStringLiteral("HandleAtPoint"), it == handlesAtPoint.end() ? -1 : it->second);
 }
 
 } // namespace testhost
