@@ -198,10 +198,10 @@ public:
     PdfAnnotationHandle current;
 
     // ---- saving before an operation, page operations
-    bool FinishPendingEdits(int a, int b, int c) override;
+    uint8_t FinishPendingEdits(int a, int b, int c) override;
     void ResetAfterFinish(bool flag) override;
     void ResetBeforeCompress(int flags) override;
-    bool finishPendingEdits = true;
+    uint8_t finishPendingEdits = 1;
 
     // ---- content editing, review states and free text
     void SetEditingAnnotation(const PdfAnnotationHandle& handle) override;

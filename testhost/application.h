@@ -84,7 +84,8 @@ public:
     HRESULT BrowseForFiles(
         BSTR* out, uint32_t flags, const WCHAR* filter, int32_t a, int32_t b) override;
     HRESULT GetComponentService(IZComponentService** out) override;
-    // What the next file pickers answer; empty: cancelled.
+    // What the next file pickers answer; null: cancelled (a null text), empty
+    // but not null: an empty text.
     QString pickerPath;
     // Handed out with a reference; null = none.
     IZComponentService* componentService = nullptr;

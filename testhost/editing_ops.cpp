@@ -380,7 +380,8 @@ HRESULT TestUiService::CreateDialog(uint32_t id, IUnknown* params, int32_t reser
     for (const auto& pair : pairs)
         shown << pair.first + QLatin1Char('=') + pair.second;
     logCall(QStringLiteral("CreateDialog"),
-        QStringLiteral("id=%1 [%2]").arg(id).arg(shown.join(QStringLiteral(", "))));
+        QStringLiteral("id=%1 [%2]").arg(id).arg(shown.join(QStringLiteral(", "))),
+        describeDialogRecord(QStringLiteral("dialog"), id, params, data));
     dialogRequests.append({ id, pairs });
     if (data) {
         const QString record = describeDialogData(id, data);

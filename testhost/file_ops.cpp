@@ -19,7 +19,8 @@ int TestUiService::ShowFileDialog(
     for (const auto& pair : pairs)
         shown << pair.first + QLatin1Char('=') + pair.second;
     logCall(QStringLiteral("ShowFileDialog"),
-        QStringLiteral("id=0x%1 [%2]").arg(id, 0, 16).arg(shown.join(QStringLiteral(", "))));
+        QStringLiteral("id=0x%1 [%2]").arg(id, 0, 16).arg(shown.join(QStringLiteral(", "))),
+        describeDialogRecord(QStringLiteral("filedialog"), id, params, nullptr));
     dialogRequests.append({ id, pairs });
     if (result)
         *result = nullptr;
@@ -27,7 +28,7 @@ int TestUiService::ShowFileDialog(
     QString names = fileDialogNames;
     if (!fileDialogQueue.isEmpty()) {
         names = fileDialogQueue.takeFirst();
-        answer = names.isEmpty() ? 0 : 1;
+        answer = names.isNull() ? 0 : 1;
     }
     if (++fileDialogCount > fileDialogLimit)
         answer = 0;

@@ -17,6 +17,8 @@ namespace {
 struct Registry {
     QMutex mutex;
     QStringList lines;
+    // The record of a line, by the line's index.
+    QHash<int, QString> records;
     int taken = 0;
     QSet<HostObject*> live;
     std::vector<CallLog::TracedCall>* trace = nullptr;
@@ -45,6 +47,29 @@ void CallLog::add(const QString& line)
     r.lines.append(line);
 }
 
+void CallLog::add(const QString& line, const QString& record)
+{
+    if (!enabled())
+        return;
+    Registry& r = registry();
+    QMutexLocker lock(&r.mutex);
+    if (!record.isEmpty())
+        r.records.insert(r.lines.size(), record);
+    r.lines.append(line);
+}
+
+QVector<CallLog::Entry> CallLog::takeEntries()
+{
+    Registry& r = registry();
+    QMutexLocker lock(&r.mutex);
+    QVector<Entry> out;
+    out.reserve(r.lines.size() - r.taken);
+    for (int i = r.taken; i < r.lines.size(); ++i)
+        out.append({ r.lines[i], r.records.value(i) });
+    r.taken = r.lines.size();
+    return out;
+}
+
 QStringList CallLog::take()
 {
     Registry& r = registry();
@@ -66,6 +91,7 @@ void CallLog::clear()
     Registry& r = registry();
     QMutexLocker lock(&r.mutex);
     r.lines.clear();
+    r.records.clear();
     r.taken = 0;
 }
 
@@ -95,6 +121,12 @@ ULONG HostObject::release()
 
 void HostObject::logCallText(const QString& operation, const QString& args) const
 {
+    logCallText(operation, args, QString());
+}
+
+void HostObject::logCallText(
+    const QString& operation, const QString& args, const QString& record) const
+{
     {
         Registry& r = registry();
         QMutexLocker lock(&r.mutex);
@@ -102,7 +134,8 @@ void HostObject::logCallText(const QString& operation, const QString& args) cons
             r.trace->push_back(CallLog::TracedCall { this, operation });
     }
     CallLog::add(args.isEmpty() ? m_name + QLatin1Char('.') + operation
-                                : m_name + QLatin1Char('.') + operation + QLatin1Char(' ') + args);
+                                : m_name + QLatin1Char('.') + operation + QLatin1Char(' ') + args,
+        record);
 }
 
 QStringList HostObject::auditAll()

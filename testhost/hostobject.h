@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 #include <atomic>
 #include <vector>
 
@@ -31,8 +32,18 @@ public:
     static void setTrace(std::vector<TracedCall>* trace);
 
     static void add(const QString& line);
+    // A call that hands the host a record: the record's fields ("key=value ...")
+    // stay with its line, apart from it, so the line reads as any other.
+    static void add(const QString& line, const QString& record);
     // Lines since the last take.
     static QStringList take();
+    struct Entry {
+        QString line;
+        // The fields of the record the call handed over; empty for none.
+        QString record;
+    };
+    // Lines since the last take, each with its record.
+    static QVector<Entry> takeEntries();
     // Every line since the log was last cleared.
     static QStringList all();
     static void clear();
@@ -100,6 +111,8 @@ public:
     // Logs "Name.Operation args"; call it through logCall, which builds no
     // text while the log is off.
     void logCallText(const QString& operation, const QString& args = QString()) const;
+    // The same for a call that hands over a record, with the record's fields.
+    void logCallText(const QString& operation, const QString& args, const QString& record) const;
 
     // Problems of all live host objects: leaked or over-released references.
     static QStringList auditAll();

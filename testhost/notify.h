@@ -10,6 +10,19 @@
 
 namespace testhost {
 
+// A record as the call log shows it under its call ("    record key=value ..."):
+// numbers in decimal, texts in double quotes (\" and \\ escaped), rectangles
+// X,Y,W,H, points X,Y, handles #N or empty, pointers set or null, byte arrays
+// in hexadecimal, lists [A,B], maps {KEY:VALUE,...}, no value none.
+QString describeNotifyRecord(const tvoNotify& record);
+// Each record type with its fields, one line each, for --help.
+QString describeRecordForms();
+// The pieces of that form, for the other records the host is handed.
+QString recordNumber(double v);
+QString recordText(const QString& text);
+QString recordRect(const QRectF& rect);
+QString recordValue(const QVariant& value);
+
 class NotifyScript {
 public:
     // Runs for every record of this code during the Notify call. The caller

@@ -179,7 +179,7 @@ IZPdfInteractionTool* TestView::GetInteractionTool()
     return interactionTool;
 }
 
-bool TestAnnotationManager::FinishPendingEdits(int a, int b, int c)
+uint8_t TestAnnotationManager::FinishPendingEdits(int a, int b, int c)
 {
     logCall(QStringLiteral("FinishPendingEdits"), QStringLiteral("%1 %2 %3").arg(a).arg(b).arg(c));
     return answerOr(QStringLiteral("FinishPendingEdits"), finishPendingEdits);

@@ -33,8 +33,8 @@ HRESULT answerPicker(
     if (!out)
         return E_POINTER;
     const QString path = app.answerOr(operation, app.pickerPath);
-    *out = path.isEmpty() ? nullptr : toBstr(path);
-    if (path.isEmpty() || !result)
+    *out = path.isNull() ? nullptr : toBstr(path);
+    if (path.isNull() || !result)
         return S_OK;
     QHash<QString, QString> named;
     if (!app.pickerFilterIndex.isEmpty())

@@ -1,6 +1,7 @@
 #include "testhost/ui.h"
 
 #include "framework/host/strings.h"
+#include "testhost/notify.h"
 
 namespace testhost {
 
@@ -19,6 +20,30 @@ HRESULT TestDialog::QueryInterface(REFIID iid, void** out)
 }
 
 // ---- helpers (command helpers, string maps, notification records)
+
+namespace {
+// Dialogs created with a pointer to an integer (the print dialog's 1).
+bool takesInteger(uint32_t id) { return id == 16386; }
+} // namespace
+
+QString TestUiService::describeDialogRecord(
+    const QString& type, uint32_t id, IUnknown* params, const void* data)
+{
+    QStringList parts;
+    const QVector<QPair<QString, QString>> pairs = mapPairs(params);
+    for (const auto& pair : pairs)
+        parts << pair.first + QLatin1Char('=') + recordText(pair.second);
+    if (params && pairs.isEmpty()) {
+        ComPtr<IROStringsMap> map;
+        if (FAILED(params->QueryInterface(IID_IROStringsMap, map.putVoid())) || !map)
+            parts << QStringLiteral("params=object");
+    }
+    if (data && takesInteger(id))
+        parts << QStringLiteral("int=%1").arg(*static_cast<const int32_t*>(data));
+    if (parts.isEmpty())
+        return QString();
+    return QStringLiteral("type=") + type + QLatin1Char(' ') + parts.join(QLatin1Char(' '));
+}
 
 bool TestUiService::CheckPlugin(const QString& pluginId)
 {

@@ -67,6 +67,11 @@ public:
     // The readable form of a dialog's data record, logged as
     // "UiService.DialogData id=ID ..."; empty for a dialog whose record is not read.
     static QString describeDialogData(uint32_t id, const void* data);
+    // What a dialog is handed, as the call log's record line shows it: its
+    // parameter map's pairs (KEY="VALUE"), "params=object" for another parameter
+    // object, and "int=N" for a dialog created with an integer; empty for nothing.
+    static QString describeDialogRecord(
+        const QString& type, uint32_t id, IUnknown* params, const void* data);
 
     // ---- settings
 
@@ -90,7 +95,7 @@ public:
     // Further pairs of the result map ("FilterIndex"...).
     QHash<QString, QString> fileDialogResult;
     // Answers of the next file dialogs, one each, before fileDialogNames
-    // (an empty one cancels).
+    // (a null one cancels, an empty one answers OK with no names).
     QStringList fileDialogQueue;
     // After that many file dialogs in the host's life every further one is
     // cancelled, so a command that asks again after a refused answer ends.

@@ -25,7 +25,7 @@ HRESULT TestApplication::BrowseForFiles(
     if (!out)
         return E_POINTER;
     const QString path = answerOr(QStringLiteral("BrowseForFiles"), pickerPath);
-    *out = path.isEmpty() ? nullptr : toBstr(path);
+    *out = path.isNull() ? nullptr : toBstr(path);
     return S_OK;
 }
 

@@ -88,7 +88,7 @@ void ZPdfViewEvent::onToolRelease(int32_t x, int32_t y)
         return;
     switch (currentToolType()) {
     case kToolNote:
-        if (canPlaceAnnotationHere() && manager->FinishPendingEdits(1, 0, 0))
+        if (canPlaceAnnotationHere() && manager->FinishPendingEdits(1, 0, 0) == 1)
             placeNote(x, y);
         break;
     case kToolInsertText:
@@ -96,7 +96,7 @@ void ZPdfViewEvent::onToolRelease(int32_t x, int32_t y)
             m_document->ApplyInsertTextTool();
         break;
     case kToolFileAttachment:
-        if (canPlaceAnnotationHere() && manager->FinishPendingEdits(1, 0, 0))
+        if (canPlaceAnnotationHere() && manager->FinishPendingEdits(1, 0, 0) == 1)
             placeFileAttachment(x, y);
         break;
     default:

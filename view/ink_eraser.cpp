@@ -188,7 +188,7 @@ HRESULT ZPdfViewEvent::onInkPress(ZVIEW_POINTER_ARGS)
     if (!window || !manager)
         return S_OK;
     if (strokeStartsOver(m_hit.kind) && currentToolType() == ToolInk
-        && manager->FinishPendingEdits(1, 0, 0)
+        && manager->FinishPendingEdits(1, 0, 0) == 1
         && moranehelper::CheckDocumentPermission(m_document, kAnnotatePermission, true)) {
         m_document->PrepareInteraction();
         manager->ClearSelection();
@@ -209,7 +209,7 @@ HRESULT ZPdfViewEvent::onInkMove(ZVIEW_POINTER_ARGS)
     m_document->PrepareInteraction();
     if (manager->IsMoving())
         manager->EndInk(x, y);
-    if (currentToolType() == ToolInk && manager->FinishPendingEdits(1, 0, 0)) {
+    if (currentToolType() == ToolInk && manager->FinishPendingEdits(1, 0, 0) == 1) {
         m_dragAutoScroll = 0;
         manager->InkTo(x, y);
         m_view->Refresh(0);
@@ -247,7 +247,7 @@ HRESULT ZPdfViewEvent::onInkEraserPress(ZVIEW_POINTER_ARGS)
     if (!window || !manager)
         return S_OK;
     if (!strokeStartsOver(m_hit.kind) || !isInkEraser(currentToolType())
-        || !manager->FinishPendingEdits(1, 0, 0)
+        || manager->FinishPendingEdits(1, 0, 0) != 1
         || !moranehelper::CheckDocumentPermission(m_document, kAnnotatePermission, true))
         return S_CMD_NOTHANDLED;
     notifyEraserPoint(x, y);
@@ -268,7 +268,7 @@ HRESULT ZPdfViewEvent::onInkEraserMove(ZVIEW_POINTER_ARGS)
     m_document->PrepareInteraction();
     if (manager->IsMoving())
         manager->EndErase(x, y);
-    if (isInkEraser(currentToolType()) && manager->FinishPendingEdits(1, 0, 0)) {
+    if (isInkEraser(currentToolType()) && manager->FinishPendingEdits(1, 0, 0) == 1) {
         m_dragAutoScroll = 0;
         manager->EraseTo(x, y);
         m_view->Refresh(0);

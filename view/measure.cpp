@@ -58,7 +58,7 @@ HRESULT ZPdfViewEvent::measureGate(int32_t x, int32_t y)
     if (!measure || !manager)
         return S_OK;
     if (!measuresOver(m_hit.kind) || pageObjectStateAt(x, y) != 0
-        || !manager->FinishPendingEdits(1, 0, 0) || !measure->IsActive())
+        || manager->FinishPendingEdits(1, 0, 0) != 1 || !measure->IsActive())
         return S_CMD_NOTHANDLED;
     return S_FALSE;
 }

@@ -126,9 +126,10 @@ bool ZPdfViewEvent::fillSignPress(int32_t x, int32_t y, PdfHitRecord* hit)
     // Hit category 12: the pointer is over a mark.
     const bool overMark = hit && hit->flag == kHitMarkCategory;
     const int32_t kind = fillSign->GetCurrentKind();
+    // With a kind chosen, a press off every page neither places nor selects a mark.
+    if (kind != 0 && !isPointOnPage(x, y))
+        return true;
     if (kind != 0 && !overMark) {
-        if (!isPointOnPage(x, y))
-            return true;
         IZPdfTextSelection* selection = m_document->GetTextSelection();
         IZPdfAnnotationManager* manager = m_document->GetAnnotationManager();
         if (selection && manager) {

@@ -83,7 +83,7 @@ HRESULT ZPdfViewEvent::onTextSelectDragStart(ZVIEW_POINTER_ARGS)
     if (isPointTool(currentToolType())) {
         manager->OnPointerDown(x, y);
         manager->OnPointerUp(x, y);
-    } else if (pageObjectStateAt(x, y) == 0 && manager->FinishPendingEdits(1, 0, 0)) {
+    } else if (pageObjectStateAt(x, y) == 0 && manager->FinishPendingEdits(1, 0, 0) == 1) {
         manager->OnPointerDown(x, y);
     }
     return S_CMD_NOTHANDLED;
@@ -139,7 +139,7 @@ HRESULT ZPdfViewEvent::onTextSelectClick(ZVIEW_POINTER_ARGS)
         return S_CMD_NOTHANDLED;
     }
     if (!isPlainAreaForClicks(m_hit.kind) || pageObjectStateAt(x, y) != 0
-        || !manager->FinishPendingEdits(1, 0, 0))
+        || manager->FinishPendingEdits(1, 0, 0) != 1)
         return S_CMD_NOTHANDLED;
     m_document->PrepareInteraction();
     if (manager->IsAnnotationEditing())

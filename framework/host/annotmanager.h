@@ -178,8 +178,9 @@ struct IZPdfAnnotationManager : IUnknown {
     virtual void GetActiveSignatureInfo(PdfSignatureInfo* out) = 0;
 
     // ---- saving before an operation, page operations
-    // True when the pending edits could be finished.
-    virtual bool FinishPendingEdits(int a, int b, int c) = 0;
+    // A byte: 1 when the pending edits could be finished. The view sink's
+    // pointer paths go on only for 1; the commands stop only for 0.
+    virtual uint8_t FinishPendingEdits(int a, int b, int c) = 0;
     virtual void ResetAfterFinish(bool flag) = 0;
     virtual void ResetBeforeCompress(int flags) = 0;
 

@@ -127,6 +127,9 @@ TEST_F(DrawingTools, InkBeginsOverItsHitKindsAndThePressPassesOn)
     doc.annotations->finishPendingEdits = false;
     leftPress(20, 30);
     EXPECT_EQ(strokes(), QStringList()) << "pending edits not finished";
+    doc.annotations->finishPendingEdits = 2;
+    leftPress(20, 30);
+    EXPECT_EQ(strokes(), QStringList()) << "only an answer of 1 lets the stroke begin";
     doc.annotations->finishPendingEdits = true;
     refuseAnnotating(32);
     leftPress(20, 30);

@@ -309,8 +309,12 @@ TEST_F(FillSignPress, MarksArePlacedOrTaken)
     doc.view->hit.flag = 12;
     fillSign->markUnderPoint = true;
     EXPECT_EQ(pressCalls(), QStringList { "FillSign.SelectMark 1 2" });
+    EXPECT_EQ(pressCalls(5, 5), QStringList())
+        << "over a mark off every page: taken, nothing selected";
     fillSign->currentKind = 0;
     EXPECT_EQ(pressCalls(), QStringList { "FillSign.SelectMark 1 2" });
+    EXPECT_EQ(pressCalls(5, 5), QStringList { "FillSign.SelectMark 1 2" })
+        << "without a kind a mark off the pages is still selected";
     doc.view->hit.flag = 0;
     EXPECT_EQ(
         pressCalls(), QStringList({ "FillSign.EndInteraction", "View.SetClickPoint 100 100" }));

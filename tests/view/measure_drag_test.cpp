@@ -47,6 +47,7 @@ TEST_F(Measure, ClickBeginsWhereTheGateLetsIt)
         { "link", [&](bool on) { doc.view->hit.kind = on ? 2 : 0; } },
         { "page object", [&](bool on) { pageObject->state = on ? 8 : 0; } },
         { "edits pending", [&](bool on) { doc.annotations->finishPendingEdits = !on; } },
+        { "edits answer 2", [&](bool on) { doc.annotations->finishPendingEdits = on ? 2 : 1; } },
         { "tool off", [&](bool on) { measure->active = !on; } },
     };
     for (const auto& row : rows) {

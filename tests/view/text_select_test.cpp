@@ -24,7 +24,7 @@ struct SelectRow {
     uint16_t hitKind;
     bool scanned;
     bool xfa;
-    bool finishes; // pending edits can be finished
+    uint8_t finishes; // what finishing the pending edits answers (1 = go on)
     bool editing; // a manager interaction is under way
     bool annotation; // an annotation lies under the point
     uint64_t objectState;
@@ -47,6 +47,7 @@ TEST_F(TextSelect, CodeToolKindAndDocumentDecideWhatReachesTheManager)
         { "drag: XFA", 0x106, 15, 0, false, true, true, false, false, 0, {} },
         { "drag: point tool", 0x106, 21, 1, false, false, false, false, false, 8, { down, up } },
         { "drag: edits pending", 0x106, 15, 0, false, false, false, false, false, 0, {} },
+        { "drag: edits answer 2", 0x106, 15, 0, false, false, 2, false, false, 0, {} },
         { "drag: object state", 0x106, 15, 0, false, false, true, false, false, 8, {} },
         { "release: line", 0x102, 13, 52, false, false, true, true, false, 0, { up } },
         { "release: polygon", 0x102, 16, 0, false, false, true, true, false, 0, {} },
@@ -62,6 +63,7 @@ TEST_F(TextSelect, CodeToolKindAndDocumentDecideWhatReachesTheManager)
             { click } },
         { "click: kind 3", 0x104, 15, 3, false, false, true, false, false, 0, {} },
         { "click: edits pending", 0x104, 15, 0, false, false, false, false, false, 0, {} },
+        { "click: edits answer 2", 0x104, 15, 0, false, false, 2, false, false, 0, {} },
         { "double click: shape", 0x105, 19, 0, false, false, true, false, false, 0, { up } },
         { "double click: area highlight", 0x105, 12, 0, false, false, true, false, false, 0, {} },
     };

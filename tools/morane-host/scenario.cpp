@@ -6,6 +6,7 @@
 #include "framework/host/strings.h"
 #include "platform/os/clock.h"
 #include "testhost/hostobject.h"
+#include "testhost/notify.h"
 #include "testhost/view_services.h"
 
 namespace mhost {
@@ -191,6 +192,17 @@ QString helpText()
         text += QStringLiteral("  %1\n      %2\n").arg(info.usage, info.help);
     text += QStringLiteral("\nkeys of doc open and doc set:\n") + describeStateKeys(documentKeys());
     text += QStringLiteral("\nkeys of view set:\n") + describeStateKeys(viewKeys());
+    text += QStringLiteral("\nrecords in the call log (\"    record type=TYPE KEY=VALUE...\" under "
+                           "the call): numbers in decimal, texts in double quotes (\\\" and \\\\ "
+                           "escaped), rectangles X,Y,W,H, points X,Y, annotation handles #N or "
+                           "empty, pointers set or null, byte arrays in hexadecimal, lists [A,B], "
+                           "maps {KEY:VALUE}, no value none; the fields as handed, before the "
+                           "host writes its answer:\n")
+        + testhost::describeRecordForms()
+        + QStringLiteral("  type=dialog (UiService.CreateDialog), type=filedialog "
+                         "(UiService.ShowFileDialog): the parameter map's pairs KEY=\"VALUE\" in "
+                         "order, params=object for another parameter object, int=N for a "
+                         "dialog created with an integer\n");
     return text;
 }
 

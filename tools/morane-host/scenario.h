@@ -136,6 +136,8 @@ struct StateKey {
     std::function<void(Runner&, qint64)> apply;
     // Set for a key whose VALUE is a text (min and max unused).
     std::function<void(Runner&, const QString&)> applyText;
+    // Set for a key whose VALUE is a decimal number from min to max (33.3).
+    std::function<void(Runner&, double)> applyDecimal;
 };
 using StateKeyTable = std::map<QString, StateKey>;
 StateKeyTable& documentKeys();
@@ -146,6 +148,11 @@ struct StateKeyRegistrar {
     // A key whose VALUE is a text.
     StateKeyRegistrar(StateKeyTable& table, const QString& name, const QString& help,
         std::function<void(Runner&, const QString&)> applyText);
+};
+// A key whose VALUE is a decimal number.
+struct DecimalKeyRegistrar {
+    DecimalKeyRegistrar(StateKeyTable& table, const QString& name, const QString& help, qint64 min,
+        qint64 max, std::function<void(Runner&, double)> apply);
 };
 // Checks every KEY=VALUE against the table first, then applies them in order
 // (with apply false it only checks).

@@ -58,13 +58,18 @@ StepRegistrar exec(QStringLiteral("exec"), QStringLiteral("exec CMD [FLAGS]"),
 
 StepRegistrar calls(QStringLiteral("calls"), QStringLiteral("calls [WHAT...]"),
     QStringLiteral("the host calls logged since the last 'calls'; with WHAT "
-                   "(OBJECT.OPERATION or OBJECT) only the calls it names"),
+                   "(OBJECT.OPERATION or OBJECT) only the calls it names. A call that hands "
+                   "the host a record (a notification, a dialog's parameters and integer) "
+                   "is followed by the line \"    record key=value ...\" (forms listed below)"),
     [](Runner& r, const QStringList& args) {
-        for (const QString& line : testhost::CallLog::take()) {
-            const QString op = line.section(QLatin1Char(' '), 0, 0);
+        for (const testhost::CallLog::Entry& entry : testhost::CallLog::takeEntries()) {
+            const QString op = entry.line.section(QLatin1Char(' '), 0, 0);
             const QString object = op.section(QLatin1Char('.'), 0, 0);
-            if (args.isEmpty() || args.contains(op) || args.contains(object))
-                r.print(QStringLiteral("call ") + line);
+            if (!args.isEmpty() && !args.contains(op) && !args.contains(object))
+                continue;
+            r.print(QStringLiteral("call ") + entry.line);
+            if (!entry.record.isEmpty())
+                r.print(QStringLiteral("  record ") + entry.record);
         }
     });
 

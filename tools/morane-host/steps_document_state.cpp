@@ -1,5 +1,8 @@
 // State that several host operations share: doc set, view set, select text,
 // select rects, annot; the key tables of doc open, doc set and view set.
+#include <QLocale>
+#include <cmath>
+
 #include "testhost/annotmanager.h"
 #include "testhost/content_edit.h"
 #include "testhost/editing.h"
@@ -23,13 +26,19 @@ StateKeyTable& viewKeys()
 StateKeyRegistrar::StateKeyRegistrar(StateKeyTable& table, const QString& name, const QString& help,
     qint64 min, qint64 max, std::function<void(Runner&, qint64)> apply)
 {
-    table[name] = StateKey { help, min, max, std::move(apply), {} };
+    table[name] = StateKey { help, min, max, std::move(apply), {}, {} };
+}
+
+DecimalKeyRegistrar::DecimalKeyRegistrar(StateKeyTable& table, const QString& name,
+    const QString& help, qint64 min, qint64 max, std::function<void(Runner&, double)> apply)
+{
+    table[name] = StateKey { help, min, max, {}, {}, std::move(apply) };
 }
 
 StateKeyRegistrar::StateKeyRegistrar(StateKeyTable& table, const QString& name, const QString& help,
     std::function<void(Runner&, const QString&)> applyText)
 {
-    table[name] = StateKey { help, 0, 0, {}, std::move(applyText) };
+    table[name] = StateKey { help, 0, 0, {}, std::move(applyText), {} };
 }
 
 void applyStateKeys(Runner& r, const StateKeyTable& table, const QStringList& args, bool apply)
@@ -38,6 +47,7 @@ void applyStateKeys(Runner& r, const StateKeyTable& table, const QStringList& ar
         const StateKey* key;
         qint64 value;
         QString text;
+        double decimal;
     };
     QVector<Setting> settings;
     QStringList seen;
@@ -51,22 +61,38 @@ void applyStateKeys(Runner& r, const StateKeyTable& table, const QStringList& ar
             throw StepError { QStringLiteral("option '%1' given twice").arg(key) };
         seen << key;
         if (it->second.applyText) {
-            settings.append({ &it->second, 0, arg.mid(eq + 1) });
+            settings.append({ &it->second, 0, arg.mid(eq + 1), 0 });
             continue;
         }
-        const qint64 value = Runner::number(arg.mid(eq + 1));
+        const QString valueText = arg.mid(eq + 1);
+        const auto outOfRange = [&] {
+            return StepError { QStringLiteral("%1 must be %2 to %3")
+                                   .arg(key)
+                                   .arg(it->second.min)
+                                   .arg(it->second.max) };
+        };
+        if (it->second.applyDecimal) {
+            bool ok = false;
+            const double decimal = QLocale::c().toDouble(valueText, &ok);
+            if (!ok || !std::isfinite(decimal))
+                throw StepError { QStringLiteral("not a decimal number: '%1'").arg(valueText) };
+            if (decimal < double(it->second.min) || decimal > double(it->second.max))
+                throw outOfRange();
+            settings.append({ &it->second, 0, QString(), decimal });
+            continue;
+        }
+        const qint64 value = Runner::number(valueText);
         if (value < it->second.min || value > it->second.max)
-            throw StepError { QStringLiteral("%1 must be %2 to %3")
-                                  .arg(key)
-                                  .arg(it->second.min)
-                                  .arg(it->second.max) };
-        settings.append({ &it->second, value, QString() });
+            throw outOfRange();
+        settings.append({ &it->second, value, QString(), 0 });
     }
     if (!apply)
         return;
     for (const auto& s : settings) {
         if (s.key->applyText)
             s.key->applyText(r, s.text);
+        else if (s.key->applyDecimal)
+            s.key->applyDecimal(r, s.decimal);
         else
             s.key->apply(r, s.value);
     }
@@ -76,12 +102,14 @@ QString describeStateKeys(const StateKeyTable& table)
 {
     QString text;
     for (const auto& [name, key] : table)
-        text += key.applyText ? QStringLiteral("  %1=TEXT\n      %2\n").arg(name, key.help)
-                              : QStringLiteral("  %1=%2..%3\n      %4\n")
-                                    .arg(name)
-                                    .arg(key.min)
-                                    .arg(key.max)
-                                    .arg(key.help);
+        text += key.applyText
+            ? QStringLiteral("  %1=TEXT\n      %2\n").arg(name, key.help)
+            : QStringLiteral("  %1=%2..%3%4\n      %5\n")
+                  .arg(name)
+                  .arg(key.min)
+                  .arg(key.max)
+                  .arg(key.applyDecimal ? QStringLiteral(" (a decimal)") : QString())
+                  .arg(key.help);
     return text;
 }
 
@@ -232,10 +260,11 @@ const K pane7(viewKeys(), QStringLiteral("pane7"), QStringLiteral("the thumbnail
         if (v)
             shown.append(7);
     });
-const K zoom(viewKeys(), QStringLiteral("zoom"), QStringLiteral("zoom in percent"), 1, 100000,
-    [](Runner& r, qint64 v) {
+const DecimalKeyRegistrar zoom(viewKeys(), QStringLiteral("zoom"),
+    QStringLiteral("zoom in percent, with decimals (100.004, 33.3)"), 1, 100000,
+    [](Runner& r, double v) {
         if (auto* l = dynamic_cast<testhost::TestViewLayout*>(activeTestView(r)->layout))
-            l->zoom = double(v) / 100.0;
+            l->zoom = v / 100.0;
     });
 testhost::TestViewLayout* testLayout(Runner& r)
 {

@@ -47,12 +47,31 @@ QString resolveScratch(Runner& r, const QString& text)
 
 namespace {
 
+// One answer of the pickers: cancel (a null text), empty (an empty one), or
+// paths joined by "|", each <scratch>/NAME resolved.
+QString pickerAnswer(Runner& r, const QString& word)
+{
+    if (word == QLatin1String("cancel"))
+        return QString();
+    if (word == QLatin1String("empty"))
+        return QStringLiteral("");
+    if (word == QLatin1String("\"\""))
+        throw StepError { QStringLiteral("write empty for an empty answer") };
+    QStringList paths = word.split(QLatin1Char('|'));
+    for (QString& path : paths)
+        path = resolveScratch(r, path);
+    return paths.join(QLatin1Char('|'));
+}
+
 StepRegistrar setPicker(QStringLiteral("set picker"),
-    QStringLiteral("set picker PATH|cancel [PATH|cancel...] [index=N]"),
+    QStringLiteral("set picker PATH[|PATH...]|empty|cancel [ANSWER...] [index=N]"),
     QStringLiteral("what the host's file pickers and file dialogs answer from now on: PATH "
-                   "(<scratch>/NAME for a file made with scratch; several names joined by \"|\" "
-                   "for the file dialogs) or cancel; with several, the file dialogs answer them "
-                   "in turn and then the last; index: the \"FilterIndex\" of a dialog's result"),
+                   "(<scratch>/NAME for a file made with scratch), several paths joined by "
+                   "\"|\" (the multi-file pickers and the file dialogs hand them back so), "
+                   "empty (the user confirmed without a file: an empty text, and a file "
+                   "dialog answers OK with no names) or cancel; with several answers, the "
+                   "file dialogs answer them in turn and then the last; index: the "
+                   "\"FilterIndex\" of a dialog's result"),
     [](Runner& r, const QStringList& args) {
         Runner::needArgs(args, 1, 9);
         QString index;
@@ -68,24 +87,21 @@ StepRegistrar setPicker(QStringLiteral("set picker"),
         for (QString& answer : answers) {
             if (answer.startsWith(QLatin1String("index=")))
                 throw StepError { QStringLiteral("index= goes last") };
-            if (answer == QLatin1String("cancel"))
-                answer.clear();
-            else if (answer.startsWith(kScratchPrefix))
-                answer = scratchPath(r, answer.mid(kScratchPrefix.size()));
+            answer = pickerAnswer(r, answer);
         }
         const QString path = answers.takeLast();
         r.host().uiService()->fileDialogQueue = answers;
         r.host().app()->pickerPath = path;
         r.host().app()->pickerFilterIndex = index.isEmpty() ? QStringLiteral("1") : index;
         testhost::TestUiService* ui = r.host().uiService();
-        ui->fileDialogAnswer = path.isEmpty() ? 0 : 1;
+        ui->fileDialogAnswer = path.isNull() ? 0 : 1;
         ui->fileDialogNames = path;
         ui->fileDialogResult.remove(QStringLiteral("FilterIndex"));
         if (!index.isEmpty())
             ui->fileDialogResult.insert(QStringLiteral("FilterIndex"), index);
         const QStringList shown
             = index.isEmpty() ? args : QStringList(args.mid(0, args.size() - 1));
-        r.print(path.isEmpty() && shown.size() == 1
+        r.print(path.isNull() && shown.size() == 1
                 ? QStringLiteral("picker cancels")
                 : QStringLiteral("picker answers %1").arg(shown.join(QStringLiteral(" then "))));
     });

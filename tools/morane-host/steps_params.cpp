@@ -30,17 +30,24 @@ StepRegistrar setParam(QStringLiteral("set param"), QStringLiteral("set param NA
 
 StepRegistrar setProp(QStringLiteral("set prop"), QStringLiteral("set prop KEY VALUE"),
     QStringLiteral("a property of the control invoking the next execute: by "
-                   "name as the main window's trigger property, by number as "
-                   "the property id the parameter object's QueryProperty "
-                   "answers; numbers become ints, other text strings"),
+                   "name as the main window's trigger property; by a number up to 0xFFFF as "
+                   "the property id the parameter object's QueryProperty answers for every "
+                   "command; by a larger number as the whole key (property << 16 | command, "
+                   "0x04320432) it answers for that one command; numbers become ints, other "
+                   "text strings"),
     [](Runner& r, const QStringList& args) {
         Runner::needArgs(args, 2, INT_MAX);
         const QVariant value = valueOf(args.mid(1));
         testhost::TestCommandParams* params = r.pendingParams();
-        if (args[0].at(0).isDigit())
-            params->properties.insert(Runner::u32(args[0]), value);
-        else
+        if (!args[0].at(0).isDigit()) {
             params->triggerProperties.insert(args[0], value);
+            return;
+        }
+        const uint32_t key = Runner::u32(args[0]);
+        if (key > 0xFFFF)
+            params->keyed.insert(key, value);
+        else
+            params->properties.insert(key, value);
     });
 
 } // namespace
