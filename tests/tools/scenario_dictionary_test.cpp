@@ -1,5 +1,5 @@
-// The scenario fuzzer's dictionary holds the steps and keys the host program
-// lists in its help, and no other.
+// The scenario fuzzer's dictionary holds the steps, keys and scriptable host
+// operations the host program lists in its help, and no other.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -14,6 +14,8 @@ struct Listed {
     QStringList steps;
     QStringList documentKeys;
     QStringList viewKeys;
+    // The host operations set host can script, as OBJECT.OPERATION.
+    QStringList answers;
 };
 
 // A step's name is the leading lower-case words of its usage line.
@@ -23,15 +25,18 @@ Listed fromHelp(const QString& help)
     QStringList* keys = nullptr;
     bool inSteps = false;
     static const QRegularExpression keyLine(QStringLiteral("^  ([a-z0-9]+=)"));
+    static const QRegularExpression answerLine(QStringLiteral("^        (\\w+\\.\\w+) "));
     for (const QString& line : help.split(QLatin1Char('\n'))) {
-        if (line == QLatin1String("steps:")) {
-            inSteps = true;
-        } else if (line.startsWith(QLatin1String("keys of doc open"))) {
-            inSteps = false;
-            keys = &listed.documentKeys;
-        } else if (line.startsWith(QLatin1String("keys of view set"))) {
-            inSteps = false;
-            keys = &listed.viewKeys;
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char(' '))) {
+            // A heading: its section runs to the next one.
+            inSteps = line == QLatin1String("steps:");
+            keys = line.startsWith(QLatin1String("keys of doc open")) ? &listed.documentKeys
+                : line.startsWith(QLatin1String("keys of view set"))  ? &listed.viewKeys
+                                                                      : nullptr;
+        } else if (inSteps && answerLine.match(line).hasMatch()) {
+            const QString pair = answerLine.match(line).captured(1);
+            if (!listed.answers.contains(pair))
+                listed.answers << pair;
         } else if (line.startsWith(QLatin1String("  ")) && !line.startsWith(QLatin1String("   "))) {
             if (inSteps) {
                 QStringList name;
@@ -55,12 +60,16 @@ Listed fromDictionary(const QString& text)
 {
     Listed listed;
     static const QRegularExpression entry(
-        QStringLiteral("^(step|dockey|viewkey)_[a-z0-9_]+=\"([^\"\\\\]*)\"$"));
+        QStringLiteral("^(step|dockey|viewkey|answer)_[a-z0-9_]+=\"([^\"\\\\]*)\"$"));
     for (const QString& line : text.split(QLatin1Char('\n'))) {
         const auto m = entry.match(line);
         if (!m.hasMatch())
             continue;
         const QString kind = m.captured(1);
+        if (kind == QLatin1String("answer")) {
+            listed.answers << m.captured(2);
+            continue;
+        }
         (kind == QLatin1String("step")            ? listed.steps
                 : kind == QLatin1String("dockey") ? listed.documentKeys
                                                   : listed.viewKeys)
@@ -83,6 +92,7 @@ TEST(ScenarioDictionary, HoldsEveryStepAndKeyTheHelpLists)
     ASSERT_TRUE(help.steps.contains(QStringLiteral("doc open")));
     ASSERT_TRUE(help.documentKeys.contains(QStringLiteral("perm=")));
     ASSERT_TRUE(help.viewKeys.contains(QStringLiteral("zoom=")));
+    ASSERT_TRUE(help.answers.contains(QStringLiteral("Document.IsModified")));
     // What to add to or drop from the dictionary, as its lines.
     QStringList missing, extra;
     auto compare = [&](const QString& kind, const QStringList& want, const QStringList& have) {
@@ -90,7 +100,7 @@ TEST(ScenarioDictionary, HoldsEveryStepAndKeyTheHelpLists)
             if (!have.contains(v))
                 missing << QStringLiteral("%1_%2=\"%3\"")
                                .arg(kind,
-                                   QString(v).replace(
+                                   v.toLower().replace(
                                        QRegularExpression(QStringLiteral("[^a-z0-9]+")),
                                        QStringLiteral("_")),
                                    v);
@@ -103,6 +113,7 @@ TEST(ScenarioDictionary, HoldsEveryStepAndKeyTheHelpLists)
     compare(QStringLiteral("step"), help.steps, dictionary.steps);
     compare(QStringLiteral("dockey"), help.documentKeys, dictionary.documentKeys);
     compare(QStringLiteral("viewkey"), help.viewKeys, dictionary.viewKeys);
+    compare(QStringLiteral("answer"), help.answers, dictionary.answers);
     EXPECT_TRUE(missing.isEmpty()) << "add to fuzz/scenario.dict:\n"
                                    << missing.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(extra.isEmpty()) << "not in the help: "
