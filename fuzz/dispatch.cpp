@@ -79,7 +79,9 @@ QString text(FuzzedDataProvider& data)
             unit = QStringLiteral("a");
         const int length = data.ConsumeBool() ? data.PickValueInArray(lengths)
                                               : data.ConsumeIntegralInRange(1, 70000);
-        return unit.repeated(length / unit.size() + 1).left(length);
+        QString out = unit.repeated(length / unit.size() + 1);
+        out.truncate(length);
+        return out;
     }
     default: {
         const std::string bytes = data.ConsumeRandomLengthString(48);

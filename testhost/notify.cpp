@@ -107,9 +107,11 @@ RecordForm form(const char* type, const char* about,
     std::vector<std::pair<const char*, std::function<QString(const R&)>>> fields)
 {
     RecordForm f { type, about, &typeid(R), {} };
-    for (auto& [name, text] : fields)
+    for (auto& field : fields) {
+        auto text = field.second;
         f.fields.push_back(
-            { name, [text](const tvoNotify& r) { return text(static_cast<const R&>(r)); } });
+            { field.first, [text](const tvoNotify& r) { return text(static_cast<const R&>(r)); } });
+    }
     return f;
 }
 
