@@ -61,6 +61,8 @@ foreach(header ${MORANE_CONTRACT_HEADERS})
   get_filename_component(folder ${header} DIRECTORY)
   install(FILES ${header} DESTINATION ${MORANE_INSTALL_INCLUDEDIR}/${folder})
 endforeach()
+# The command list, written at build time; it includes only framework/host/command.h.
+install(FILES ${MORANE_COMMAND_LIST} DESTINATION ${MORANE_INSTALL_INCLUDEDIR}/entry)
 
 install(EXPORT moraneTargets NAMESPACE morane:: DESTINATION ${MORANE_INSTALL_CMAKEDIR})
 configure_package_config_file(cmake/moraneConfig.cmake.in
@@ -79,7 +81,7 @@ foreach(lib morane zole zsuite)
     ${CMAKE_INSTALL_LIBDIR}/lib${lib}.so.${PROJECT_VERSION})
 endforeach()
 list(APPEND MORANE_INSTALLED_FILES ${CMAKE_INSTALL_LIBDIR}/libtessel.so ${CMAKE_INSTALL_LIBDIR}/libostrel.so)
-foreach(header ${MORANE_CONTRACT_HEADERS})
+foreach(header ${MORANE_CONTRACT_HEADERS} entry/commands.h)
   list(APPEND MORANE_INSTALLED_FILES ${MORANE_INSTALL_INCLUDEDIR}/${header})
 endforeach()
 string(TOLOWER "${CMAKE_BUILD_TYPE}" config)

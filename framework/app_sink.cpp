@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "entry/entry.h"
+#include "entry/module_state.h"
 #include "framework/dispatcher.h"
 #include "framework/guarded.h"
 #include "framework/host/application.h"

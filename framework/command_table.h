@@ -29,8 +29,8 @@ struct CommandTable {
     const CommandRow* end() const { return rows + count; }
 };
 
-// The rows, ordered by id. Not exported: hosts get the same list as data
-// (tests/framework/command_table.txt, which a test holds to this table).
+// The rows, ordered by id. Not exported: hosts get the same list as the
+// installed entry/commands.h, written from it at build time.
 CommandTable commandTable();
 
 } // namespace morane

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "entry/entry.h"
+#include "entry/module_state.h"
 #include "framework/command_table.h"
 #include "platform/suite/zsuite_config.h"
 #include "testhost/hostobject.h"

@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "entry/helpers.h"
 #include "framework/host/application.h"
-#include "framework/host/export.h"
 
 namespace moranehelper {
 
@@ -28,10 +28,7 @@ double FindAdjacentStep(double value, bool up, const double* steps, int first, i
 // direction given, or value when there is none.
 double NextStepBeyond(double value, const double* steps, int first, int end, int up);
 
-// 1 when the application has an active document.
-MORANE_API int HasActiveDocument(IZApplication* app);
-// 1 when the application has an active document that is not an XFA form.
-MORANE_API int isCurrentDocumentEnable(IZApplication* app);
+// HasActiveDocument and isCurrentDocumentEnable are exported: entry/helpers.h.
 int IsReadingMode(IZApplication* app);
 
 // The integer the host handed over for property propId of command cmdId

@@ -17,7 +17,7 @@ HRESULT TestAnnotationManager::QueryInterface(REFIID iid, void** out)
 int TestAnnotationManager::GetUnderlineKind()
 {
     logCall(QStringLiteral("GetUnderlineKind"));
-    return underlineKind;
+    return answerOr<int>(QStringLiteral("GetUnderlineKind"), underlineKind);
 }
 
 } // namespace testhost

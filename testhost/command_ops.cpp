@@ -49,7 +49,7 @@ void TestViewLayout::SetZoom(
 int TestDocument::GetDocumentState()
 {
     logCall(QStringLiteral("GetDocumentState"));
-    return documentState;
+    return answerOr<int>(QStringLiteral("GetDocumentState"), documentState);
 }
 
 HRESULT TestDocument::RotateViewPages(const PdfPageSelection* pages, int code, int flags)
@@ -68,7 +68,21 @@ bool TestDocument::IsScanned(int flags)
 PdfTextSegments TestTextSelection::GetSegments()
 {
     logCall(QStringLiteral("GetSegments"));
-    return segments;
+    // Scripted as PAGE,X,Y,W,H for each piece.
+    const QVariantList scripted = answerList(QStringLiteral("GetSegments"));
+    if (scripted.isEmpty())
+        return segments;
+    PdfTextSegments pieces;
+    for (int i = 0; i + 4 < scripted.size(); i += 5) {
+        PdfTextSegment piece;
+        piece.page = scripted[i].toInt();
+        piece.x = scripted[i + 1].toFloat();
+        piece.y = scripted[i + 2].toFloat();
+        piece.width = scripted[i + 3].toFloat();
+        piece.height = scripted[i + 4].toFloat();
+        pieces.append(piece);
+    }
+    return pieces;
 }
 
 HRESULT TestAnnotationManager::MarkSelection(const PdfTextSegments& segments, int type)

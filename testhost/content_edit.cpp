@@ -75,7 +75,7 @@ HRESULT TestDocument::GetFileInfo(BSTR* path)
 bool TestDocument::IsDoubleLayer(int flags)
 {
     logCall(QStringLiteral("IsDoubleLayer"), QString::number(flags));
-    return doubleLayer;
+    return answerOr<bool>(QStringLiteral("IsDoubleLayer"), doubleLayer);
 }
 
 IZPdfImageTool* TestView::GetImageTool()
@@ -87,7 +87,7 @@ IZPdfImageTool* TestView::GetImageTool()
 bool TestView::IsMixedEditView()
 {
     logCall(QStringLiteral("IsMixedEditView"));
-    return mixedEditView;
+    return answerOr<bool>(QStringLiteral("IsMixedEditView"), mixedEditView);
 }
 
 void TestPathMaskTool::Deactivate()
@@ -138,7 +138,7 @@ int TestEditor::CopySelectionAsImage(int kind, bool flag)
 {
     logCall(QStringLiteral("CopySelectionAsImage"),
         QStringLiteral("%1 %2").arg(kind).arg(boolArg(flag)));
-    return copyResult;
+    return answerOr<int>(QStringLiteral("CopySelectionAsImage"), copyResult);
 }
 
 void TestMainWindow::SetFreeTextBoxMode(bool on)
@@ -162,19 +162,19 @@ void TestMainWindow::SetInstructBoxMode(bool on)
 bool TestMainWindow::IsTextCommentBoxMode()
 {
     logCall(QStringLiteral("IsTextCommentBoxMode"));
-    return textCommentBoxMode;
+    return answerOr<bool>(QStringLiteral("IsTextCommentBoxMode"), textCommentBoxMode);
 }
 
 bool TestMainWindow::IsInstructBoxMode()
 {
     logCall(QStringLiteral("IsInstructBoxMode"));
-    return instructBoxMode;
+    return answerOr<bool>(QStringLiteral("IsInstructBoxMode"), instructBoxMode);
 }
 
 bool TestMainWindow::IsFreeTextBoxMode()
 {
     logCall(QStringLiteral("IsFreeTextBoxMode"));
-    return freeTextBoxMode;
+    return answerOr<bool>(QStringLiteral("IsFreeTextBoxMode"), freeTextBoxMode);
 }
 
 void TestMainWindow::SetThumbnailViewMode(bool on)
@@ -201,7 +201,7 @@ void TestMainWindow::StartAiOcrToPdf(IZCommandParams* params, int b, const QVari
 int TestMainWindow::ShouldShowScanEditTip()
 {
     logCall(QStringLiteral("ShouldShowScanEditTip"));
-    return scanEditTip;
+    return answerOr<int>(QStringLiteral("ShouldShowScanEditTip"), scanEditTip);
 }
 
 void TestMainWindow::ShowScanEditTip() { logCall(QStringLiteral("ShowScanEditTip")); }
@@ -228,13 +228,13 @@ HRESULT TestNavigationPanel::QueryInterface(REFIID iid, void** out)
 int TestNavigationPanel::GetState()
 {
     logCall(QStringLiteral("GetState"));
-    return state;
+    return answerOr<int>(QStringLiteral("GetState"), state);
 }
 
 int TestNavigationPanel::GetCurrentTab()
 {
     logCall(QStringLiteral("GetCurrentTab"));
-    return currentTab;
+    return answerOr<int>(QStringLiteral("GetCurrentTab"), currentTab);
 }
 
 HRESULT TestSidePanels::QueryInterface(REFIID iid, void** out)
@@ -330,7 +330,7 @@ int TestAnnotationManager::GetReviewState(const PdfAnnotationHandle& handle)
 {
     logCall(QStringLiteral("GetReviewState"), handleText(handle));
     const auto it = reviewStates.find(handle.word1);
-    return it == reviewStates.end() ? 4 : it->second;
+    return answerOr(QStringLiteral("GetReviewState"), it == reviewStates.end() ? 4 : it->second);
 }
 
 void TestAnnotationManager::GetIntent(std::string* out, const PdfAnnotationHandle& handle)
@@ -351,7 +351,7 @@ IZPdfHighlightExporter* TestAnnotationManager::GetHighlightExporter()
 bool TestDocument::IsEncrypted()
 {
     logCall(QStringLiteral("IsEncrypted"));
-    return encrypted;
+    return answerOr<bool>(QStringLiteral("IsEncrypted"), encrypted);
 }
 
 void TestView::RefreshAnnotations(int flags)
@@ -362,13 +362,13 @@ void TestView::RefreshAnnotations(int flags)
 bool TestDocument::IsSignatureGuarded()
 {
     logCall(QStringLiteral("IsSignatureGuarded"));
-    return signatureGuarded;
+    return answerOr<bool>(QStringLiteral("IsSignatureGuarded"), signatureGuarded);
 }
 
 bool TestEditor::IsCalloutMode()
 {
     logCall(QStringLiteral("IsCalloutMode"));
-    return calloutMode;
+    return answerOr<bool>(QStringLiteral("IsCalloutMode"), calloutMode);
 }
 
 void TestEditor::FinishTextInput() { logCall(QStringLiteral("FinishTextInput")); }
@@ -378,7 +378,7 @@ void TestView::ReleaseFormFocus() { logCall(QStringLiteral("ReleaseFormFocus"));
 bool TestFormManager::IsActive()
 {
     logCall(QStringLiteral("IsActive"));
-    return formFillActive;
+    return answerOr<bool>(QStringLiteral("IsActive"), formFillActive);
 }
 
 void TestFormManager::SetActive(bool on)
@@ -414,31 +414,31 @@ void TestAnnotationManager::GetDefaultFillColor(int type, int* r, int* g, int* b
 int TestAnnotationManager::GetDefaultBorderStyle(int type)
 {
     logCall(QStringLiteral("GetDefaultBorderStyle"), QString::number(type));
-    return defaultBorderStyle;
+    return answerOr<int>(QStringLiteral("GetDefaultBorderStyle"), defaultBorderStyle);
 }
 
 int TestAnnotationManager::GetDefaultLineWidth(int type)
 {
     logCall(QStringLiteral("GetDefaultLineWidth"), QString::number(type));
-    return defaultLineWidth;
+    return answerOr<int>(QStringLiteral("GetDefaultLineWidth"), defaultLineWidth);
 }
 
 int TestAnnotationManager::GetDefaultLineEnding(int type)
 {
     logCall(QStringLiteral("GetDefaultLineEnding"), QString::number(type));
-    return defaultLineEnding;
+    return answerOr<int>(QStringLiteral("GetDefaultLineEnding"), defaultLineEnding);
 }
 
 int TestAnnotationManager::GetDefaultOpacity(int type)
 {
     logCall(QStringLiteral("GetDefaultOpacity"), QString::number(type));
-    return defaultOpacity;
+    return answerOr<int>(QStringLiteral("GetDefaultOpacity"), defaultOpacity);
 }
 
 QString TestAnnotationManager::GetDefaultStyleString(int type)
 {
     logCall(QStringLiteral("GetDefaultStyleString"), QString::number(type));
-    return defaultStyleString;
+    return answerOr<QString>(QStringLiteral("GetDefaultStyleString"), defaultStyleString);
 }
 
 // Field by field: only the fields the mask selects.

@@ -137,7 +137,7 @@ IZPdfPathTransform* TestEditor::GetPathTransform()
 bool TestEditor::IsVertexEditing()
 {
     logCall(QStringLiteral("IsVertexEditing"));
-    return vertexEditing;
+    return answerOr<bool>(QStringLiteral("IsVertexEditing"), vertexEditing);
 }
 
 void TestEditor::SetVertexEditing(bool on)

@@ -24,7 +24,7 @@ HRESULT TestDocumentManager::QueryInterface(REFIID iid, void** out)
 int TestDocument::IsXfa()
 {
     logCall(QStringLiteral("IsXfa"));
-    return xfa;
+    return answerOr<int>(QStringLiteral("IsXfa"), xfa);
 }
 
 HRESULT TestDocument::Notify(tvoNotify* record) { return notify.deliver(*this, record); }
@@ -62,7 +62,7 @@ HRESULT TestDocumentManager::Open(const WCHAR* path, int a, int b, int c, int d,
     }
     if (whenOpened)
         whenOpened();
-    return openResults.value(file, S_OK);
+    return scriptedResult(QStringLiteral("Open"), openResults.value(file, S_OK));
 }
 
 HRESULT TestDocumentManager::OpenFile(const WCHAR* path, int a, int b, int c)
@@ -106,7 +106,7 @@ int TestDocument::GetCustomProperty(const WCHAR* name, const WCHAR* type, BSTR* 
 bool TestDocument::DetectScannedFile(int a, int b, int c)
 {
     logCall(QStringLiteral("DetectScannedFile"), QStringLiteral("%1 %2 %3").arg(a).arg(b).arg(c));
-    return scanned;
+    return answerOr<bool>(QStringLiteral("DetectScannedFile"), scanned);
 }
 
 // ---- view event sink
@@ -137,7 +137,7 @@ IZPdfFormEditTool* TestDocument::GetFormEditTool()
 bool TestDocument::IsPlacementMode()
 {
     logCall(QStringLiteral("IsPlacementMode"));
-    return placementMode;
+    return answerOr<bool>(QStringLiteral("IsPlacementMode"), placementMode);
 }
 
 void TestDocument::SetPlacementMode(bool on)
@@ -149,25 +149,25 @@ void TestDocument::SetPlacementMode(bool on)
 bool TestDocument::IsFormEditMode()
 {
     logCall(QStringLiteral("IsFormEditMode"));
-    return formEditMode;
+    return answerOr<bool>(QStringLiteral("IsFormEditMode"), formEditMode);
 }
 
 bool TestDocument::IsSuperNoteMode()
 {
     logCall(QStringLiteral("IsSuperNoteMode"));
-    return superNoteMode;
+    return answerOr<bool>(QStringLiteral("IsSuperNoteMode"), superNoteMode);
 }
 
 bool TestDocument::IsCollection()
 {
     logCall(QStringLiteral("IsCollection"));
-    return collection;
+    return answerOr<bool>(QStringLiteral("IsCollection"), collection);
 }
 
 int32_t TestDocument::GetResizableSelection()
 {
     logCall(QStringLiteral("GetResizableSelection"));
-    return resizableSelection;
+    return answerOr<int32_t>(QStringLiteral("GetResizableSelection"), resizableSelection);
 }
 
 bool TestDocument::IsSigned()

@@ -16,6 +16,7 @@ public:
     explicit TestDocument(const QString& name = QStringLiteral("Document"))
         : HostObject(name)
     {
+        setAnswerKind(QStringLiteral("<doc>"));
     }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;

@@ -18,7 +18,7 @@ HRESULT TestOperationGuard::QueryInterface(REFIID iid, void** out)
 int TestOperationGuard::IsRestricted()
 {
     logCall(QStringLiteral("IsRestricted"));
-    return restricted;
+    return answerOr<int>(QStringLiteral("IsRestricted"), restricted);
 }
 
 HRESULT TestEditLock::QueryInterface(REFIID iid, void** out)
@@ -29,7 +29,7 @@ HRESULT TestEditLock::QueryInterface(REFIID iid, void** out)
 int TestEditLock::IsLocked(bool interactive)
 {
     logCall(QStringLiteral("IsLocked"), boolArg(interactive));
-    return locked;
+    return answerOr<int>(QStringLiteral("IsLocked"), locked);
 }
 
 HRESULT TestEditor::QueryInterface(REFIID iid, void** out)
@@ -40,7 +40,7 @@ HRESULT TestEditor::QueryInterface(REFIID iid, void** out)
 int TestEditor::GetEditMode()
 {
     logCall(QStringLiteral("GetEditMode"));
-    return editMode;
+    return answerOr<int>(QStringLiteral("GetEditMode"), editMode);
 }
 
 void TestEditor::SetEditMode(int mode)
@@ -64,7 +64,7 @@ void TestEditor::SetFormatBrush(bool on)
 bool TestEditor::IsContentEditing()
 {
     logCall(QStringLiteral("IsContentEditing"));
-    return contentEditing;
+    return answerOr<bool>(QStringLiteral("IsContentEditing"), contentEditing);
 }
 
 void TestEditor::SetContentEditing(bool on)
@@ -81,13 +81,13 @@ HRESULT TestObjectEditor::QueryInterface(REFIID iid, void** out)
 bool TestObjectEditor::IsModified()
 {
     logCall(QStringLiteral("IsModified"));
-    return modified;
+    return answerOr<bool>(QStringLiteral("IsModified"), modified);
 }
 
 int TestObjectEditor::GetPageIndex(int kind)
 {
     logCall(QStringLiteral("GetPageIndex"), QString::number(kind));
-    return pageIndex;
+    return answerOr<int>(QStringLiteral("GetPageIndex"), pageIndex);
 }
 
 HRESULT TestPageSelection::QueryInterface(REFIID iid, void** out)
@@ -131,7 +131,7 @@ HRESULT TestViewLayout::QueryInterface(REFIID iid, void** out)
 int TestViewLayout::GetPageLayout()
 {
     logCall(QStringLiteral("GetPageLayout"));
-    return pageLayout;
+    return answerOr<int>(QStringLiteral("GetPageLayout"), pageLayout);
 }
 
 HRESULT TestViewTool::QueryInterface(REFIID iid, void** out)
@@ -149,7 +149,7 @@ HRESULT TestCurrentItem::QueryInterface(REFIID iid, void** out)
 int TestCurrentItem::GetId()
 {
     logCall(QStringLiteral("GetId"));
-    return id;
+    return answerOr<int>(QStringLiteral("GetId"), id);
 }
 
 } // namespace testhost

@@ -225,6 +225,7 @@ public:
     explicit TestObjectEditor(const QString& name = QStringLiteral("ObjectEditor"))
         : HostObject(name)
     {
+        setAnswerKind(QStringLiteral("ObjectEditor"));
     }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;

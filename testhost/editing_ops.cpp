@@ -57,31 +57,31 @@ IZPdfEditLock* TestDocument::GetEditLock()
 uint32_t TestDocument::GetPermissions()
 {
     logCall(QStringLiteral("GetPermissions"));
-    return permissions;
+    return answerOr<uint32_t>(QStringLiteral("GetPermissions"), permissions);
 }
 
 int TestDocument::IsPermissionRestricted()
 {
     logCall(QStringLiteral("IsPermissionRestricted"));
-    return permissionRestricted;
+    return answerOr<int>(QStringLiteral("IsPermissionRestricted"), permissionRestricted);
 }
 
 int TestDocument::GetSecurityType()
 {
     logCall(QStringLiteral("GetSecurityType"));
-    return securityType;
+    return answerOr<int>(QStringLiteral("GetSecurityType"), securityType);
 }
 
 int TestDocument::CanModify()
 {
     logCall(QStringLiteral("CanModify"));
-    return canModify;
+    return answerOr<int>(QStringLiteral("CanModify"), canModify);
 }
 
 int TestDocument::IsReadOnly()
 {
     logCall(QStringLiteral("IsReadOnly"));
-    return readOnly;
+    return answerOr<int>(QStringLiteral("IsReadOnly"), readOnly);
 }
 
 void TestDocument::SetContentChanged(int changed)
@@ -99,7 +99,7 @@ void TestDocument::SetModifiedPage(int page)
 bool TestDocument::AreAnnotationsHidden()
 {
     logCall(QStringLiteral("AreAnnotationsHidden"));
-    return annotationsHidden;
+    return answerOr<bool>(QStringLiteral("AreAnnotationsHidden"), annotationsHidden);
 }
 
 void TestDocument::SetAnnotationsHidden(bool hidden)
@@ -135,7 +135,7 @@ IZPdfPageSelection* TestDocument::GetPageSelection()
 int TestDocument::GetEditKind()
 {
     logCall(QStringLiteral("GetEditKind"));
-    return editKind;
+    return answerOr<int>(QStringLiteral("GetEditKind"), editKind);
 }
 
 void TestDocument::SetEditKind(int kind)
@@ -219,13 +219,13 @@ IZPdfViewLayout* TestView::GetViewLayout()
 int TestView::GetCurrentPage()
 {
     logCall(QStringLiteral("GetCurrentPage"));
-    return currentPage;
+    return answerOr<int>(QStringLiteral("GetCurrentPage"), currentPage);
 }
 
 bool TestView::IsPaneShown(int pane)
 {
     logCall(QStringLiteral("IsPaneShown"), QString::number(pane));
-    return shownPanes.contains(pane);
+    return answerOr<bool>(QStringLiteral("IsPaneShown"), shownPanes.contains(pane));
 }
 
 void TestView::Refresh(int flags) { logCall(QStringLiteral("Refresh"), QString::number(flags)); }
@@ -254,7 +254,7 @@ void TestView::EndObjectAtPoint(const QPointF* point)
 int TestMainWindow::GetTool()
 {
     logCall(QStringLiteral("GetTool"));
-    return tool;
+    return answerOr<int>(QStringLiteral("GetTool"), tool);
 }
 
 void TestMainWindow::SetTool(int value)
@@ -272,7 +272,7 @@ void TestMainWindow::SetActiveAnnotationType(int type)
 int TestMainWindow::GetInkPenType()
 {
     logCall(QStringLiteral("GetInkPenType"));
-    return inkPenType;
+    return answerOr<int>(QStringLiteral("GetInkPenType"), inkPenType);
 }
 
 void TestMainWindow::SetInkPenType(int pen)
@@ -284,7 +284,7 @@ void TestMainWindow::SetInkPenType(int pen)
 int TestMainWindow::GetSelectedPenType()
 {
     logCall(QStringLiteral("GetSelectedPenType"));
-    return selectedPenType;
+    return answerOr<int>(QStringLiteral("GetSelectedPenType"), selectedPenType);
 }
 
 void TestMainWindow::SetSelectedPenType(int pen)
@@ -331,7 +331,7 @@ void TestMainWindow::SetOtherEditMode(bool on)
 int TestMainWindow::GetPointerMode()
 {
     logCall(QStringLiteral("GetPointerMode"));
-    return pointerMode;
+    return answerOr<int>(QStringLiteral("GetPointerMode"), pointerMode);
 }
 
 HRESULT TestMainWindow::GetCurrentItem(IZCurrentItem** out)

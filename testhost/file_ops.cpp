@@ -8,7 +8,7 @@ namespace testhost {
 int TestDocument::GetDocumentType()
 {
     logCall(QStringLiteral("GetDocumentType"));
-    return documentType;
+    return answerOr<int>(QStringLiteral("GetDocumentType"), documentType);
 }
 
 int TestUiService::ShowFileDialog(

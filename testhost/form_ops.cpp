@@ -15,7 +15,7 @@ namespace {
 template <typename T> T answered(const HostObject& o, const char* op, T value)
 {
     logCallOf(o, QLatin1String(op));
-    return o.answerOr(QLatin1String(op), value);
+    return o.answerOr(op, value);
 }
 } // namespace
 

@@ -158,7 +158,7 @@ int32_t TestGestureTracker::GetKind()
 QPointF TestGestureTracker::GetVelocity()
 {
     logCall(QStringLiteral("GetVelocity"));
-    return velocity;
+    return answerOr<QPointF>(QStringLiteral("GetVelocity"), velocity);
 }
 
 TestGestureThird::TestGestureThird()
@@ -184,7 +184,7 @@ HRESULT TestPageTransform::QueryInterface(REFIID iid, void** out)
 QPointF TestPageTransform::PageToView(double x, double y, const QRectF& pageRect, int32_t rotation)
 {
     logCall(QStringLiteral("PageToView"), QStringLiteral("%1 %2 %3").arg(x).arg(y).arg(rotation));
-    return QPointF(x * zoom, y * zoom);
+    return answerOr<QPointF>(QStringLiteral("PageToView"), QPointF(x * zoom, y * zoom));
 }
 
 } // namespace testhost

@@ -81,13 +81,13 @@ void TestMainWindow::StartOcrTextExtraction(int kind, IZCommandParams* params)
 bool TestRightsPolicy::CanModify()
 {
     logCall(QStringLiteral("CanModify"));
-    return canModify;
+    return answerOr<bool>(QStringLiteral("CanModify"), canModify);
 }
 
 bool TestRightsPolicy::CanExport()
 {
     logCall(QStringLiteral("CanExport"));
-    return canExport;
+    return answerOr<bool>(QStringLiteral("CanExport"), canExport);
 }
 
 } // namespace testhost

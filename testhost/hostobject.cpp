@@ -181,16 +181,4 @@ HostObject* HostObject::findByName(const QString& name)
     return found;
 }
 
-QPoint HostObject::answerPair(const QString& operation, QPoint fallback) const
-{
-    auto it = m_answers.constFind(operation);
-    if (it == m_answers.constEnd())
-        return fallback;
-    const QVariantList list = it->toList();
-    if (list.size() >= 2)
-        return QPoint(list[0].toInt(), list[1].toInt());
-    const int v = list.isEmpty() ? it->toInt() : list[0].toInt();
-    return QPoint(v, v);
-}
-
 } // namespace testhost

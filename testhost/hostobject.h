@@ -4,11 +4,15 @@
 
 #include <QHash>
 #include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <atomic>
+#include <type_traits>
 #include <vector>
 
 #include "platform/com/com.h"
@@ -16,6 +20,13 @@
 namespace testhost {
 
 class HostObject;
+
+// An annotation handle: a struct whose first two words number it.
+template <typename T, typename = void> struct IsHandle : std::false_type {
+};
+template <typename T>
+struct IsHandle<T, std::void_t<decltype(T::word0), decltype(T::word1)>> : std::true_type {
+};
 
 // The calls the library made on test-host objects, as readable lines.
 class CallLog {
@@ -79,34 +90,86 @@ public:
     }
     void clearResult(const QString& operation) { m_results.remove(operation); }
 
-    // An answer scripted by operation name (the host program's "set host"):
-    // a number, a list of numbers or a text. Operations that consult it answer
-    // it instead of their own field.
+    // An answer scripted by operation name (the host program's "set host",
+    // checked against the table in answers.h): a number, a list of numbers,
+    // a text or a list of texts. Operations that answer a state read it
+    // through answerOr in place of their own field.
     void setAnswer(const QString& operation, const QVariant& value)
     {
         m_answers.insert(operation, value);
     }
+    void clearAnswer(const QString& operation) { m_answers.remove(operation); }
     bool hasAnswer(const QString& operation) const { return m_answers.contains(operation); }
+    // The scripted answer as the operation's type, or `fallback` when none is
+    // set. Without any answer set this neither looks up nor allocates.
     template <typename T> T answerOr(const QString& operation, T fallback) const
     {
-        auto it = m_answers.constFind(operation);
-        if (it == m_answers.constEnd())
+        if (m_answers.isEmpty())
             return fallback;
-        if (it->type() == QVariant::List) {
-            const QVariantList list = it->toList();
-            return list.isEmpty() ? fallback : list.first().value<T>();
-        }
-        return it->value<T>();
+        auto it = m_answers.constFind(operation);
+        return it == m_answers.constEnd() ? fallback : answerAs(*it, fallback);
+    }
+    // For helpers handed the operation's name as a literal: the name becomes
+    // a QString only when some answer is set.
+    template <typename T> T answerOr(const char* operation, T fallback) const
+    {
+        return m_answers.isEmpty() ? fallback : answerOr(QString::fromLatin1(operation), fallback);
     }
     // A pair of numbers ("800,600"); one number answers both halves.
-    QPoint answerPair(const QString& operation, QPoint fallback) const;
+    QPoint answerPair(const QString& operation, QPoint fallback) const
+    {
+        return answerOr(operation, fallback);
+    }
     // Every number of the answer; empty when none is set.
     QVariantList answerList(const QString& operation) const
     {
-        const QVariant v = m_answers.value(operation);
-        return v.type() == QVariant::List ? v.toList() : v.isValid() ? QVariantList { v } : QVariantList();
+        return answerOr(operation, QVariantList());
     }
 
+    // A scripted value read as T: numbers, flags, texts, lists of texts,
+    // points (X,Y), rectangles (X,Y,W,H) and lists of numbers.
+    template <typename T> static T answerAs(const QVariant& v, T fallback)
+    {
+        const QVariantList list = v.type() == QVariant::List ? v.toList() : QVariantList { v };
+        auto at = [&list](int i) { return list.value(i < list.size() ? i : list.size() - 1); };
+        if constexpr (std::is_same_v<T, QString>)
+            return v.toString();
+        else if constexpr (std::is_same_v<T, QStringList>)
+            return v.toStringList();
+        else if constexpr (std::is_same_v<T, QVariantList>)
+            return list;
+        else if constexpr (std::is_same_v<T, QPoint>)
+            return QPoint(at(0).toInt(), at(1).toInt());
+        else if constexpr (std::is_same_v<T, QPointF>)
+            return QPointF(at(0).toDouble(), at(1).toDouble());
+        else if constexpr (std::is_same_v<T, QRect>)
+            return list.size() < 4
+                ? fallback
+                : QRect(list[0].toInt(), list[1].toInt(), list[2].toInt(), list[3].toInt());
+        else if constexpr (std::is_same_v<T, QRectF>)
+            return list.size() < 4 ? fallback
+                                   : QRectF(list[0].toDouble(), list[1].toDouble(),
+                                       list[2].toDouble(), list[3].toDouble());
+        else if constexpr (std::is_same_v<T, bool>)
+            return list.isEmpty() ? fallback : at(0).toDouble() != 0;
+        else if constexpr (std::is_floating_point_v<T>)
+            return list.isEmpty() ? fallback : T(at(0).toDouble());
+        else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+            return list.isEmpty() ? fallback : T(at(0).toLongLong());
+        else if constexpr (IsHandle<T>::value) {
+            // Annotation N, numbered as the host program's annotation step numbers them.
+            T handle {};
+            handle.word0 = decltype(handle.word0)(at(0).toLongLong());
+            handle.word1 = decltype(handle.word1)(at(0).toLongLong());
+            return handle;
+        } else
+            return v.value<T>();
+    }
+
+    // The name the answer table knows this object's operations by; its own
+    // name unless the object is one of many (every document is "<doc>").
+    QString answerKind() const { return m_kind.isEmpty() ? m_name : m_kind; }
+    void setAnswerKind(const QString& kind) { m_kind = kind; }
 
     // Logs "Name.Operation args"; call it through logCall, which builds no
     // text while the log is off.
@@ -123,6 +186,7 @@ public:
 
 private:
     QString m_name;
+    QString m_kind;
     std::atomic<int> m_refs { 1 };
     bool m_overReleased = false;
     QHash<QString, HRESULT> m_results;

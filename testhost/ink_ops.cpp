@@ -35,7 +35,7 @@ void TestAnnotationManager::GetInkColorForIndex(QColor* out, int index)
 int TestAnnotationManager::GetInkColorIndex(const QColor& colour)
 {
     logCall(QStringLiteral("GetInkColorIndex"), colourArg(colour));
-    return inkColors.indexOf(colour);
+    return answerOr<int>(QStringLiteral("GetInkColorIndex"), inkColors.indexOf(colour));
 }
 
 void TestAnnotationManager::SetInkColor(const QColor& colour)
@@ -47,19 +47,20 @@ void TestAnnotationManager::SetInkColor(const QColor& colour)
 uint16_t TestAnnotationManager::GetInkOpacity()
 {
     logCall(QStringLiteral("GetInkOpacity"));
-    return inkOpacity;
+    return answerOr<uint16_t>(QStringLiteral("GetInkOpacity"), inkOpacity);
 }
 
 uint16_t TestAnnotationManager::GetInkOpacityForIndex(int index)
 {
     logCall(QStringLiteral("GetInkOpacityForIndex"), QString::number(index));
-    return valueAt(inkOpacities, index, uint16_t(65535));
+    return answerOr<uint16_t>(
+        QStringLiteral("GetInkOpacityForIndex"), valueAt(inkOpacities, index, uint16_t(65535)));
 }
 
 int TestAnnotationManager::GetInkOpacityIndex(uint16_t opacity)
 {
     logCall(QStringLiteral("GetInkOpacityIndex"), QString::number(opacity));
-    return inkOpacities.indexOf(opacity);
+    return answerOr<int>(QStringLiteral("GetInkOpacityIndex"), inkOpacities.indexOf(opacity));
 }
 
 void TestAnnotationManager::SetInkOpacity(uint16_t opacity)
@@ -71,19 +72,20 @@ void TestAnnotationManager::SetInkOpacity(uint16_t opacity)
 double TestAnnotationManager::GetInkWidth(int flags)
 {
     logCall(QStringLiteral("GetInkWidth"), QString::number(flags));
-    return inkWidth;
+    return answerOr<double>(QStringLiteral("GetInkWidth"), inkWidth);
 }
 
 uint32_t TestAnnotationManager::GetInkWidthForIndex(int index)
 {
     logCall(QStringLiteral("GetInkWidthForIndex"), QString::number(index));
-    return valueAt(inkWidths, index, 0xFFFFFFFFu);
+    return answerOr<uint32_t>(
+        QStringLiteral("GetInkWidthForIndex"), valueAt(inkWidths, index, 0xFFFFFFFFu));
 }
 
 int TestAnnotationManager::GetInkWidthIndex(uint32_t width)
 {
     logCall(QStringLiteral("GetInkWidthIndex"), QString::number(width));
-    return inkWidths.indexOf(width);
+    return answerOr<int>(QStringLiteral("GetInkWidthIndex"), inkWidths.indexOf(width));
 }
 
 void TestAnnotationManager::SetInkWidth(uint32_t width)
@@ -118,7 +120,7 @@ void TestAnnotationManager::DeleteAllInk() { logCall(QStringLiteral("DeleteAllIn
 bool TestMainWindow::IsEraserPartMode()
 {
     logCall(QStringLiteral("IsEraserPartMode"));
-    return eraserPartMode;
+    return answerOr<bool>(QStringLiteral("IsEraserPartMode"), eraserPartMode);
 }
 
 void TestMainWindow::SetEraserPartMode(bool part)
@@ -136,7 +138,7 @@ void TestAnnotationManager::SetActiveControlName(const WCHAR* name)
 int TestAnnotationManager::GetCorrectionFluidCap()
 {
     logCall(QStringLiteral("GetCorrectionFluidCap"));
-    return correctionFluidCap;
+    return answerOr<int>(QStringLiteral("GetCorrectionFluidCap"), correctionFluidCap);
 }
 
 void TestAnnotationManager::SetCorrectionFluidCap(int cap)
@@ -148,7 +150,7 @@ void TestAnnotationManager::SetCorrectionFluidCap(int cap)
 int TestAnnotationManager::GetCorrectionFluidStyle()
 {
     logCall(QStringLiteral("GetCorrectionFluidStyle"));
-    return correctionFluidStyle;
+    return answerOr<int>(QStringLiteral("GetCorrectionFluidStyle"), correctionFluidStyle);
 }
 
 void TestAnnotationManager::SetCorrectionFluidStyle(int style)
@@ -160,19 +162,21 @@ void TestAnnotationManager::SetCorrectionFluidStyle(int style)
 int TestAnnotationManager::GetCorrectionFluidStyleForIndex(int index)
 {
     logCall(QStringLiteral("GetCorrectionFluidStyleForIndex"), QString::number(index));
-    return valueAt(correctionFluidStyles, index, -1);
+    return answerOr<int>(QStringLiteral("GetCorrectionFluidStyleForIndex"),
+        valueAt(correctionFluidStyles, index, -1));
 }
 
 int TestAnnotationManager::GetCorrectionFluidStyleIndex(int style)
 {
     logCall(QStringLiteral("GetCorrectionFluidStyleIndex"), QString::number(style));
-    return correctionFluidStyles.indexOf(style);
+    return answerOr<int>(
+        QStringLiteral("GetCorrectionFluidStyleIndex"), correctionFluidStyles.indexOf(style));
 }
 
 bool TestAnnotationManager::GetCorrectionFluidColorFlag()
 {
     logCall(QStringLiteral("GetCorrectionFluidColorFlag"));
-    return correctionFluidColorFlag;
+    return answerOr<bool>(QStringLiteral("GetCorrectionFluidColorFlag"), correctionFluidColorFlag);
 }
 
 void TestAnnotationManager::RefreshCorrectionFluid()
@@ -193,7 +197,7 @@ void TestAnnotationManager::SetTypeProperty(int type, const QString& name, const
 int TestMainWindow::GetCorrectionFluidMode()
 {
     logCall(QStringLiteral("GetCorrectionFluidMode"));
-    return correctionFluidMode;
+    return answerOr<int>(QStringLiteral("GetCorrectionFluidMode"), correctionFluidMode);
 }
 
 void TestMainWindow::SetCorrectionFluidMode(int mode)
@@ -217,7 +221,7 @@ bool TestMainWindow::IsAiPictureEraseAvailable()
 bool TestMainWindow::IsAiPictureEraseMode()
 {
     logCall(QStringLiteral("IsAiPictureEraseMode"));
-    return aiPictureEraseMode;
+    return answerOr<bool>(QStringLiteral("IsAiPictureEraseMode"), aiPictureEraseMode);
 }
 
 void TestMainWindow::SetAiPictureEraseMode(bool on)

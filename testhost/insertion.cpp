@@ -9,7 +9,7 @@ namespace testhost {
 bool TestImageTool::IsActive()
 {
     logCall(QStringLiteral("IsActive"));
-    return active;
+    return answerOr<bool>(QStringLiteral("IsActive"), active);
 }
 
 bool TestImageTool::GetSelectionRects(PdfTextSegments* out)

@@ -44,13 +44,13 @@ HRESULT TestRepairService::QueryInterface(REFIID iid, void** out)
 bool TestRepairService::IsAvailable()
 {
     logCall(QStringLiteral("IsAvailable"));
-    return available;
+    return answerOr<bool>(QStringLiteral("IsAvailable"), available);
 }
 
 bool TestRepairService::IsRepairing()
 {
     logCall(QStringLiteral("IsRepairing"));
-    return repairing;
+    return answerOr<bool>(QStringLiteral("IsRepairing"), repairing);
 }
 
 void TestRepairService::StartRepair()

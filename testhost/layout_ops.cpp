@@ -34,7 +34,7 @@ void TestViewLayout::SetPageLayout(int layout)
 bool TestViewLayout::IsContinuousRead()
 {
     logCall(QStringLiteral("IsContinuousRead"));
-    return continuousRead;
+    return answerOr<bool>(QStringLiteral("IsContinuousRead"), continuousRead);
 }
 
 void TestViewLayout::SetContinuousRead(bool on)
@@ -46,7 +46,7 @@ void TestViewLayout::SetContinuousRead(bool on)
 bool TestViewLayout::IsSeparateCover()
 {
     logCall(QStringLiteral("IsSeparateCover"));
-    return separateCover;
+    return answerOr<bool>(QStringLiteral("IsSeparateCover"), separateCover);
 }
 
 void TestViewLayout::SetSeparateCover(bool on)
@@ -105,13 +105,13 @@ int32_t TestView::GetTargetPage()
 QRect TestView::GetViewportRect()
 {
     logCall(QStringLiteral("GetViewportRect"));
-    return viewportRect;
+    return answerOr<QRect>(QStringLiteral("GetViewportRect"), viewportRect);
 }
 
 QRectF TestView::GetCurrentPageRect(int32_t flags)
 {
     logCall(QStringLiteral("GetCurrentPageRect"), QString::number(flags));
-    return currentPageRect;
+    return answerOr<QRectF>(QStringLiteral("GetCurrentPageRect"), currentPageRect);
 }
 
 // ---- main window, managers, documents
@@ -125,13 +125,13 @@ bool TestMainWindow::ShouldHideViewCommands()
 bool TestAnnotationManager::IsEditingBusy()
 {
     logCall(QStringLiteral("IsEditingBusy"));
-    return editingBusy;
+    return answerOr<bool>(QStringLiteral("IsEditingBusy"), editingBusy);
 }
 
 bool TestAnnotationManager::IsCreatingBusy()
 {
     logCall(QStringLiteral("IsCreatingBusy"));
-    return creatingBusy;
+    return answerOr<bool>(QStringLiteral("IsCreatingBusy"), creatingBusy);
 }
 
 IZPdfNavigationHistory* TestDocument::GetNavigationHistory()
@@ -179,13 +179,13 @@ HRESULT TestNavigationHistory::QueryInterface(REFIID iid, void** out)
 bool TestNavigationHistory::CanGoBack()
 {
     logCall(QStringLiteral("CanGoBack"));
-    return canGoBack;
+    return answerOr<bool>(QStringLiteral("CanGoBack"), canGoBack);
 }
 
 bool TestNavigationHistory::CanGoForward()
 {
     logCall(QStringLiteral("CanGoForward"));
-    return canGoForward;
+    return answerOr<bool>(QStringLiteral("CanGoForward"), canGoForward);
 }
 
 void TestNavigationHistory::GoBack() { logCall(QStringLiteral("GoBack")); }

@@ -58,7 +58,7 @@ IZApplication* TestMainWindow::GetApplication()
 int TestMainWindow::IsShown()
 {
     logCall(QStringLiteral("IsShown"));
-    return shown;
+    return answerOr<int>(QStringLiteral("IsShown"), shown);
 }
 
 HRESULT TestMainWindow::Show(int show)
@@ -87,7 +87,7 @@ HRESULT TestMainWindow::OpenFiles(const WCHAR* const* files, int count)
 int TestMainWindow::GetEraserSize()
 {
     logCall(QStringLiteral("GetEraserSize"));
-    return eraserSize;
+    return answerOr<int>(QStringLiteral("GetEraserSize"), eraserSize);
 }
 
 // ---- view event sink

@@ -214,6 +214,7 @@ public:
     explicit TestWindow(const QString& name = QStringLiteral("Window"))
         : HostObject(name)
     {
+        setAnswerKind(QStringLiteral("PdfWindow"));
     }
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;

@@ -33,7 +33,7 @@ int32_t TestMeasureController::GetMode()
 bool TestMeasureController::IsResultPanelShown()
 {
     logCall(QStringLiteral("IsResultPanelShown"));
-    return resultPanelShown;
+    return answerOr<bool>(QStringLiteral("IsResultPanelShown"), resultPanelShown);
 }
 
 void TestMeasureController::SetResultPanelShown(bool shown)

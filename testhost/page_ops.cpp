@@ -62,7 +62,7 @@ int TestDocument::PromptSave(
 bool TestDocument::IsOutputRestricted()
 {
     logCall(QStringLiteral("IsOutputRestricted"));
-    return outputRestricted;
+    return answerOr<bool>(QStringLiteral("IsOutputRestricted"), outputRestricted);
 }
 
 IZPdfDocumentHost* TestDocument::GetHost()
@@ -80,19 +80,19 @@ void TestDocument::SetFormFillMode(bool on)
 bool TestDocument::RequiresSaveBeforeErase()
 {
     logCall(QStringLiteral("RequiresSaveBeforeErase"));
-    return requiresSaveBeforeErase;
+    return answerOr<bool>(QStringLiteral("RequiresSaveBeforeErase"), requiresSaveBeforeErase);
 }
 
 bool TestDocument::IsContentEditorOpen()
 {
     logCall(QStringLiteral("IsContentEditorOpen"));
-    return contentEditorOpen;
+    return answerOr<bool>(QStringLiteral("IsContentEditorOpen"), contentEditorOpen);
 }
 
 bool TestDocument::IsTextEditing()
 {
     logCall(QStringLiteral("IsTextEditing"));
-    return textEditing;
+    return answerOr<bool>(QStringLiteral("IsTextEditing"), textEditing);
 }
 
 void TestDocument::CommitTextEditing()
@@ -104,7 +104,7 @@ void TestDocument::CommitTextEditing()
 bool TestDocument::HasUnsavedEditorChanges()
 {
     logCall(QStringLiteral("HasUnsavedEditorChanges"));
-    return unsavedEditorChanges;
+    return answerOr<bool>(QStringLiteral("HasUnsavedEditorChanges"), unsavedEditorChanges);
 }
 
 int TestDocument::ApplyPageOperation(const PdfPageOperationRequest* request, int reserved)
@@ -235,7 +235,7 @@ HRESULT TestInteractionTool::QueryInterface(REFIID iid, void** out)
 bool TestInteractionTool::IsActive()
 {
     logCall(QStringLiteral("IsActive"));
-    return active;
+    return answerOr<bool>(QStringLiteral("IsActive"), active);
 }
 
 void TestInteractionTool::Deactivate()

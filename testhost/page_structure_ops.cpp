@@ -184,7 +184,7 @@ int TestUndoStack::ConsistsOf(const QSet<QString>& names)
 bool TestThumbnailPane::IsSelectionEmpty()
 {
     logCall(QStringLiteral("IsSelectionEmpty"));
-    return selected.isEmpty();
+    return answerOr<bool>(QStringLiteral("IsSelectionEmpty"), selected.isEmpty());
 }
 
 int32_t TestThumbnailPane::GetFocusPage()

@@ -22,7 +22,7 @@ void TestPortfolioPanel::SelectAll() { logCall(QStringLiteral("SelectAll")); }
 bool TestApplication::GetAutoTextEditKeyPress()
 {
     logCall(QStringLiteral("GetAutoTextEditKeyPress"));
-    return autoTextEditKeyPress;
+    return answerOr<bool>(QStringLiteral("GetAutoTextEditKeyPress"), autoTextEditKeyPress);
 }
 
 void TestApplication::SetAutoTextEditKeyPress(bool on)

@@ -18,7 +18,7 @@ int TestDocument::GetSaveKind()
 bool TestDocument::IsInteractionPending()
 {
     logCall(QStringLiteral("IsInteractionPending"));
-    return interactionPending;
+    return answerOr<bool>(QStringLiteral("IsInteractionPending"), interactionPending);
 }
 
 void TestDocument::FinishFreeTextInput(int a, int b)
@@ -29,7 +29,7 @@ void TestDocument::FinishFreeTextInput(int a, int b)
 bool TestThumbnailPane::RequiresSaveBeforePrint()
 {
     logCall(QStringLiteral("RequiresSaveBeforePrint"));
-    return requiresSaveBeforePrint;
+    return answerOr<bool>(QStringLiteral("RequiresSaveBeforePrint"), requiresSaveBeforePrint);
 }
 
 void TestViewLayout::ShowPageGaps(int a, int b)
@@ -45,7 +45,7 @@ void TestViewLayout::HidePageGaps(int a, int b)
 int TestAnnotationManager::GetPendingEraseCount()
 {
     logCall(QStringLiteral("GetPendingEraseCount"));
-    return pendingEraseCount;
+    return answerOr<int>(QStringLiteral("GetPendingEraseCount"), pendingEraseCount);
 }
 
 HRESULT TestMainWindow::GetDocumentWindows(IZWindowCollection** out)
@@ -125,7 +125,7 @@ HRESULT TestWindowCollection::QueryInterface(REFIID iid, void** out)
 int TestWindowCollection::GetCount()
 {
     logCall(QStringLiteral("GetCount"));
-    return items.size();
+    return answerOr<int>(QStringLiteral("GetCount"), items.size());
 }
 
 IUnknown* TestWindowCollection::GetItem(int index)

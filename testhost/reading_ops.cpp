@@ -47,7 +47,7 @@ void TestMainWindow::SetSidePanelState(int state)
 bool TestMainWindow::IsFloatToolBarVisible()
 {
     logCall(QStringLiteral("IsFloatToolBarVisible"));
-    return floatToolBarVisible;
+    return answerOr<bool>(QStringLiteral("IsFloatToolBarVisible"), floatToolBarVisible);
 }
 
 void TestMainWindow::SetFloatToolBarVisible(bool visible)
@@ -147,7 +147,7 @@ HRESULT TestPageSplitTool::QueryInterface(REFIID iid, void** out)
 bool TestPageSplitTool::IsActive()
 {
     logCall(QStringLiteral("IsActive"));
-    return active;
+    return answerOr<bool>(QStringLiteral("IsActive"), active);
 }
 
 void TestPageSplitTool::Deactivate()
@@ -164,7 +164,7 @@ HRESULT TestBackgroundPanel::QueryInterface(REFIID iid, void** out)
 int TestBackgroundPanel::IsVisible()
 {
     logCall(QStringLiteral("IsVisible"));
-    return visible ? 1 : 0;
+    return answerOr<int>(QStringLiteral("IsVisible"), visible ? 1 : 0);
 }
 
 void TestBackgroundPanel::Hide()
@@ -178,7 +178,7 @@ void TestBackgroundPanel::Hide()
 bool TestEditor::IsHandMode()
 {
     logCall(QStringLiteral("IsHandMode"));
-    return handMode;
+    return answerOr<bool>(QStringLiteral("IsHandMode"), handMode);
 }
 
 bool TestViewLayout::SetBackgroundStyle(int32_t style)

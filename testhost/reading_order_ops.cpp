@@ -14,7 +14,7 @@ void TestPendingTask::SetReadingOrderMode(int mode)
 bool TestPendingTask::IsReadingOrderShown()
 {
     logCall(QStringLiteral("IsReadingOrderShown"));
-    return readingOrderShown;
+    return answerOr<bool>(QStringLiteral("IsReadingOrderShown"), readingOrderShown);
 }
 
 void TestPendingTask::SetReadingOrderShown(bool shown)
@@ -26,7 +26,7 @@ void TestPendingTask::SetReadingOrderShown(bool shown)
 bool TestPendingTask::IsReplaceTextMode()
 {
     logCall(QStringLiteral("IsReplaceTextMode"));
-    return replaceTextMode;
+    return answerOr<bool>(QStringLiteral("IsReplaceTextMode"), replaceTextMode);
 }
 
 void TestPendingTask::SetReplaceTextMode(bool on)
@@ -55,7 +55,7 @@ HRESULT TestAutoLabeler::QueryInterface(REFIID iid, void** out)
 bool TestAutoLabeler::IsRunning()
 {
     logCall(QStringLiteral("IsRunning"));
-    return running;
+    return answerOr<bool>(QStringLiteral("IsRunning"), running);
 }
 
 void TestAutoLabeler::Start(bool interactive)

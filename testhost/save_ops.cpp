@@ -127,7 +127,7 @@ bool TestDocument::IsUntitled()
 bool TestDocument::HasProcessRecord(const QString& name)
 {
     logCall(QStringLiteral("HasProcessRecord"), name);
-    return processRecords.contains(name);
+    return answerOr<bool>(QStringLiteral("HasProcessRecord"), processRecords.contains(name));
 }
 
 HRESULT TestDocument::SaveInPlace(bool ask)
@@ -168,7 +168,7 @@ HRESULT TestDocument::PrepareSaveCopy(QString* path, bool temporary)
 int TestDocumentManager::GetCount()
 {
     logCall(QStringLiteral("GetCount"));
-    return items.size();
+    return answerOr<int>(QStringLiteral("GetCount"), items.size());
 }
 
 IUnknown* TestDocumentManager::GetItem(int index)

@@ -66,7 +66,8 @@ QColor TestAnnotationManager::GetPlayInkColorAt(int32_t index)
 QString TestAnnotationManager::GetPlayInkColorName(int32_t index)
 {
     logCall(QStringLiteral("GetPlayInkColorName"), QString::number(index));
-    return index >= 0 && index < playPalette.size() ? playPalette[index].first : QString();
+    return answerOr<QString>(QStringLiteral("GetPlayInkColorName"),
+        index >= 0 && index < playPalette.size() ? playPalette[index].first : QString());
 }
 
 int32_t TestAnnotationManager::IndexOfPlayInkColor(const QColor& colour)

@@ -71,7 +71,7 @@ void TestAnnotationManager::EndPendingOperation()
 bool TestAnnotationManager::IsPlayToolbarShown()
 {
     logCall(QStringLiteral("IsPlayToolbarShown"));
-    return playToolbarShown;
+    return answerOr<bool>(QStringLiteral("IsPlayToolbarShown"), playToolbarShown);
 }
 
 void TestAnnotationManager::SetPlayToolbarShown(bool shown)
@@ -114,13 +114,13 @@ HRESULT TestOutline::QueryInterface(REFIID iid, void** out)
 int64_t TestOutline::GetRoot()
 {
     logCall(QStringLiteral("GetRoot"));
-    return 0;
+    return answerOr<int64_t>(QStringLiteral("GetRoot"), 0);
 }
 
 int64_t TestOutline::GetChildNodes(int64_t node, int32_t flags)
 {
     logCall(QStringLiteral("GetChildNodes"), QStringLiteral("%1 %2").arg(node).arg(flags));
-    return node == 0 ? 1 : -1;
+    return answerOr<int64_t>(QStringLiteral("GetChildNodes"), node == 0 ? 1 : -1);
 }
 
 QVector<int64_t> TestOutline::CollectNodes(int64_t children)

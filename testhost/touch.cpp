@@ -85,7 +85,7 @@ int32_t TestView::FindPageAtPoint(const QPoint& point, int32_t flags)
 {
     logCall(QStringLiteral("FindPageAtPoint"),
         QStringLiteral("%1 %2").arg(pointText(point)).arg(flags));
-    return pageIndexAt(point);
+    return answerOr<int32_t>(QStringLiteral("FindPageAtPoint"), pageIndexAt(point));
 }
 
 // ---- document and annotations
@@ -93,7 +93,7 @@ int32_t TestView::FindPageAtPoint(const QPoint& point, int32_t flags)
 int32_t TestDocument::GetPageOrientation(int32_t page)
 {
     logCall(QStringLiteral("GetPageOrientation"), QString::number(page));
-    return pageOrientations.value(page, 0);
+    return answerOr<int32_t>(QStringLiteral("GetPageOrientation"), pageOrientations.value(page, 0));
 }
 
 QPoint TestAnnotationManager::GetSnapPoint(
@@ -162,7 +162,7 @@ QPointF TestObjectEditor::PageToView(double x, double y, const QRectF& pageRect,
 bool TestViewPanes::IsEndReached()
 {
     logCall(QStringLiteral("IsEndReached"));
-    return endReached;
+    return answerOr<bool>(QStringLiteral("IsEndReached"), endReached);
 }
 
 void TestViewPanes::SetEndReached(bool reached)
@@ -181,43 +181,43 @@ void TestViewPanes::PassEnd(int32_t how)
 bool TestPageClipTool::HasClipRect()
 {
     logCall(QStringLiteral("HasClipRect"));
-    return !clipRect.isNull();
+    return answerOr<bool>(QStringLiteral("HasClipRect"), !clipRect.isNull());
 }
 
 QRect TestPageClipTool::GetClipRect()
 {
     logCall(QStringLiteral("GetClipRect"));
-    return clipRect;
+    return answerOr<QRect>(QStringLiteral("GetClipRect"), clipRect);
 }
 
 bool TestSplitTool::IsEditing()
 {
     logCall(QStringLiteral("IsEditing"));
-    return editing;
+    return answerOr<bool>(QStringLiteral("IsEditing"), editing);
 }
 
 bool TestSplitTool::HitTest(int32_t x, int32_t y)
 {
     logCall(QStringLiteral("HitTest"), QStringLiteral("%1 %2").arg(x).arg(y));
-    return hitArea.contains(x, y);
+    return answerOr<bool>(QStringLiteral("HitTest"), hitArea.contains(x, y));
 }
 
 QRectF TestPathMaskTool::GetMaskRect()
 {
     logCall(QStringLiteral("GetMaskRect"));
-    return maskRect;
+    return answerOr<QRectF>(QStringLiteral("GetMaskRect"), maskRect);
 }
 
 QRectF TestPathMaskTool::GetKnobRect()
 {
     logCall(QStringLiteral("GetKnobRect"));
-    return knobRect;
+    return answerOr<QRectF>(QStringLiteral("GetKnobRect"), knobRect);
 }
 
 QRectF TestDragOut::GetObjectRect()
 {
     logCall(QStringLiteral("GetObjectRect"));
-    return objectRect;
+    return answerOr<QRectF>(QStringLiteral("GetObjectRect"), objectRect);
 }
 
 void TestCursorService::ClearCursor(int32_t flags)
@@ -234,7 +234,8 @@ IZPdfPageTransform* TestPageView::GetTransform()
 bool TestTextSelection::IsEmpty()
 {
     logCall(QStringLiteral("IsEmpty"));
-    return emptyAnswer >= 0 ? emptyAnswer != 0 : segments.isEmpty();
+    return answerOr<bool>(
+        QStringLiteral("IsEmpty"), emptyAnswer >= 0 ? emptyAnswer != 0 : segments.isEmpty());
 }
 
 void TestTextSelection::SetMovingEnd(int32_t end)
@@ -255,13 +256,13 @@ int32_t TestPageDisplay::GetKind()
 QRectF TestPageDisplay::GetSpreadRect(int32_t index)
 {
     logCall(QStringLiteral("GetSpreadRect"), QString::number(index));
-    return spreadRect;
+    return answerOr<QRectF>(QStringLiteral("GetSpreadRect"), spreadRect);
 }
 
 bool TestPageDisplay::IsPageReady(int32_t page, int32_t flags)
 {
     logCall(QStringLiteral("IsPageReady"), QStringLiteral("%1 %2").arg(page).arg(flags));
-    return page >= 0 && !notReady.contains(page);
+    return answerOr<bool>(QStringLiteral("IsPageReady"), page >= 0 && !notReady.contains(page));
 }
 
 IZPdfPageView* TestPageDisplay::GetPageView(int32_t page, int32_t flags)

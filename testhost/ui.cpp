@@ -48,13 +48,13 @@ QString TestUiService::describeDialogRecord(
 bool TestUiService::CheckPlugin(const QString& pluginId)
 {
     logCall(QStringLiteral("CheckPlugin"), pluginId);
-    return enabledPlugins.contains(pluginId);
+    return answerOr<bool>(QStringLiteral("CheckPlugin"), enabledPlugins.contains(pluginId));
 }
 
 bool TestUiService::CheckPluginEntry(const QString& pluginId)
 {
     logCall(QStringLiteral("CheckPluginEntry"), pluginId);
-    return availablePlugins.contains(pluginId);
+    return answerOr<bool>(QStringLiteral("CheckPluginEntry"), availablePlugins.contains(pluginId));
 }
 
 // ---- commands and application sink
@@ -62,7 +62,7 @@ bool TestUiService::CheckPluginEntry(const QString& pluginId)
 bool TestUiService::AllowNewFile(bool ask)
 {
     logCall(QStringLiteral("AllowNewFile"), ask ? QStringLiteral("true") : QStringLiteral("false"));
-    return allowNewFile;
+    return answerOr<bool>(QStringLiteral("AllowNewFile"), allowNewFile);
 }
 
 // ---- permission checks and view/edit helpers

@@ -15,7 +15,7 @@ HRESULT TestView::QueryInterface(REFIID iid, void** out)
 int TestView::IsReadingMode()
 {
     logCall(QStringLiteral("IsReadingMode"));
-    return readingMode;
+    return answerOr<int>(QStringLiteral("IsReadingMode"), readingMode);
 }
 
 HRESULT TestView::Notify(tvoNotify* record) { return notify.deliver(*this, record); }
@@ -76,7 +76,7 @@ int32_t TestView::PageAtPoint(const QPoint* point)
 {
     logCall(QStringLiteral("PageAtPoint"),
         point ? QStringLiteral("%1 %2").arg(point->x()).arg(point->y()) : QString());
-    return point ? pageIndexAt(*point) : -1;
+    return answerOr<int32_t>(QStringLiteral("PageAtPoint"), point ? pageIndexAt(*point) : -1);
 }
 
 int32_t TestView::pageIndexAt(const QPointF& point) const
@@ -117,7 +117,7 @@ QVector<int32_t> TestView::GetVisiblePages()
 bool TestView::IsInputEnabled()
 {
     logCall(QStringLiteral("IsInputEnabled"));
-    return inputEnabled;
+    return answerOr<bool>(QStringLiteral("IsInputEnabled"), inputEnabled);
 }
 
 void TestView::SetCurrentButton(uint32_t button)
@@ -209,7 +209,7 @@ bool TestView::IsPlayingSlides()
 int32_t TestView::HitTestResizeHandle(int32_t x, int32_t y)
 {
     logCall(QStringLiteral("HitTestResizeHandle"), QStringLiteral("%1 %2").arg(x).arg(y));
-    return resizeHandle;
+    return answerOr<int32_t>(QStringLiteral("HitTestResizeHandle"), resizeHandle);
 }
 
 void TestView::ResizeSelection(int32_t x, int32_t y, int32_t handle)
@@ -221,7 +221,7 @@ void TestView::ResizeSelection(int32_t x, int32_t y, int32_t handle)
 int32_t TestView::GetClickValue()
 {
     logCall(QStringLiteral("GetClickValue"));
-    return clickValue;
+    return answerOr<int32_t>(QStringLiteral("GetClickValue"), clickValue);
 }
 
 void TestView::SelectPages(const QVector<int32_t>& pages, bool select)

@@ -24,7 +24,7 @@ HRESULT TestEditor::OnPointer(ZVIEW_HOST_POINTER_ARGS)
 int64_t TestEditor::GetCurrentObjectId()
 {
     logCall(QStringLiteral("GetCurrentObjectId"));
-    return currentObjectId;
+    return answerOr<int64_t>(QStringLiteral("GetCurrentObjectId"), currentObjectId);
 }
 
 void TestEditor::ReleaseCurrentObject(int flags)
@@ -35,13 +35,13 @@ void TestEditor::ReleaseCurrentObject(int flags)
 int TestEditor::GetPathShapeKind()
 {
     logCall(QStringLiteral("GetPathShapeKind"));
-    return pathShapeKind;
+    return answerOr<int>(QStringLiteral("GetPathShapeKind"), pathShapeKind);
 }
 
 bool TestEditor::IsDrawingShape()
 {
     logCall(QStringLiteral("IsDrawingShape"));
-    return drawingShape;
+    return answerOr<bool>(QStringLiteral("IsDrawingShape"), drawingShape);
 }
 
 void TestEditor::EndPointerAction() { logCall(QStringLiteral("EndPointerAction")); }
@@ -49,13 +49,13 @@ void TestEditor::EndPointerAction() { logCall(QStringLiteral("EndPointerAction")
 bool TestObjectEditor::IsActive()
 {
     logCall(QStringLiteral("IsActive"));
-    return active;
+    return answerOr<bool>(QStringLiteral("IsActive"), active);
 }
 
 bool TestObjectEditor::ExecuteCommand(uint32_t command, int flags)
 {
     logCall(QStringLiteral("ExecuteCommand"), QStringLiteral("%1 %2").arg(command).arg(flags));
-    return executes;
+    return answerOr<bool>(QStringLiteral("ExecuteCommand"), executes);
 }
 
 bool TestObjectEditor::GetCaretRect(float (*rect)[4])
@@ -73,13 +73,13 @@ bool TestObjectEditor::GetCaretRect(float (*rect)[4])
 int64_t TestObjectEditor::GetObjectId(int kind)
 {
     logCall(QStringLiteral("GetObjectId"), QString::number(kind));
-    return objectId;
+    return answerOr<int64_t>(QStringLiteral("GetObjectId"), objectId);
 }
 
 int TestObjectEditor::GetObjectKind()
 {
     logCall(QStringLiteral("GetObjectKind"));
-    return objectKind;
+    return answerOr<int>(QStringLiteral("GetObjectKind"), objectKind);
 }
 
 QPointF TestObjectEditor::ViewToObject(
@@ -128,13 +128,13 @@ HRESULT TestViewPanes::OnCommand(uint32_t command)
 int TestViewLayout::GetRotation()
 {
     logCall(QStringLiteral("GetRotation"));
-    return rotation;
+    return answerOr<int>(QStringLiteral("GetRotation"), rotation);
 }
 
 double TestViewLayout::GetZoom()
 {
     logCall(QStringLiteral("GetZoom"));
-    return zoom;
+    return answerOr<double>(QStringLiteral("GetZoom"), zoom);
 }
 
 int TestViewLayout::PagePointAt(const QPoint& point, int* page, QPointF* pagePoint)
@@ -153,7 +153,7 @@ int TestViewLayout::PagePointAt(const QPoint& point, int* page, QPointF* pagePoi
 bool TestViewTool::IsActive()
 {
     logCall(QStringLiteral("IsActive"));
-    return active;
+    return answerOr<bool>(QStringLiteral("IsActive"), active);
 }
 
 HRESULT TestViewTool::OnPointer(ZVIEW_HOST_POINTER_ARGS)
@@ -164,7 +164,7 @@ HRESULT TestViewTool::OnPointer(ZVIEW_HOST_POINTER_ARGS)
 bool TestViewTool::IsSelecting()
 {
     logCall(QStringLiteral("IsSelecting"));
-    return selecting;
+    return answerOr<bool>(QStringLiteral("IsSelecting"), selecting);
 }
 
 HRESULT TestAnnotationManager::OnPointer(ZVIEW_HOST_POINTER_ARGS)
@@ -182,7 +182,7 @@ PdfAnnotationHandle TestAnnotationManager::HitTest(const QPoint& point, int32_t 
 bool TestAnnotationManager::IsValid(const PdfAnnotationHandle& handle)
 {
     logCall(QStringLiteral("IsValid"), handleText(handle));
-    return !handle.isEmpty();
+    return answerOr<bool>(QStringLiteral("IsValid"), !handle.isEmpty());
 }
 
 PdfAnnotationHandle TestAnnotationManager::GetEditingAnnotation()
@@ -194,43 +194,43 @@ PdfAnnotationHandle TestAnnotationManager::GetEditingAnnotation()
 bool TestAnnotationManager::IsMoving()
 {
     logCall(QStringLiteral("IsMoving"));
-    return moving;
+    return answerOr<bool>(QStringLiteral("IsMoving"), moving);
 }
 
 bool TestAnnotationManager::IsResizing()
 {
     logCall(QStringLiteral("IsResizing"));
-    return resizing;
+    return answerOr<bool>(QStringLiteral("IsResizing"), resizing);
 }
 
 bool TestAnnotationManager::IsMoveBlocked()
 {
     logCall(QStringLiteral("IsMoveBlocked"));
-    return moveBlocked;
+    return answerOr<bool>(QStringLiteral("IsMoveBlocked"), moveBlocked);
 }
 
 bool TestAnnotationManager::IsFormFieldType(int32_t type)
 {
     logCall(QStringLiteral("IsFormFieldType"), QString::number(type));
-    return formFieldTypes.count(type) != 0;
+    return answerOr<bool>(QStringLiteral("IsFormFieldType"), formFieldTypes.count(type) != 0);
 }
 
 bool TestAnnotationManager::IsMediaAnnotation(const PdfAnnotationHandle& handle)
 {
     logCall(QStringLiteral("IsMediaAnnotation"), handleText(handle));
-    return media.count(handle.word1) != 0;
+    return answerOr<bool>(QStringLiteral("IsMediaAnnotation"), media.count(handle.word1) != 0);
 }
 
 bool TestAnnotationManager::CanResizeType(int32_t type)
 {
     logCall(QStringLiteral("CanResizeType"), QString::number(type));
-    return resizableTypes.count(type) != 0;
+    return answerOr<bool>(QStringLiteral("CanResizeType"), resizableTypes.count(type) != 0);
 }
 
 bool TestAnnotationManager::HasVertexHandles(int32_t type)
 {
     logCall(QStringLiteral("HasVertexHandles"), QString::number(type));
-    return vertexTypes.count(type) != 0;
+    return answerOr<bool>(QStringLiteral("HasVertexHandles"), vertexTypes.count(type) != 0);
 }
 
 HRESULT TestAnnotationManager::OpenPopupNote(
@@ -264,7 +264,7 @@ HRESULT TestAnnotationManager::CreateAnnotationInRect(const QRect& rect, int32_t
 QRectF TestAnnotationManager::GetAnnotationBounds(const PdfAnnotationHandle& handle)
 {
     logCall(QStringLiteral("GetAnnotationBounds"), handleText(handle));
-    return QRectF();
+    return answerOr<QRectF>(QStringLiteral("GetAnnotationBounds"), QRectF());
 }
 
 void TestAnnotationManager::BeginMove(

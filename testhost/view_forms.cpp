@@ -66,7 +66,7 @@ void TestMainWindow::ShowFormPluginDownload() { logCall(QStringLiteral("ShowForm
 QPoint TestView::GetClickPoint()
 {
     logCall(QStringLiteral("GetClickPoint"));
-    return clickPoint;
+    return answerOr<QPoint>(QStringLiteral("GetClickPoint"), clickPoint);
 }
 
 void TestView::ForwardLinkRelease(uint32_t message, int32_t x, int32_t y)
@@ -96,11 +96,15 @@ int32_t TestView::GetFillAreaKind(int32_t x, int32_t y)
 int32_t TestView::HitTestFillArea(int32_t x, int32_t y, QRect* area, int32_t* code)
 {
     logCall(QStringLiteral("HitTestFillArea"), at(x, y));
+    // Scripted as KIND[,X,Y,W,H].
+    const QVariantList scripted = answerList(QStringLiteral("HitTestFillArea"));
     if (area)
-        *area = fillArea;
+        *area = scripted.size() >= 5 ? QRect(scripted[1].toInt(), scripted[2].toInt(),
+                    scripted[3].toInt(), scripted[4].toInt())
+                                     : fillArea;
     if (code)
         *code = 0;
-    return answerOr(QStringLiteral("HitTestFillArea"), fillAreaKind);
+    return scripted.isEmpty() ? fillAreaKind : scripted[0].toInt();
 }
 
 // ---- tools and editing sub-objects
@@ -190,7 +194,7 @@ double TestEditor::GetFontSize()
 QRect TestEditor::GetTextBoxRectAt(int32_t x, int32_t y)
 {
     logCall(QStringLiteral("GetTextBoxRectAt"), at(x, y));
-    return textBoxRect;
+    return answerOr<QRect>(QStringLiteral("GetTextBoxRectAt"), textBoxRect);
 }
 
 void TestFillSignManager::PlaceMark(int32_t kind, int32_t x, int32_t y)
@@ -306,7 +310,7 @@ void TestAnnotationManager::GetPendingTextEdits(QStringList* out)
 {
     logCall(QStringLiteral("GetPendingTextEdits"));
     if (out)
-        *out = pendingTextEdits;
+        *out = answerOr(QStringLiteral("GetPendingTextEdits"), pendingTextEdits);
 }
 
 void TestAnnotationManager::GetEditedFreeText(PdfAnnotationHandle* out, QVariant* value)
@@ -351,31 +355,35 @@ void TestAnnotationManager::DeleteAnnotation(const PdfAnnotationHandle& handle)
 bool TestAnnotationManager::IsActivatableField(const PdfAnnotationHandle& handle)
 {
     logCall(QStringLiteral("IsActivatableField"), handleText(handle));
-    return activatableFields.count(handle.word1) != 0;
+    return answerOr<bool>(
+        QStringLiteral("IsActivatableField"), activatableFields.count(handle.word1) != 0);
 }
 
 bool TestAnnotationManager::IsFieldReadOnly(const PdfAnnotationHandle& handle)
 {
     logCall(QStringLiteral("IsFieldReadOnly"), handleText(handle));
-    return readOnlyFields.count(handle.word1) != 0;
+    return answerOr<bool>(
+        QStringLiteral("IsFieldReadOnly"), readOnlyFields.count(handle.word1) != 0);
 }
 
 int32_t TestAnnotationManager::GetSignatureState(const PdfAnnotationHandle& handle)
 {
     logCall(QStringLiteral("GetSignatureState"), handleText(handle));
-    return signedStates.count(handle.word1) ? 1 : 0;
+    return answerOr<int32_t>(
+        QStringLiteral("GetSignatureState"), signedStates.count(handle.word1) ? 1 : 0);
 }
 
 int32_t TestAnnotationManager::IsSignatureFieldLocked(const PdfAnnotationHandle& handle)
 {
     logCall(QStringLiteral("IsSignatureFieldLocked"), handleText(handle));
-    return lockedFields.count(handle.word1) ? 1 : 0;
+    return answerOr<int32_t>(
+        QStringLiteral("IsSignatureFieldLocked"), lockedFields.count(handle.word1) ? 1 : 0);
 }
 
 bool TestAnnotationManager::NeedsFormPlugin(const PdfAnnotationHandle& handle)
 {
     logCall(QStringLiteral("NeedsFormPlugin"), handleText(handle));
-    return needsPlugin.count(handle.word1) != 0;
+    return answerOr<bool>(QStringLiteral("NeedsFormPlugin"), needsPlugin.count(handle.word1) != 0);
 }
 
 } // namespace testhost

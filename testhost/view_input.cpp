@@ -25,10 +25,11 @@ template <typename T>
 T logged(const HostObject& o, const char* op, T value, const QString& args = {})
 {
     logCallOf(o, QLatin1String(op), args);
-    if constexpr (std::is_arithmetic_v<T>)
-        return o.answerOr(QLatin1String(op), value);
-    else
+    // An object handed out is the host's own; every other answer can be scripted.
+    if constexpr (std::is_pointer_v<T>)
         return value;
+    else
+        return o.answerOr(op, value);
 }
 
 QString rectArg(const QRect* r)
@@ -90,7 +91,7 @@ void TestView::GetDocumentRect(QRectF* out, int32_t flags)
 {
     logCall(QStringLiteral("GetDocumentRect"), QString::number(flags));
     if (out)
-        *out = documentRect;
+        *out = answerOr(QStringLiteral("GetDocumentRect"), documentRect);
 }
 
 void TestView::GotoPage(int32_t page, bool a, bool b)
@@ -549,8 +550,8 @@ void TestFormManager::SetActiveDateKind(int32_t kind)
     activeDateKind = kind;
 }
 
-TestFillSignManager::TestFillSignManager()
-    : HostObject(QStringLiteral("FillSign"))
+TestFillSignManager::TestFillSignManager(const QString& name)
+    : HostObject(name)
 {
 }
 HRESULT TestFillSignManager::QueryInterface(REFIID iid, void** out)

@@ -64,7 +64,7 @@ HRESULT TestCursorService::IsCursorEnabled(int32_t* out)
 QRectF TestPageView::GetClipRect()
 {
     logCall(QStringLiteral("GetClipRect"));
-    return clipRect.isEmpty() ? rect : clipRect;
+    return answerOr<QRectF>(QStringLiteral("GetClipRect"), clipRect.isEmpty() ? rect : clipRect);
 }
 
 void TestTextSelection::TrackTo(int32_t x, int32_t y)
@@ -305,7 +305,13 @@ bool TestAnnotationManager::GetAttachmentInfo(
     PdfAttachmentInfo* record, const PdfAnnotationHandle* handle)
 {
     logCall(QStringLiteral("GetAttachmentInfo"), handle ? handleText(*handle) : QString());
-    if (!record || !handle || !attachments.count(handle->word1))
+    if (!record || !handle)
+        return false;
+    if (hasAnswer(QStringLiteral("GetAttachmentInfo"))) {
+        record->name = answerOr(QStringLiteral("GetAttachmentInfo"), QString());
+        return true;
+    }
+    if (!attachments.count(handle->word1))
         return false;
     record->name = QStringLiteral("attachment%1").arg(handle->word1);
     return true;
@@ -340,7 +346,7 @@ void TestAnnotationManager::SetHoverAnnotation(const PdfAnnotationHandle& handle
 bool TestAnnotationManager::HasHoverAnnotation()
 {
     logCall(QStringLiteral("HasHoverAnnotation"));
-    return !hover.isEmpty();
+    return answerOr<bool>(QStringLiteral("HasHoverAnnotation"), !hover.isEmpty());
 }
 
 void TestAnnotationManager::ClearHoverAnnotation()

@@ -43,6 +43,7 @@ TestViewPane::TestViewPane(int32_t id, const QString& name)
     : HostObject(name.isEmpty() ? QStringLiteral("Pane%1").arg(id) : name)
     , id(id)
 {
+    setAnswerKind(QStringLiteral("PaneN"));
 }
 
 HRESULT TestViewPane::QueryInterface(REFIID iid, void** out)
@@ -72,13 +73,13 @@ HRESULT TestViewPane::OnCommand(uint32_t command) { return offerCommand(*this, c
 int32_t TestViewPane::GetId()
 {
     logCall(QStringLiteral("GetId"));
-    return id;
+    return answerOr<int32_t>(QStringLiteral("GetId"), id);
 }
 
 bool TestViewPane::IsDisabled()
 {
     logCall(QStringLiteral("IsDisabled"));
-    return disabled;
+    return answerOr<bool>(QStringLiteral("IsDisabled"), disabled);
 }
 
 TestPageClipTool::TestPageClipTool()
@@ -161,13 +162,13 @@ HRESULT TestSuperNoteLayer::QueryInterface(REFIID iid, void** out)
 int32_t TestSuperNoteLayer::GetCurrentPage()
 {
     logCall(QStringLiteral("GetCurrentPage"));
-    return currentPage;
+    return answerOr<int32_t>(QStringLiteral("GetCurrentPage"), currentPage);
 }
 
 bool TestSuperNoteLayer::Deselect()
 {
     logCall(QStringLiteral("Deselect"));
-    return redrawOnDeselect;
+    return answerOr<bool>(QStringLiteral("Deselect"), redrawOnDeselect);
 }
 
 int32_t TestSuperNoteLayer::OnPointer(
@@ -175,13 +176,14 @@ int32_t TestSuperNoteLayer::OnPointer(
 {
     logCall(QStringLiteral("OnPointer"),
         pointerArgs(message, button, flags, x, y) + QStringLiteral(" page=%1").arg(page));
-    return scriptedResult(QStringLiteral("OnPointer"), S_CMD_NOTHANDLED);
+    return answerOr<int32_t>(
+        QStringLiteral("OnPointer"), scriptedResult(QStringLiteral("OnPointer"), S_CMD_NOTHANDLED));
 }
 
 bool TestSuperNoteLayer::HitTest(int32_t x, int32_t y, int32_t page)
 {
     logCall(QStringLiteral("HitTest"), QStringLiteral("%1 %2 page=%3").arg(x).arg(y).arg(page));
-    return hitEverywhere;
+    return answerOr<bool>(QStringLiteral("HitTest"), hitEverywhere);
 }
 
 TestTimerService::TestTimerService()
@@ -227,7 +229,7 @@ HRESULT TestCursorService::QueryInterface(REFIID iid, void** out)
 int32_t TestCursorService::GetCursor()
 {
     logCall(QStringLiteral("GetCursor"));
-    return cursor;
+    return answerOr<int32_t>(QStringLiteral("GetCursor"), cursor);
 }
 
 void TestCursorService::SetCursor(int32_t id)
@@ -239,13 +241,13 @@ void TestCursorService::SetCursor(int32_t id)
 int32_t TestCursorService::GetCursorPosX()
 {
     logCall(QStringLiteral("GetCursorPosX"));
-    return position.x();
+    return answerOr<int32_t>(QStringLiteral("GetCursorPosX"), position.x());
 }
 
 int32_t TestCursorService::GetCursorPosY()
 {
     logCall(QStringLiteral("GetCursorPosY"));
-    return position.y();
+    return answerOr<int32_t>(QStringLiteral("GetCursorPosY"), position.y());
 }
 
 TestTooltipWindow::TestTooltipWindow()
@@ -291,6 +293,7 @@ TestPageView::TestPageView(int32_t page, const QRectF& rect)
     : HostObject(QStringLiteral("PageView%1").arg(page))
     , rect(rect)
 {
+    setAnswerKind(QStringLiteral("PageViewN"));
 }
 
 HRESULT TestPageView::QueryInterface(REFIID iid, void** out)
@@ -301,12 +304,13 @@ HRESULT TestPageView::QueryInterface(REFIID iid, void** out)
 QRectF TestPageView::GetRect()
 {
     logCall(QStringLiteral("GetRect"));
-    return rect;
+    return answerOr<QRectF>(QStringLiteral("GetRect"), rect);
 }
 
 TestPageObject::TestPageObject(int32_t page)
     : HostObject(QStringLiteral("PageObject%1").arg(page))
 {
+    setAnswerKind(QStringLiteral("PageObjectN"));
 }
 
 HRESULT TestPageObject::QueryInterface(REFIID iid, void** out)
@@ -323,7 +327,7 @@ HRESULT TestPageObject::QueryInterface(REFIID iid, void** out)
 uint64_t TestPageObject::GetState()
 {
     logCall(QStringLiteral("GetState"));
-    return state;
+    return answerOr<uint64_t>(QStringLiteral("GetState"), state);
 }
 
 TestTextSelection::TestTextSelection()
@@ -350,7 +354,7 @@ void TestTextSelection::Clear()
 QRect TestTextSelection::GetRect()
 {
     logCall(QStringLiteral("GetRect"));
-    return rect;
+    return answerOr<QRect>(QStringLiteral("GetRect"), rect);
 }
 
 void TestTextSelection::BeginAt(int32_t x, int32_t y, bool rubberBand)
@@ -372,7 +376,7 @@ HRESULT TestFormManager::QueryInterface(REFIID iid, void** out)
 bool TestFormManager::IsMarkPending()
 {
     logCall(QStringLiteral("IsMarkPending"));
-    return markPending;
+    return answerOr<bool>(QStringLiteral("IsMarkPending"), markPending);
 }
 
 TestMediaManager::TestMediaManager()
@@ -388,13 +392,13 @@ HRESULT TestMediaManager::QueryInterface(REFIID iid, void** out)
 int32_t TestMediaManager::GetEditState()
 {
     logCall(QStringLiteral("GetEditState"));
-    return editState;
+    return answerOr<int32_t>(QStringLiteral("GetEditState"), editState);
 }
 
 bool TestMediaManager::IsAudio(const PdfAnnotationHandle& handle)
 {
     logCall(QStringLiteral("IsAudio"), handleText(handle));
-    return audio.contains(handle.word1);
+    return answerOr<bool>(QStringLiteral("IsAudio"), audio.contains(handle.word1));
 }
 
 TestMeasureObject::TestMeasureObject()

@@ -500,7 +500,7 @@ public:
 
 class TestFillSignManager : public IZPdfFillSignManager, public HostObject {
 public:
-    TestFillSignManager();
+    explicit TestFillSignManager(const QString& name = QStringLiteral("FillSign"));
     TESTHOST_REFCOUNT
     HRESULT QueryInterface(REFIID iid, void** out) override;
     int32_t GetCurrentKind() override;

@@ -20,7 +20,7 @@ QString pointArg(int32_t x, int32_t y) { return QStringLiteral("%1 %2").arg(x).a
 bool TestDocument::IsSignRemindEnabled()
 {
     logCall(QStringLiteral("IsSignRemindEnabled"));
-    return signRemind;
+    return answerOr<bool>(QStringLiteral("IsSignRemindEnabled"), signRemind);
 }
 
 void TestDocument::SetSignRemindEnabled(bool on)
@@ -184,7 +184,8 @@ bool TestView::IsEbookSelectionHeld()
 bool TestView::IsInEbookSelection(int32_t x, int32_t y)
 {
     logCall(QStringLiteral("IsInEbookSelection"), pointArg(x, y));
-    return ebookSelectedArea.contains(QPoint(x, y));
+    return answerOr<bool>(
+        QStringLiteral("IsInEbookSelection"), ebookSelectedArea.contains(QPoint(x, y)));
 }
 
 // ---- e-book selection and pointer

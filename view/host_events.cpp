@@ -13,6 +13,7 @@
 #include "framework/host/mainwindow.h"
 #include "framework/host/ui.h"
 #include "framework/host/view.h"
+#include "framework/host/view_input.h"
 #include "platform/os/clock.h"
 #include "platform/suite/zsuite.h"
 #include "services/notify_records.h"
@@ -23,18 +24,7 @@
 Q_LOGGING_CATEGORY(lcTooltip, "morane.view.tooltip")
 
 namespace {
-enum HostEvent : uint32_t {
-    EventTooltipsOn = 770,
-    EventTooltipsOff = 771,
-    EventLayout776 = 776,
-    EventHorizontalScroll = 777,
-    EventVerticalScroll = 778,
-    EventHoverTimer = 791,
-    Event802 = 802,
-    Event817 = 817,
-    EventFreeTextEditEnded = 849,
-    EventEndFreeTextEditing = 850,
-};
+using namespace zview;
 // What the view is asked before a hover tooltip shows; 0 suppresses it.
 constexpr uint32_t kNotifyTooltipAllowed = 771;
 constexpr uint32_t kNotifyScrolledByPage = 788;

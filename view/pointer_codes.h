@@ -1,41 +1,13 @@
-// The pointer protocol between a view and its sink: messages, buttons and the
-// code button << 16 | message that the handlers are chosen by.
+// The pointer protocol between a view and its sink: messages, buttons and
+// flags (the host's, in framework/host/view_input.h) and the code
+// button << 16 | message that the handlers are chosen by.
 #pragma once
 
 #include <cstdint>
 
+#include "framework/host/view_input.h"
+
 namespace zview {
-
-enum PointerMessage : uint32_t {
-    MsgDown = 0x101,
-    MsgUp = 0x102,
-    MsgMove = 0x103,
-    MsgClick = 0x104,
-    MsgDoubleClick = 0x105,
-    MsgDragStart = 0x106,
-    MsgDragEnd = 0x107,
-    // Toward the end of the document.
-    MsgWheelDown = 0x108,
-    // Toward the start of the document.
-    MsgWheelUp = 0x109,
-    // The first message of a drag, sent after a press.
-    MsgDragDetect = 0x10A,
-    MsgTripleClick = 0x10B,
-};
-
-enum PointerButton : uint32_t {
-    ButtonLeft = 0,
-    ButtonRight = 1,
-    ButtonNone = 0xFFFF,
-};
-
-// Modifier bits of the flags, as in the host's key events.
-enum PointerFlag : uint32_t {
-    FlagShift = 1,
-    FlagCtrl = 4,
-    // Synthesized from touch or pen input.
-    FlagTouch = 0x400,
-};
 
 constexpr uint32_t pointerCode(uint32_t message, uint32_t button) { return button << 16 | message; }
 

@@ -2,14 +2,11 @@
 // editor and the main window into the creation mode of one kind, or out.
 #pragma once
 
+#include "entry/helpers.h"
 #include "framework/command_decl.h"
 #include "framework/host/document.h"
-#include "framework/host/export.h"
 
-namespace morane {
-// Toggles typewriter creation; the type is not read. Always 0.
-MORANE_API HRESULT FreeTextExecAction(IZApplication* app, int type);
-} // namespace morane
+// FreeTextExecAction is exported: entry/helpers.h.
 
 namespace moranehelper {
 // On only for type 1 (text box) and 47 (callout); always 0.

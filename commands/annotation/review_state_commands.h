@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "entry/helpers.h"
 #include "framework/host/annotmanager.h"
-#include "framework/host/export.h"
 
 namespace moranehelper {
 // Flips the active document's super-note mode (not for e-books); callers of
@@ -19,13 +19,7 @@ void ExportHighlightsToWordProcessor(const QStringList& texts, const QStringList
 void SendSignFieldSourceEvent();
 } // namespace moranehelper
 
-namespace morane {
-// The usage report of an action of an annotation's context menu.
-MORANE_API void sendAnnotRMenuEvent(
-    IZPdfAnnotationManager* manager, const PdfAnnotationHandle& annotation, const QString& action);
-// The tip for an attempt to edit: kind 1 a signed document, 2 an edited one. Always 0.
-MORANE_API HRESULT CheckEditeAuthorityAction(IZApplication* app, int kind);
-} // namespace morane
+// sendAnnotRMenuEvent and CheckEditeAuthorityAction are exported: entry/helpers.h.
 
 // The five review states share one body; each class names its row.
 class ZReviewStateCommand : public ZRowCommand<ZCommandDocument> {

@@ -1,5 +1,9 @@
 // The host's application and the UI-layer global. Getters return borrowed
-// pointers; what arrives through an out-pointer carries a reference.
+// pointers (null when the host has none); what arrives through an
+// out-pointer carries a reference. Of the application a first host answers
+// GetServiceProvider, GetMainWindow, GetActiveView, GetActiveDocument,
+// GetUiService and GetTooltipWindow (each may be null but the provider);
+// entry/entry.h says what the rest may answer.
 #pragma once
 
 #include "framework/host/command.h"
@@ -15,14 +19,21 @@ struct IZWindow;
 struct IZServiceProvider;
 struct IZTooltipWindow;
 
+// Lives until the host has called _PdTerminateUilGbl and released every sink.
 struct IZApplication : IUnknown {
     virtual IZMainWindow* GetMainWindow() = 0;
+    // The view and document the commands work on; null for none.
     virtual IZPdfView* GetActiveView() = 0;
     virtual IZDocument* GetActiveDocument() = 0;
+    // The UI service the commands open dialogs through; null for none. A
+    // view sink keeps it for its life.
     virtual IZUiService* GetUiService() = 0;
+    // The settings service and the word breaker, with a reference;
+    // E_NOINTERFACE with null for one the host does not have.
     virtual HRESULT QueryService(REFIID iid, void** out) = 0;
     // The document manager, to be queried for IZDocumentManager.
     virtual IUnknown* GetDocuments() = 0;
+    // Required by _PdCreateMainWindowEvent (framework/host/services.h).
     virtual IZServiceProvider* GetServiceProvider() = 0;
     virtual IZWindow* GetActiveWindow() = 0;
 
@@ -43,6 +54,7 @@ struct IZApplication : IUnknown {
     // ---- usage events, engine loader, filters, backup
 
     // ---- view event sink
+    // Null for none; a view sink keeps it for its life.
     virtual IZTooltipWindow* GetTooltipWindow() = 0;
 
     // ---- free text, notes, form filling
@@ -113,7 +125,10 @@ struct IZComponentService : IUnknown {
 };
 constexpr IID IID_IZComponentService = guidFromString("{DC260E3A-F15C-4DC2-9EB6-C6CC49E69648}");
 
+// The UI-layer global, made by the factory the host installs before
+// _PdInitUIL (entry/entry.h).
 struct IZUilGlobal : IUnknown {
+    // The application, with a reference; S_OK with null for none.
     virtual HRESULT GetApplication(IZApplication** out) = 0;
 };
 constexpr IID IID_IZUilGlobal = guidFromString("{4B6E8D12-9F3A-4C5B-8E71-2D0A6C9B3F42}");

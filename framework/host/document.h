@@ -50,6 +50,9 @@ struct IZPdfOutline : IUnknown {
 };
 constexpr IID IID_IZPdfOutline = guidFromString("{5E2B9C47-81D3-4F6A-B0E5-C47A3D1F8B26}");
 
+// A document the host has open. A first host may have none: the
+// application's GetActiveDocument answers null, and the commands that need
+// one do nothing.
 struct IZDocument : IUnknown {
     // ---- helpers (command helpers, string maps, notification records)
     virtual int IsXfa() = 0;

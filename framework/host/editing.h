@@ -254,18 +254,24 @@ struct IZPdfThumbnailPane : IUnknown {
 constexpr IID IID_IZPdfThumbnailPane = guidFromString("{F96BC375-A084-42B6-93E7-6E50B182CFA9}");
 
 // The panes of a view, by pane id; each pane is asked for its own interface.
+// The panes of a view. A view sink is made whole only for a view that has
+// them; it enables the active pane and offers each input to the panes first.
+// The input operations answer S_CMD_NOTHANDLED for what the panes leave to
+// the sink: a first host answers so to every one of them.
 struct IZPdfViewPanes : IUnknown {
     virtual IUnknown* GetPane(int id) = 0;
 
     // ---- view event sink
     virtual HRESULT EnablePane(int id) = 0;
-    // The panes' own input: S_CMD_NOTHANDLED passes on.
+    // The panes' own input: S_CMD_NOTHANDLED passes on, any other answer is
+    // the sink's.
     virtual HRESULT OnPointer(
         uint32_t message, uint32_t button, uint32_t flags, int32_t x, int32_t y)
         = 0;
     virtual HRESULT OnCommand(uint32_t command) = 0;
     virtual HRESULT OnKey(uint32_t message, uint32_t key, uint32_t modifiers) = 0;
-    // A host event with its two words, as the view received it.
+    // A host event with its two words, as the view received it;
+    // S_CMD_NOTHANDLED passes on.
     virtual HRESULT OnEvent(uint32_t id, int32_t param, int32_t extra) = 0;
     virtual HRESULT OnPaint(zpt::PainterExt* painter) = 0;
 

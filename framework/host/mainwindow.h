@@ -38,6 +38,8 @@ struct IZMainWindow : IUnknown {
     virtual HRESULT Notify(tvoNotify* record) = 0;
 
     // ---- commands and application sink
+    // Borrowed. The main-window sink is made for this application: it must
+    // answer it, with a service provider.
     virtual IZApplication* GetApplication() = 0;
     virtual int IsShown() = 0;
     virtual HRESULT Show(int show) = 0;

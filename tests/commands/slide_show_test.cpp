@@ -1,5 +1,6 @@
 // Full screen and slide show: the two guarded toggles, the slide-show tools
 // and the slide list built from the outline.
+#include "entry/module_state.h"
 #include "framework/host/strings.h"
 #include "platform/os/clock.h"
 #include "platform/suite/zsuite_config.h"

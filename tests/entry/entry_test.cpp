@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "entry/entry.h"
+#include "entry/module_state.h"
 #include "tests/support/hosttest.h"
 #include "testhost/hostobject.h"
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "entry/entry.h"
+#include "entry/module_state.h"
 #include "framework/app_sink.h"
 #include "framework/command_table.h"
 #include "testhost/services.h"

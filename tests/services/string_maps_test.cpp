@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "entry/entry.h"
+#include "entry/module_state.h"
 #include "framework/cmditem.h"
 #include "platform/suite/zsuite_config.h"
 #include "services/string_maps.h"

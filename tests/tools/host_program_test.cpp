@@ -324,4 +324,17 @@ TEST(HostProgram, SignatureFieldAndEbookSteps)
         << text;
 }
 
+// What the program does of the host's part, and which dispatcher its two
+// reading steps use: without it, its output hides what a host must do.
+TEST(HostProgram, HelpSaysWhatItDoesForItsHost)
+{
+    int code = 0;
+    const QString out = runHostProgram({ QStringLiteral("--help") }, {}, &code);
+    EXPECT_EQ(code, 0);
+    for (const char* part : { "keeps\nthe command target alive", "refreshes a command",
+             "frees the strings, interfaces and arrays", "through the main-window sink",
+             "dispatcher (_PdGetCmdDispatcher)", "handed out once per refresh" })
+        EXPECT_TRUE(out.contains(QLatin1String(part))) << part;
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "entry/entry.h"
+#include "entry/module_state.h"
 #include "platform/suite/zsuite_config.h"
 #include "services/notify_records.h"
 #include "tests/view/view_fixture.h"

@@ -187,7 +187,16 @@ QString describeValue(uint32_t propId, const unsigned char* raw)
 
 QString helpText()
 {
-    QString text = QStringLiteral("usage: morane-host [FILE | - | --demo | --help]\n\nsteps:\n");
+    QString text = QStringLiteral("usage: morane-host [FILE | - | --demo | --help]\n\n");
+    // What a host must do itself (entry/entry.h) and this program does for it.
+    text += QStringLiteral(
+        "The host program carries out part of the host's contract for its host: it keeps\n"
+        "the command target alive as long as the main-window sink, refreshes a command\n"
+        "before it reads its properties, and frees the strings, interfaces and arrays it\n"
+        "reads. 'state' refreshes and reads through the main-window sink (before one, the\n"
+        "dispatcher); 'query' reads one key, without a refresh, through the application's\n"
+        "dispatcher (_PdGetCmdDispatcher). Both reach the same values, and each value is\n"
+        "handed out once per refresh: a 'query' after a 'state' reads 0.\n\nsteps:\n");
     for (const auto& [name, info] : stepTable())
         text += QStringLiteral("  %1\n      %2\n").arg(info.usage, info.help);
     text += QStringLiteral("\nkeys of doc open and doc set:\n") + describeStateKeys(documentKeys());

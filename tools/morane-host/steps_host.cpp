@@ -8,33 +8,23 @@
 namespace mhost {
 namespace {
 
-// A number, numbers joined by commas, or a text in double quotes.
-QVariant parseAnswer(const QString& text)
-{
-    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
-        return text.mid(1, text.size() - 2);
-    if (text.contains(QLatin1Char(','))) {
-        QVariantList list;
-        for (const QString& part : text.split(QLatin1Char(',')))
-            list << Runner::number(part.trimmed());
-        return list;
-    }
-    return Runner::number(text);
-}
-
 QString hostHelp()
 {
     QString text = QStringLiteral(
-        "makes that test-host operation answer VALUE from now on (a number, numbers joined "
-        "by commas, or a \"quoted text\"); OBJECT as the call log names it; for an "
-        "event-taking operation VALUE is its result. Pairs:");
+        "makes that test-host operation answer VALUE from now on instead of its own state; "
+        "VALUE clear goes back to it. OBJECT as the call log names it; an object or "
+        "operation not listed here is refused. Values: 0|1, N (decimal or 0x), D (a "
+        "decimal), \"TEXT\", \"TEXT|TEXT...\" (\"\" for none), X,Y, X,Y,W,H, N,N...; for a "
+        "call that reports a result, VALUE is that result. Pairs, by object (with the step "
+        "that makes it, where one is needed):");
     for (const QString& pair : testhost::answerablePairs())
         text += QStringLiteral("\n        ") + pair;
     return text;
 }
 
-StepRegistrar setHost(QStringLiteral("set host"), QStringLiteral("set host OBJECT.OPERATION VALUE"),
-    hostHelp(), [](Runner& r, const QStringList& args) {
+StepRegistrar setHost(QStringLiteral("set host"),
+    QStringLiteral("set host OBJECT.OPERATION VALUE|clear"), hostHelp(),
+    [](Runner& r, const QStringList& args) {
         if (args.size() < 2)
             throw StepError { QStringLiteral("wrong number of arguments") };
         const QString target = args[0];
@@ -43,15 +33,20 @@ StepRegistrar setHost(QStringLiteral("set host"), QStringLiteral("set host OBJEC
         if (dot <= 0 || dot == target.size() - 1)
             throw StepError { QStringLiteral("not OBJECT.OPERATION: '%1'").arg(target) };
         const QString valueText = args.mid(1).join(QLatin1Char(' '));
-        const QVariant value = parseAnswer(valueText);
         testhost::HostObject* object = testhost::HostObject::findByName(target.left(dot));
-        if (!object)
-            throw StepError { QStringLiteral("no host object '%1'").arg(target.left(dot)) };
-        const QString operation = target.mid(dot + 1);
-        object->setAnswer(operation, value);
-        if (value.type() == QVariant::LongLong)
-            object->setResult(operation, HRESULT(value.toLongLong()));
-        r.print(QStringLiteral("host %1 = %2").arg(target, valueText));
+        if (!object) {
+            const QString step = testhost::answerObjectStep(target.left(dot));
+            throw StepError { QStringLiteral("no host object '%1'%2")
+                                  .arg(target.left(dot),
+                                      step.isEmpty() ? QString()
+                                                     : QStringLiteral(" (%1)").arg(step)) };
+        }
+        const QString refused = testhost::scriptAnswer(*object, target.mid(dot + 1), valueText);
+        if (!refused.isEmpty())
+            throw StepError { refused };
+        r.print(valueText == QLatin1String("clear")
+                ? QStringLiteral("host %1 answers its own state").arg(target)
+                : QStringLiteral("host %1 = %2").arg(target, valueText));
     });
 
 StepRegistrar flush(QStringLiteral("flush"), QStringLiteral("flush"),

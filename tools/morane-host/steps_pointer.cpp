@@ -10,8 +10,9 @@ namespace mhost {
 namespace {
 
 StepRegistrar object(QStringLiteral("object"), QStringLiteral("object on|off [editor]"),
-    QStringLiteral("a page object under every point of the active view (on), or none (off); "
-                   "editor: it is also the view's object editor"),
+    QStringLiteral("a page object under every point of the active view (on; ObjectAtPoint in "
+                   "the call log), or none (off); editor: the view also has an object editor "
+                   "(ObjectEditor), an object of its own"),
     [](Runner& r, const QStringList& args) {
         Runner::needArgs(args, 1, 2);
         auto* view = dynamic_cast<testhost::TestView*>(r.host().app()->activeView);
@@ -31,10 +32,15 @@ StepRegistrar object(QStringLiteral("object"), QStringLiteral("object on|off [ed
         auto* existing = dynamic_cast<testhost::TestObjectEditor*>(
             static_cast<IZObjectEditor*>(view->objectAtPoint));
         if (!existing)
-            existing = r.host().adopt(new testhost::TestObjectEditor);
+            existing
+                = r.host().adopt(new testhost::TestObjectEditor(QStringLiteral("ObjectAtPoint")));
         view->objectAtPoint = static_cast<IZObjectEditor*>(existing);
-        view->objectEditor = editor ? static_cast<IZObjectEditor*>(existing) : nullptr;
-        r.print(editor ? QStringLiteral("page object, also the object editor")
+        // Two objects with two names, so "set host" reaches each.
+        if (editor && !view->objectEditor)
+            view->objectEditor = r.host().adopt(new testhost::TestObjectEditor);
+        else if (!editor)
+            view->objectEditor = nullptr;
+        r.print(editor ? QStringLiteral("page object and object editor")
                        : QStringLiteral("page object"));
     });
 
