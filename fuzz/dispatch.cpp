@@ -187,64 +187,63 @@ void applyStateKey(FuzzedDataProvider& data, mhost::Runner& runner)
     }
 }
 
-// The operations whose answer the host can script, with the form of the value.
-struct Answerable {
-    QString object;
-    QString operation;
-    enum Form { Flag, Number, Numbers, Text } form;
-};
-const std::vector<Answerable>& answerables()
+// A value written as the host program's set host step takes it for that form.
+QString answerText(FuzzedDataProvider& data, testhost::AnswerForm form)
 {
-    static const std::vector<Answerable> all = [] {
-        std::vector<Answerable> out;
-        for (const QString& pair : testhost::answerablePairs()) {
-            const int dot = pair.indexOf(QLatin1Char('.'));
-            const int space = pair.indexOf(QLatin1Char(' '));
-            if (dot < 0 || space < dot)
-                continue;
-            const QString form = pair.mid(space + 1).section(QLatin1Char(':'), 0, 0);
-            Answerable a { pair.left(dot), pair.mid(dot + 1, space - dot - 1), Answerable::Number };
-            if (form.startsWith(QLatin1Char('"')))
-                a.form = Answerable::Text;
-            else if (form.contains(QLatin1Char(',')))
-                a.form = Answerable::Numbers;
-            else if (form.startsWith(QLatin1String("0|1")))
-                a.form = Answerable::Flag;
-            out.push_back(a);
-        }
-        return out;
-    }();
-    return all;
+    using F = testhost::AnswerForm;
+    auto n = [&data] { return QString::number(number(data)); };
+    auto quoted = [&data] { return QLatin1Char('"') + text(data).left(300) + QLatin1Char('"'); };
+    switch (form) {
+    case F::Flag:
+        return data.ConsumeIntegralInRange(0, 7) ? QString::number(data.ConsumeBool()) : n();
+    case F::Decimal: {
+        static const char* const odd[]
+            = { "0.5", "-0.5", "1e308", "-1e308", "1e-320", "nan", "inf", "-inf", "2147483648.5" };
+        return data.ConsumeBool() ? QString::fromLatin1(data.PickValueInArray(odd)) : n();
+    }
+    case F::Text:
+        return quoted();
+    case F::Texts: {
+        QStringList texts;
+        const int count = data.ConsumeIntegralInRange(0, 4);
+        for (int i = 0; i < count; ++i)
+            texts << text(data).left(100).remove(QLatin1Char('|'));
+        return QLatin1Char('"') + texts.join(QLatin1Char('|')) + QLatin1Char('"');
+    }
+    case F::Point:
+        return n() + QLatin1Char(',') + n();
+    case F::Rect:
+        return n() + QLatin1Char(',') + n() + QLatin1Char(',') + n() + QLatin1Char(',') + n();
+    case F::Numbers: {
+        QStringList numbers;
+        const int count = data.ConsumeIntegralInRange(1, 9);
+        for (int i = 0; i < count; ++i)
+            numbers << n();
+        return numbers.join(QLatin1Char(','));
+    }
+    default:
+        return n();
+    }
 }
 
+// One host operation answers as the input says, through the table the host
+// program's set host step uses.
 void scriptAnswer(FuzzedDataProvider& data)
 {
-    const std::vector<Answerable>& all = answerables();
-    if (all.empty())
+    const testhost::AnswerPair* begin = testhost::answerPairsBegin();
+    const size_t count = size_t(testhost::answerPairsEnd() - begin);
+    if (count == 0)
         return;
-    const Answerable& a = all[data.ConsumeIntegralInRange<size_t>(0, all.size() - 1)];
-    testhost::HostObject* object = testhost::HostObject::findByName(a.object);
+    const testhost::AnswerPair& pair = begin[data.ConsumeIntegralInRange<size_t>(0, count - 1)];
+    const QString name = QLatin1String(pair.object) == QLatin1String("<doc>")
+        ? QStringLiteral("Document")
+        : QString::fromLatin1(pair.object);
+    testhost::HostObject* object = testhost::HostObject::findByName(name);
     if (!object)
         return;
-    switch (a.form) {
-    case Answerable::Flag:
-        object->setAnswer(a.operation, data.ConsumeBool() ? 1 : int(number(data)));
-        break;
-    case Answerable::Number:
-        object->setAnswer(a.operation, int(number(data)));
-        break;
-    case Answerable::Numbers: {
-        QVariantList list;
-        const int count = data.ConsumeIntegralInRange(0, 9);
-        for (int i = 0; i < count; ++i)
-            list << int(number(data));
-        object->setAnswer(a.operation, list);
-        break;
-    }
-    case Answerable::Text:
-        object->setAnswer(a.operation, text(data));
-        break;
-    }
+    const QString value = data.ConsumeIntegralInRange(0, 15) == 0 ? QStringLiteral("clear")
+                                                                  : answerText(data, pair.form);
+    testhost::scriptAnswer(*object, QString::fromLatin1(pair.operation), value);
 }
 
 // What the user does in the dialogs, file dialogs and pickers the bodies open.

@@ -25,7 +25,7 @@ Listed fromHelp(const QString& help)
     QStringList* keys = nullptr;
     bool inSteps = false;
     static const QRegularExpression keyLine(QStringLiteral("^  ([a-z0-9]+=)"));
-    static const QRegularExpression answerLine(QStringLiteral("^        (\\w+\\.\\w+) "));
+    static const QRegularExpression answerLine(QStringLiteral("^        (<?\\w+>?\\.\\w+) "));
     for (const QString& line : help.split(QLatin1Char('\n'))) {
         if (!line.isEmpty() && !line.startsWith(QLatin1Char(' '))) {
             // A heading: its section runs to the next one.
@@ -92,7 +92,7 @@ TEST(ScenarioDictionary, HoldsEveryStepAndKeyTheHelpLists)
     ASSERT_TRUE(help.steps.contains(QStringLiteral("doc open")));
     ASSERT_TRUE(help.documentKeys.contains(QStringLiteral("perm=")));
     ASSERT_TRUE(help.viewKeys.contains(QStringLiteral("zoom=")));
-    ASSERT_TRUE(help.answers.contains(QStringLiteral("Document.IsModified")));
+    ASSERT_TRUE(help.answers.contains(QStringLiteral("<doc>.IsModified")));
     // What to add to or drop from the dictionary, as its lines.
     QStringList missing, extra;
     auto compare = [&](const QString& kind, const QStringList& want, const QStringList& have) {
