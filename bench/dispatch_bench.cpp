@@ -3,12 +3,12 @@
 // table sizes; what an execute and an integer query allocate.
 #include <benchmark/benchmark.h>
 
-#include "bench/alloc_counter.h"
 #include "bench/bare_map.h"
 #include "entry/entry.h"
 #include "framework/command_table.h"
 #include "framework/host/command.h"
 #include "testhost/testhost.h"
+#include "tests/support/alloc_counter.h"
 
 namespace {
 
@@ -109,14 +109,15 @@ void BM_IntegerQuery(benchmark::State& state)
         d->RegisterCommand(id, PropEnabled, &handler, 0);
         d->RegisterCommand(id, PropChecked, &handler, 0);
     }
-    const long long before = bench::allocations();
+    const long long before = alloccount::allocations();
     for (auto _ : state) {
         int32_t out = 0;
         d->QueryCommandState(0, commandKey(PropRefresh, 1188), 0, nullptr);
         d->QueryCommandState(0, commandKey(PropEnabled, 1188), 0, &out);
         benchmark::DoNotOptimize(out);
     }
-    state.counters["allocs"] = double(bench::allocations() - before) / double(state.iterations());
+    state.counters["allocs"]
+        = double(alloccount::allocations() - before) / double(state.iterations());
     d->Release();
 }
 BENCHMARK(BM_IntegerQuery);
@@ -130,12 +131,13 @@ void BM_ExecuteDispatch(benchmark::State& state)
     for (uint32_t id = 1000; id < 1376; ++id)
         d->RegisterCommand(id, PropEnabled, &handler, 0);
     uint32_t next = 0;
-    const long long before = bench::allocations();
+    const long long before = alloccount::allocations();
     for (auto _ : state) {
         benchmark::DoNotOptimize(d->ExecuteCommand(0, 1000 + next, 0, nullptr));
         next = next + 1 == 376 ? 0 : next + 1;
     }
-    state.counters["allocs"] = double(bench::allocations() - before) / double(state.iterations());
+    state.counters["allocs"]
+        = double(alloccount::allocations() - before) / double(state.iterations());
     d->Release();
 }
 BENCHMARK(BM_ExecuteDispatch);

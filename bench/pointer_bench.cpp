@@ -3,10 +3,10 @@
 // allocates on its moves.
 #include <benchmark/benchmark.h>
 
-#include "bench/alloc_counter.h"
 #include "bench/replay.h"
 #include "framework/host/view_event.h"
 #include "testhost/testhost.h"
+#include "tests/support/alloc_counter.h"
 #include "view/view_event.h"
 
 namespace {
@@ -61,9 +61,9 @@ void BM_PointerMove(benchmark::State& state)
     for (int i = 0; i < cycles; ++i) {
         rig->events->OnPointer(0x101, 0, 0, 110, 110);
         for (int m = 0; m < 3; ++m) {
-            const long long before = bench::allocations();
+            const long long before = alloccount::allocations();
             rig->move();
-            allocations += bench::allocations() - before;
+            allocations += alloccount::allocations() - before;
         }
         rig->events->OnPointer(0x102, 0, 0, 110, 110);
     }

@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "bench/alloc_counter.h"
 #include "bench/bare_map.h"
 #include "bench/replay.h"
 #include "framework/app_sink.h"
@@ -17,6 +16,7 @@
 #include "testhost/document.h"
 #include "testhost/mainwindow.h"
 #include "testhost/services.h"
+#include "tests/support/alloc_counter.h"
 
 namespace {
 
@@ -135,27 +135,28 @@ BENCHMARK(BM_RibbonBaseline);
 // command registered. Only the creation is timed and counted.
 void BM_MainWindowSink(benchmark::State& state)
 {
+    // Each application keeps its dispatcher for the process's life, so the
+    // rigs of every run stay until the end and no new one reuses an old
+    // one's address.
+    static auto* rigs = new std::vector<std::unique_ptr<Rig>>;
     // Handler objects are built on first use, once per process.
-    {
-        Rig warm;
+    if (rigs->empty()) {
+        rigs->push_back(std::make_unique<Rig>());
         IActionTarget* sink = nullptr;
-        morane::_PdCreateMainWindowEvent(&warm.window, &sink);
+        morane::_PdCreateMainWindowEvent(&rigs->back()->window, &sink);
         if (sink)
             sink->Release();
     }
-    // Each application keeps its dispatcher for the process's life, so the
-    // rigs stay until the end and no new one reuses an old one's address.
-    std::vector<std::unique_ptr<Rig>> rigs;
     long long allocations = 0;
     for (auto _ : state) {
-        rigs.push_back(std::make_unique<Rig>());
-        Rig& rig = *rigs.back();
+        rigs->push_back(std::make_unique<Rig>());
+        Rig& rig = *rigs->back();
         IActionTarget* sink = nullptr;
-        const long long before = bench::allocations();
+        const long long before = alloccount::allocations();
         const auto start = std::chrono::steady_clock::now();
         const HRESULT hr = morane::_PdCreateMainWindowEvent(&rig.window, &sink);
         const auto end = std::chrono::steady_clock::now();
-        allocations += bench::allocations() - before;
+        allocations += alloccount::allocations() - before;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         if (FAILED(hr)) {
             state.SkipWithError("no main-window sink");

@@ -145,7 +145,9 @@ HRESULT ZPdfAppEvent::QueryCommandState(int64_t unused, uint32_t key, int64_t ho
 {
     if (!m_dispatcher)
         return S_CMD_NOTHANDLED;
-    return m_dispatcher->queryState(key, hostArg, out);
+    // The sink is kept alive only through what calls a handler; nothing of it
+    // is read after the dispatcher answers.
+    return m_dispatcher->queryState(key, hostArg, out, static_cast<IActionTarget*>(this));
 }
 
 HRESULT ZPdfAppEvent::RegisterCommand(

@@ -5,8 +5,8 @@
 #include "framework/host/command.h"
 #include "platform/com/zcomobject.h"
 
-// Table work shared by dispatchers: lookup and registration. The calls into
-// the handlers are left to the concrete class.
+// What every dispatcher shares: the table, registration and the state and
+// execute protocol with the handlers.
 template <typename Base> class ZCommandDispatcherImpl : public Base {
 public:
     HRESULT QueryCommandState(int64_t unused, uint32_t key, int64_t hostArg, void* out) override
@@ -25,49 +25,101 @@ public:
 
     // The two operations without a virtual call, for the library's own sinks.
     // A plain read of a value the item holds or of an integer is answered
-    // here; the rest of the protocol goes to the concrete class.
-    HRESULT queryState(uint32_t key, int64_t hostArg, void* out)
+    // here with one lookup of the item and one of the slot; what calls a
+    // handler keeps the dispatcher, and `caller` when given, alive through
+    // the call, since the host may drop its last reference inside it.
+    HRESULT queryState(uint32_t key, int64_t hostArg, void* out, IUnknown* caller = nullptr)
     {
         // Looked up by the low half of the key only; every registered id is below 65536.
         ZCmdItem* item = m_table.find(key & 0xFFFF);
         if (!item)
             return S_CMD_NOTHANDLED;
         const uint32_t propId = key >> 16;
-        if (propId != PropRefresh && propId != PropRelease) {
-            const int slot = item->findSlot(propId);
-            if (slot < 0)
-                return item->unsupported ? S_CMD_NOTHANDLED : S_OK;
-            if (item->isFilled(slot)) {
-                item->takeValue(slot, out);
-                return S_OK;
-            }
+        if (propId == PropRefresh)
+            return refresh(item, uint16_t(key), hostArg, caller);
+        if (propId == PropRelease) {
+            item->clearValues();
+            return item->unsupported ? S_CMD_NOTHANDLED : S_OK;
+        }
+        const int slot = item->findSlot(propId);
+        if (slot < 0)
+            return item->unsupported ? S_CMD_NOTHANDLED : S_OK;
+        if (!item->isFilled(slot)) {
             if (item->unsupported)
                 return S_CMD_NOTHANDLED;
-            if (!item->isOnDemand(slot)) {
-                item->takeValue(slot, out);
-                return S_OK;
-            }
+            if (item->isOnDemand(slot))
+                return readOnDemand(item, slot, uint16_t(key), hostArg, out, caller);
         }
-        return InvokeQuery(item, key, hostArg, out);
+        item->takeValue(slot, out);
+        return S_OK;
     }
     HRESULT executeCommand(int64_t hostArg, uint32_t cmdId, uint32_t flags, IZCommandParams* params)
     {
         ZCmdItem* item = m_table.find(cmdId);
         if (!item)
             return S_CMD_NOTHANDLED;
-        return InvokeExecute(item->handler, hostArg, cmdId, flags, params);
+        Keep keep(this, nullptr);
+        return item->handler->Execute(hostArg, cmdId, flags, params, m_context);
     }
 
     virtual ~ZCommandDispatcherImpl() = default;
-    virtual HRESULT InvokeExecute(ICommandHandle* handler, int64_t hostArg, uint32_t cmdId,
-        uint32_t flags, IZCommandParams* params)
-        = 0;
-    virtual HRESULT InvokeQuery(ZCmdItem* item, uint32_t key, int64_t hostArg, void* out) = 0;
 
     void setContext(IZApplication* app) { m_context = app; }
     IZApplication* context() const { return m_context; }
 
 protected:
+    // References on the dispatcher and the caller for the length of a handler call.
+    class Keep {
+    public:
+        Keep(Base* dispatcher, IUnknown* caller)
+            : m_dispatcher(dispatcher)
+            , m_caller(caller)
+        {
+            m_dispatcher->AddRef();
+            if (m_caller)
+                m_caller->AddRef();
+        }
+        ~Keep()
+        {
+            if (m_caller)
+                m_caller->Release();
+            m_dispatcher->Release();
+        }
+        Keep(const Keep&) = delete;
+        Keep& operator=(const Keep&) = delete;
+
+    private:
+        Base* m_dispatcher;
+        IUnknown* m_caller;
+    };
+
+    // A refresh: the item's values go, the handler sets what it knows and
+    // the rest take their defaults; a handler that does not handle the
+    // command marks it unsupported until the next refresh.
+    HRESULT refresh(ZCmdItem* item, uint16_t cmdId, int64_t hostArg, IUnknown* caller)
+    {
+        item->unsupported = 0;
+        item->clearValues();
+        Keep keep(this, caller);
+        const HRESULT r = item->handler->UpdateState(cmdId, hostArg, m_context, item);
+        item->fillDefaults();
+        if (r == S_CMD_NOTHANDLED) {
+            item->clearValues();
+            item->unsupported = 1;
+        }
+        return r;
+    }
+    // An interface slot is filled when it is read.
+    HRESULT readOnDemand(
+        ZCmdItem* item, int slot, uint16_t cmdId, int64_t hostArg, void* out, IUnknown* caller)
+    {
+        Keep keep(this, caller);
+        item->handler->UpdateInterfaceState(cmdId, hostArg, m_context, item);
+        item->fillDefault(slot);
+        item->takeValue(slot, out);
+        return S_OK;
+    }
+
     ZCommandIndex m_table;
     IZApplication* m_context = nullptr;
 };
@@ -75,9 +127,6 @@ protected:
 class ZCommandDispatcherEx : public ZCommandDispatcherImpl<ICommandDispatcherEx> {
 public:
     HRESULT QueryInterface(REFIID iid, void** out) override;
-    HRESULT InvokeExecute(ICommandHandle* handler, int64_t hostArg, uint32_t cmdId, uint32_t flags,
-        IZCommandParams* params) override;
-    HRESULT InvokeQuery(ZCmdItem* item, uint32_t key, int64_t hostArg, void* out) override;
 
     // A new dispatcher with reference count 1 and the application as context.
     static ZCommandDispatcherEx* create(IZApplication* app);

@@ -1,7 +1,8 @@
 // The objects the framework hands to the host, as the host sees them: each
 // operation with a body runs inside a boundary, so no exception reaches the
-// host, and the sinks hold a reference to themselves for the length of a call,
-// since a host call they make may drop the host's last one.
+// host, and the sinks and dispatchers hold a reference to themselves for the
+// length of a call that reaches the host, since a host call may drop the
+// host's last one.
 #pragma once
 
 #include "framework/app_sink.h"
@@ -36,9 +37,9 @@ class ZGuardedAppEvent : public ZPdfAppEvent {
 public:
     using ZPdfAppEvent::ZPdfAppEvent;
 
+    // A query holds the sink only while a handler runs (the dispatcher sees to it).
     HRESULT QueryCommandState(int64_t unused, uint32_t key, int64_t hostArg, void* out) override
     {
-        Hold hold(this);
         return morane::guardedResult(
             [&] { return ZPdfAppEvent::QueryCommandState(unused, key, hostArg, out); });
     }

@@ -3,39 +3,52 @@
 namespace testhost {
 
 namespace {
-template <typename Table> HRESULT answerFrom(const Table& table, REFIID iid, void** out)
+template <typename Table> IUnknown* entryFor(const Table& table, REFIID iid)
+{
+    for (const auto& entry : table) {
+        if (entry.first == iid && entry.second)
+            return entry.second;
+    }
+    return nullptr;
+}
+
+HRESULT answerWith(IUnknown* found, void** out)
 {
     if (!out)
         return E_POINTER;
-    for (const auto& entry : table) {
-        if (entry.first == iid && entry.second) {
-            entry.second->AddRef();
-            *out = entry.second;
-            return S_OK;
-        }
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
+    *out = found;
+    if (!found)
+        return E_NOINTERFACE;
+    found->AddRef();
+    return S_OK;
 }
 } // namespace
 
 HRESULT answerInterface(const QVector<QPair<IID, IUnknown*>>& table, REFIID iid, void** out)
 {
-    return answerFrom(table, iid, out);
+    return answerWith(out ? entryFor(table, iid) : nullptr, out);
 }
 
 HRESULT answerInterface(std::initializer_list<QPair<IID, IUnknown*>> table, REFIID iid, void** out)
 {
-    return answerFrom(table, iid, out);
+    return answerWith(out ? entryFor(table, iid) : nullptr, out);
+}
+
+HRESULT answerInterface(std::initializer_list<QPair<IID, IUnknown*>> own,
+    const QVector<QPair<IID, IUnknown*>>& extra, REFIID iid, void** out)
+{
+    if (!out)
+        return E_POINTER;
+    IUnknown* found = entryFor(own, iid);
+    return answerWith(found ? found : entryFor(extra, iid), out);
 }
 
 HRESULT TestApplication::QueryInterface(REFIID iid, void** out)
 {
     logCall(QStringLiteral("QueryInterface"), guidToText(iid));
-    QVector<QPair<IID, IUnknown*>> table{{IID_IUnknown, static_cast<IZApplication*>(this)},
-                                         {IID_IZApplication, static_cast<IZApplication*>(this)}};
-    table += interfaces;
-    return answerInterface(table, iid, out);
+    return answerInterface({ { IID_IUnknown, static_cast<IZApplication*>(this) },
+                               { IID_IZApplication, static_cast<IZApplication*>(this) } },
+        interfaces, iid, out);
 }
 
 IZMainWindow* TestApplication::GetMainWindow()

@@ -181,5 +181,8 @@ public:
 HRESULT answerInterface(const QVector<QPair<IID, IUnknown*>>& table, REFIID iid, void** out);
 // The same for a table written in place; builds no list, so it allocates nothing.
 HRESULT answerInterface(std::initializer_list<QPair<IID, IUnknown*>> table, REFIID iid, void** out);
+// The object's own table written in place, then its extra interfaces; allocates nothing.
+HRESULT answerInterface(std::initializer_list<QPair<IID, IUnknown*>> own,
+    const QVector<QPair<IID, IUnknown*>>& extra, REFIID iid, void** out);
 
 } // namespace testhost

@@ -7,16 +7,17 @@ namespace testhost {
 
 HRESULT TestDocument::QueryInterface(REFIID iid, void** out)
 {
-    QVector<QPair<IID, IUnknown*>> table{{IID_IUnknown, static_cast<IZDocument*>(this)}, {IID_IZDocument, static_cast<IZDocument*>(this)}, {IID_IZPdfDocument, static_cast<IZDocument*>(this)}};
-    table += interfaces;
-    return answerInterface(table, iid, out);
+    return answerInterface({ { IID_IUnknown, static_cast<IZDocument*>(this) },
+                               { IID_IZDocument, static_cast<IZDocument*>(this) },
+                               { IID_IZPdfDocument, static_cast<IZDocument*>(this) } },
+        interfaces, iid, out);
 }
 
 HRESULT TestDocumentManager::QueryInterface(REFIID iid, void** out)
 {
-    QVector<QPair<IID, IUnknown*>> table{{IID_IUnknown, static_cast<IZDocumentManager*>(this)}, {IID_IZDocumentManager, static_cast<IZDocumentManager*>(this)}};
-    table += interfaces;
-    return answerInterface(table, iid, out);
+    return answerInterface({ { IID_IUnknown, static_cast<IZDocumentManager*>(this) },
+                               { IID_IZDocumentManager, static_cast<IZDocumentManager*>(this) } },
+        interfaces, iid, out);
 }
 
 // ---- helpers (command helpers, string maps, notification records)

@@ -6,21 +6,19 @@ namespace testhost {
 
 HRESULT TestMainWindow::QueryInterface(REFIID iid, void** out)
 {
-    QVector<QPair<IID, IUnknown*>> table { { IID_IUnknown, static_cast<IZMainWindow*>(this) },
-        { IID_IZMainWindow, static_cast<IZMainWindow*>(this) },
-        { IID_IZPdfMainWindow, static_cast<IZMainWindow*>(this) } };
-    table += interfaces;
-    return answerInterface(table, iid, out);
+    return answerInterface({ { IID_IUnknown, static_cast<IZMainWindow*>(this) },
+                               { IID_IZMainWindow, static_cast<IZMainWindow*>(this) },
+                               { IID_IZPdfMainWindow, static_cast<IZMainWindow*>(this) } },
+        interfaces, iid, out);
 }
 
 HRESULT TestWindow::QueryInterface(REFIID iid, void** out)
 {
-    QVector<QPair<IID, IUnknown*>> table { { IID_IUnknown, static_cast<IZWindow*>(this) } };
-    if (pdf)
-        table.append({ IID_IZPdfWindow, static_cast<IZPdfWindow*>(this) });
-    table.append({ IID_IZDocumentWindow, static_cast<IZDocumentWindow*>(this) });
-    table += interfaces;
-    return answerInterface(table, iid, out);
+    // A window that is not a PDF window does not answer that interface.
+    return answerInterface({ { IID_IUnknown, static_cast<IZWindow*>(this) },
+                               { IID_IZPdfWindow, pdf ? static_cast<IZPdfWindow*>(this) : nullptr },
+                               { IID_IZDocumentWindow, static_cast<IZDocumentWindow*>(this) } },
+        interfaces, iid, out);
 }
 
 // ---- helpers (command helpers, string maps, notification records)

@@ -7,16 +7,14 @@ namespace testhost {
 
 HRESULT TestUiService::QueryInterface(REFIID iid, void** out)
 {
-    QVector<QPair<IID, IUnknown*>> table{{IID_IUnknown, static_cast<IZUiService*>(this)}};
-    table += interfaces;
-    return answerInterface(table, iid, out);
+    return answerInterface(
+        { { IID_IUnknown, static_cast<IZUiService*>(this) } }, interfaces, iid, out);
 }
 
 HRESULT TestDialog::QueryInterface(REFIID iid, void** out)
 {
-    QVector<QPair<IID, IUnknown*>> table{{IID_IUnknown, static_cast<IZDialog*>(this)}};
-    table += interfaces;
-    return answerInterface(table, iid, out);
+    return answerInterface(
+        { { IID_IUnknown, static_cast<IZDialog*>(this) } }, interfaces, iid, out);
 }
 
 // ---- helpers (command helpers, string maps, notification records)

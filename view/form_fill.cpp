@@ -45,7 +45,6 @@ bool refusesFormPress(uint16_t kind)
 {
     return kind == 0 || kind == 3 || kind == 35 || kind == 50 || kind == 70;
 }
-bool switchOn(const char* name) { return zrt::zcmc::support(QLatin1String(name)); }
 
 void notifyMainWindow(IZMainWindow* window, uint32_t code)
 {
@@ -86,7 +85,7 @@ HRESULT ZPdfViewEvent::onFormFillPointer(ZVIEW_POINTER_ARGS)
     if (m_document->IsXfa() || m_document->IsCollection())
         return S_FALSE;
     m_typewriterAnchor = QPoint(-1, -1);
-    const bool formFillSwitch = switchOn("PDFFormFillMode");
+    const bool formFillSwitch = zrt::zcmc::support(QStringLiteral("PDFFormFillMode"));
     if (!formFillSwitch) {
         if (m_view->ShouldEndTextEdit(x, y)) {
             const PdfAnnotationHandle active = manager->GetActiveAnnotation();
@@ -102,7 +101,7 @@ HRESULT ZPdfViewEvent::onFormFillPointer(ZVIEW_POINTER_ARGS)
         return onFormFillPress(message, button, flags, x, y);
     case CodeLeftUp: {
         const HRESULT r = onFormFillRelease(message, button, flags, x, y);
-        return switchOn("NewFormFill") ? r : S_FALSE;
+        return zrt::zcmc::support(QStringLiteral("NewFormFill")) ? r : S_FALSE;
     }
     case CodeMove: {
         IZPdfFormManager* forms = m_document->GetFormManager();
@@ -146,7 +145,7 @@ HRESULT ZPdfViewEvent::onFormFillPress(ZVIEW_POINTER_ARGS)
     // would swallow every press of a document without forms.
     if (!forms || !manager)
         return S_FALSE;
-    if (switchOn("NewFormFill"))
+    if (zrt::zcmc::support(QStringLiteral("NewFormFill")))
         return forms->OnPointerPress(message, button, flags, x, y, &m_hit);
 
     IZObjectEditor* editor = m_view->GetObjectEditor();
@@ -283,7 +282,7 @@ HRESULT ZPdfViewEvent::onFormFillRelease(ZVIEW_POINTER_ARGS)
     }
     HRESULT result = S_FALSE;
     bool bookkeeping = true;
-    if (switchOn("NewFormFill")) {
+    if (zrt::zcmc::support(QStringLiteral("NewFormFill"))) {
         if (!m_document->IsFormFillMode())
             return S_FALSE;
         if (forms) {

@@ -15,6 +15,7 @@
 #include "testhost/strings.h"
 #include "tests/support/failing_new.h"
 #include "tests/support/hosttest.h"
+#include "tests/support/scripted_handler.h"
 #include "view/view_event.h"
 
 namespace {
@@ -229,6 +230,23 @@ TEST_F(SinkHold, StartupFilesAfterOpen)
     const QStringList calls = testhost::CallLog::take();
     EXPECT_EQ(calls.filter(QStringLiteral("Documents.Open")).size(), 2);
     documents->whenOpened = nullptr;
+}
+
+TEST_F(SinkHold, RefreshWhoseHandlerDropsTheSink)
+{
+    ScriptedHandler handler;
+    ASSERT_EQ(
+        morane::_PdGetCmdDispatcher(host.app())->RegisterCommand(0xFFF1, PropEnabled, &handler, 1),
+        S_OK);
+    IActionTarget* entry = sink;
+    const int live = morane::moduleObjectCount();
+    handler.update = [this](ICommandItem*) {
+        dropSink();
+        return 0;
+    };
+    EXPECT_EQ(entry->QueryCommandState(0, commandKey(PropRefresh, 0xFFF1), 0, nullptr), S_OK);
+    EXPECT_TRUE(aliveAfterDrop);
+    EXPECT_EQ(morane::moduleObjectCount(), live - 1);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "entry/entry.h"
+#include "entry/module_state.h"
 #include "tests/support/hosttest.h"
 #include "tests/support/scripted_handler.h"
 #include "testhost/hostobject.h"
@@ -289,6 +291,67 @@ TEST_F(DispatcherTest, GrowingTableKeepsHeldValuesAndFindsEveryId)
         EXPECT_EQ(v, int32_t(id & 0x7FFF)) << id;
     }
     EXPECT_EQ(d->ExecuteCommand(0, 77, 0, nullptr), S_CMD_NOTHANDLED);
+}
+
+// A host that drops its last reference to the dispatcher inside a handler's
+// call: the dispatcher finishes the refresh, the interface read or the
+// execute it is in, and goes only when the call returns.
+TEST_F(DispatcherTest, ReleasedInsideAHandlerItLivesUntilTheCallReturns)
+{
+    enum Where { InRefresh, InInterfaceRead, InExecute };
+    struct DroppingHandler : ICommandHandle {
+        Where where;
+        std::function<void()> drop;
+        int32_t Execute(int64_t, uint32_t, uint32_t, IZCommandParams*, IZApplication*) override
+        {
+            if (where == InExecute)
+                drop();
+            return 7;
+        }
+        int32_t UpdateState(uint16_t, int64_t, IZApplication*, ICommandItem* item) override
+        {
+            if (where != InRefresh)
+                return 0;
+            drop();
+            item->SetEnabled(1);
+            return S_CMD_NOTHANDLED;
+        }
+        int32_t UpdateInterfaceState(uint16_t, int64_t, IZApplication*, ICommandItem*) override
+        {
+            if (where == InInterfaceRead)
+                drop();
+            return 0;
+        }
+    };
+    const struct {
+        Where where;
+        uint32_t key; // 0: execute
+        HRESULT expected;
+    } cases[] = {
+        { InRefresh, commandKey(PropRefresh, 3163), S_CMD_NOTHANDLED },
+        { InInterfaceRead, commandKey(PropListItems, 3163), S_OK },
+        { InExecute, 0, 7 },
+    };
+    for (const auto& c : cases) {
+        DroppingHandler h;
+        h.where = c.where;
+        ICommandDispatcherEx* x = nullptr;
+        ASSERT_EQ(morane::_PdGetPdfCmdDispatcher(host.app(), &x), S_OK);
+        x->RegisterCommand(3163, PropEnabled, &h, 1);
+        x->RegisterCommand(3163, PropListItems, &h, 0);
+        const int live = morane::moduleObjectCount();
+        bool aliveAfterDrop = false;
+        h.drop = [&] {
+            x->Release();
+            aliveAfterDrop = morane::moduleObjectCount() == live;
+        };
+        uint64_t value = 1;
+        const HRESULT r = c.key ? x->QueryCommandState(0, c.key, 0, &value)
+                                : x->ExecuteCommand(0, 3163, 0, nullptr);
+        EXPECT_EQ(r, c.expected) << c.where;
+        EXPECT_TRUE(aliveAfterDrop) << c.where;
+        EXPECT_EQ(morane::moduleObjectCount(), live - 1) << c.where;
+    }
 }
 
 } // namespace
