@@ -186,7 +186,10 @@ void TestViewPanes::PassEnd(int32_t how)
 bool TestPageClipTool::HasClipRect()
 {
     logCall(QStringLiteral("HasClipRect"));
-    return answerOr<bool>(QStringLiteral("HasClipRect"), !clipRect.isNull());
+    // QRect::isNull() without its overflow at the int limits.
+    const bool null = int64_t(clipRect.right()) == int64_t(clipRect.left()) - 1
+        && int64_t(clipRect.bottom()) == int64_t(clipRect.top()) - 1;
+    return answerOr<bool>(QStringLiteral("HasClipRect"), !null);
 }
 
 QRect TestPageClipTool::GetClipRect()

@@ -1,4 +1,7 @@
 #include "testhost/view.h"
+
+#include <algorithm>
+#include <limits>
 #include "testhost/editing.h"
 
 namespace testhost {
@@ -251,10 +254,15 @@ void TestView::ClientToScreen(int32_t* x, int32_t* y)
     logCall(QStringLiteral("ClientToScreen"),
         QStringLiteral("%1 %2").arg(x ? *x : 0).arg(y ? *y : 0));
     const QPoint origin = answerPair(QStringLiteral("ClientToScreen"), screenOrigin);
+    // A screen is no wider than the int range.
+    auto shift = [](int32_t* v, int32_t by) {
+        *v = int32_t(std::clamp<int64_t>(int64_t(*v) + by, std::numeric_limits<int32_t>::min(),
+            std::numeric_limits<int32_t>::max()));
+    };
     if (x)
-        *x += origin.x();
+        shift(x, origin.x());
     if (y)
-        *y += origin.y();
+        shift(y, origin.y());
 }
 
 } // namespace testhost
