@@ -207,7 +207,8 @@ void withoutDocument()
     app->windows = nullptr;
 }
 
-void releaseHeldValues(IActionTarget* target, const std::vector<uint32_t>& commands)
+namespace {
+template <typename Target> void releaseValues(Target* target, const std::vector<uint32_t>& commands)
 {
     if (!target)
         return;
@@ -217,6 +218,17 @@ void releaseHeldValues(IActionTarget* target, const std::vector<uint32_t>& comma
         return;
     for (const morane::CommandRow& row : morane::commandTable())
         target->QueryCommandState(0, commandKey(PropRelease, row.id), 0, nullptr);
+}
+} // namespace
+
+void releaseHeldValues(IActionTarget* target, const std::vector<uint32_t>& commands)
+{
+    releaseValues(target, commands);
+}
+
+void releaseHeldValues(ICommandDispatcherEx* dispatcher, const std::vector<uint32_t>& commands)
+{
+    releaseValues(dispatcher, commands);
 }
 
 } // namespace mfuzz

@@ -71,5 +71,7 @@ void withoutDocument();
 // done with its menus: of the commands given, and of every command when any
 // value is left over after that.
 void releaseHeldValues(IActionTarget* target, const std::vector<uint32_t>& commands);
+// The same through the application's dispatcher.
+void releaseHeldValues(ICommandDispatcherEx* dispatcher, const std::vector<uint32_t>& commands);
 
 } // namespace mfuzz
