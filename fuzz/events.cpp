@@ -1,11 +1,18 @@
-// The main-window sink's host events with any argument lists, keys and
-// named arguments.
+// The main-window sink's host events with any argument lists, keys and named
+// arguments: the start-up files, the new-file request of each kind, the file
+// list and the files handed to the main window, with the host's answers
+// (opening failures, the new-file question, a blank-file provider) scripted
+// from the input; and the sink's group states.
 #include "entry/entry.h"
 #include "framework/app_sink.h"
 #include "fuzz/harness.h"
+#include "platform/suite/zsuite_config.h"
+#include "services/notify_records.h"
 #include "testhost/document.h"
+#include "testhost/mainwindow.h"
 #include "testhost/services.h"
 #include "testhost/strings.h"
+#include "testhost/ui.h"
 
 namespace {
 
@@ -24,6 +31,26 @@ QString text(FuzzedDataProvider& data)
     return out;
 }
 
+// An item's key: the window number the host puts at its start, or anything.
+QString key(FuzzedDataProvider& data)
+{
+    static const char* const numbers[] = { "0", "1", " 7", "-1", "+3", "\t12x", "2147483647",
+        "2147483648", "-2147483649", "99999999999999999999", "", "abc" };
+    if (data.ConsumeIntegralInRange(0, 3) == 0)
+        return text(data);
+    return QString::fromLatin1(data.PickValueInArray(numbers));
+}
+
+// An item's value: a file, or a kind of new file.
+QString value(FuzzedDataProvider& data)
+{
+    static const char* const kinds[]
+        = { "newscan", "open", "blank", "", "/tmp/a.pdf", "/tmp/b.OFD", "../x.pdf", "C:\\y.pdf" };
+    if (data.ConsumeBool())
+        return text(data);
+    return QString::fromLatin1(data.PickValueInArray(kinds));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
@@ -32,8 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     mfuzz::Input input;
     testhost::TestHost& host = mfuzz::host();
     const testhost::MainWindowRig rig = testhost::setUpMainWindow(host);
+    testhost::TestDocumentManager* documents = nullptr;
     if (data.ConsumeBool()) {
-        auto* documents = host.adopt(new testhost::TestDocumentManager);
+        documents = host.adopt(new testhost::TestDocumentManager);
         host.app()->documents = static_cast<IZDocumentManager*>(documents);
         if (data.ConsumeBool())
             documents->openedDocument = host.adopt(new testhost::TestDocument);
@@ -41,15 +69,48 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     if (data.ConsumeBool())
         host.app()->interfaces.append(
             { IID_IZPdfApplication, static_cast<IZApplication*>(host.app()) });
+    if (data.ConsumeBool())
+        host.app()->newFileProvider = host.adopt(new testhost::TestNewFileProvider);
+    if (data.ConsumeBool())
+        zsuite::config::setSwitch(QStringLiteral("PdfNotifyNewFile"), true);
+    if (data.ConsumeBool()) {
+        testhost::TestUiService* ui = host.uiService();
+        ui->allowNewFile = data.ConsumeBool();
+    }
+    // The main window's answer to whether a new file must be asked for.
+    const int askNewFile = data.ConsumeIntegralInRange(-1, 2);
+    if (askNewFile >= 0)
+        rig.window->notify.answer<tvoPdfMainWindowNotify>(
+            1192, [askNewFile](tvoPdfMainWindowNotify& n) { n.value = askNewFile; });
     rig.window->shown = data.ConsumeIntegralInRange(0, 1);
 
     IActionTarget* sink = nullptr;
-    if (FAILED(morane::_PdCreateMainWindowEvent(rig.window, &sink)) || !sink)
+    if (FAILED(morane::_PdCreateMainWindowEvent(
+            data.ConsumeIntegralInRange(0, 15) ? rig.window : nullptr, &sink))
+        || !sink)
         return 0;
     ComPtr<IGeneralEvent> events;
     sink->QueryInterface(IID_IGeneralEvent, events.putVoid());
 
     while (events && data.remaining_bytes() > 0) {
+        if (data.ConsumeIntegralInRange(0, 7) == 0) {
+            // The host's answers change between events.
+            if (documents && data.ConsumeBool()) {
+                static const HRESULT results[] = { S_OK, S_FALSE, E_FAIL, E_POINTER };
+                documents->openResults.insert(value(data), data.PickValueInArray(results));
+            }
+            static const GUID groups[] = {
+                guidFromString("{00050010-0000-4583-A6CE-16D4FC87A9A8}"),
+                guidFromString("{00040003-0000-4583-A6CE-16D4FC87A9A8}"),
+                guidFromString("{00050008-0000-4583-A6CE-16D4FC87A9A8}"),
+                guidFromString("{00000000-0000-0000-0000-000000000000}"),
+            };
+            int state = 0;
+            const GUID group = data.PickValueInArray(groups);
+            sink->QueryGroupState(data.ConsumeIntegralInRange(0, 7) ? &group : nullptr,
+                data.ConsumeIntegralInRange(0, 7) ? &state : nullptr);
+            continue;
+        }
         static const uint32_t ids[] = { 795, 801, 818, 848 };
         const uint32_t id = data.ConsumeIntegralInRange(0, 7) == 0
             ? data.ConsumeIntegral<uint32_t>()
@@ -58,10 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         if (data.ConsumeIntegralInRange(0, 7) != 0) {
             testhost::TestStringsMap::Items items;
             const int count = data.ConsumeIntegralInRange(0, 4);
-            for (int i = 0; i < count; ++i) {
-                const QString item = text(data);
-                items.append({ item, text(data) });
-            }
+            // Braced lists run left to right: the item, then its key.
+            for (int i = 0; i < count; ++i)
+                items.append({ value(data), key(data) });
             args = host.adopt(new testhost::TestStringsMap(items));
         }
         testhost::TestStringsMap* named = nullptr;

@@ -9,9 +9,9 @@ namespace testhost {
 namespace {
 
 using F = AnswerForm;
-constexpr F Flag = F::Flag, Number = F::Number, Decimal = F::Decimal, Text = F::Text,
-            Texts = F::Texts, Point = F::Point, Rect = F::Rect, Numbers = F::Numbers,
-            Handle = F::Handle, Result = F::Result;
+constexpr F Flag = F::Flag, Flags = F::Flags, Number = F::Number, Decimal = F::Decimal,
+            Text = F::Text, Texts = F::Texts, Point = F::Point, Rect = F::Rect,
+            Numbers = F::Numbers, Handle = F::Handle, Result = F::Result;
 
 // Each operation reads its answer by this name (HostObject::answerOr) in place
 // of its field; the answer table test calls every one of them.
@@ -23,9 +23,13 @@ const AnswerPair kPairs[] = {
     { "AnnotationManager", "CanShowEraserMenu", Flag, "" },
     { "AnnotationManager", "CreateNoteAt", Number, "whether it creates" },
     { "AnnotationManager", "FinishPendingEdits", Flag, "" },
+    { "AnnotationManager", "GetActiveAnnotation", Handle, "" },
     { "AnnotationManager", "GetActiveSignatureIndex", Number, "" },
     { "AnnotationManager", "GetActiveSignatureInfo", Text, "the failure text" },
     { "AnnotationManager", "GetAnnotationBounds", Rect, "" },
+    { "AnnotationManager", "GetAnnotationTag", Number, "the tag of every annotation" },
+    { "AnnotationManager", "GetAnnotationText", Text, "the text of every annotation" },
+    { "AnnotationManager", "GetAnnotationType", Number, "the type of every annotation" },
     { "AnnotationManager", "GetAttachmentInfo", Text, "the attachment's name; any handle has one" },
     { "AnnotationManager", "GetCorrectionFluidCap", Number, "" },
     { "AnnotationManager", "GetCorrectionFluidColorFlag", Flag, "" },
@@ -37,7 +41,9 @@ const AnswerPair kPairs[] = {
     { "AnnotationManager", "GetDefaultLineWidth", Number, "" },
     { "AnnotationManager", "GetDefaultOpacity", Number, "" },
     { "AnnotationManager", "GetDefaultStyleString", Text, "" },
+    { "AnnotationManager", "GetEditingAnnotation", Handle, "" },
     { "AnnotationManager", "GetEscapeLatch", Flag, "" },
+    { "AnnotationManager", "GetHitAnnotation", Handle, "" },
     { "AnnotationManager", "GetInkColorIndex", Number, "" },
     { "AnnotationManager", "GetInkOpacity", Number, "" },
     { "AnnotationManager", "GetInkOpacityForIndex", Number, "" },
@@ -45,18 +51,24 @@ const AnswerPair kPairs[] = {
     { "AnnotationManager", "GetInkWidth", Decimal, "" },
     { "AnnotationManager", "GetInkWidthForIndex", Number, "" },
     { "AnnotationManager", "GetInkWidthIndex", Number, "" },
+    { "AnnotationManager", "GetMenuAnnotation", Handle, "" },
+    { "AnnotationManager", "GetMovingAnnotation", Handle, "" },
     { "AnnotationManager", "GetParentAnnotation", Handle, "" },
     { "AnnotationManager", "GetPendingEraseCount", Number, "" },
     { "AnnotationManager", "GetPendingTextEdits", Texts, "the text edits not yet applied" },
     { "AnnotationManager", "GetPlayInkColorName", Text, "" },
     { "AnnotationManager", "GetPopupOf", Handle, "" },
+    { "AnnotationManager", "GetResizingAnnotation", Handle, "" },
     { "AnnotationManager", "GetReviewState", Number, "the review state of every annotation" },
     { "AnnotationManager", "GetSignatureState", Number, "" },
+    { "AnnotationManager", "GetSnapPoint", Point, "the snap point near every point" },
     { "AnnotationManager", "GetUnderlineKind", Number, "" },
+    { "AnnotationManager", "HandleAtPoint", Number, "the resize handle under every point, -1 none" },
     { "AnnotationManager", "HasContextMenu", Number, "" },
     { "AnnotationManager", "HasHoverAnnotation", Flag, "" },
     { "AnnotationManager", "HasPlayInk", Number, "" },
     { "AnnotationManager", "HasVertexHandles", Flag, "" },
+    { "AnnotationManager", "HitTestAt", Handle, "the annotation under every point" },
     { "AnnotationManager", "HitsErasable", Flag, "" },
     { "AnnotationManager", "HitsTarget", Flag, "" },
     { "AnnotationManager", "IsActivatableField", Flag, "" },
@@ -182,6 +194,7 @@ const AnswerPair kPairs[] = {
     { "Editor", "CopySelectionAsImage", Number, "" },
     { "Editor", "GetAlignReference", Number, "" },
     { "Editor", "GetCellAlignment", Number, "the cell alignment code" },
+    { "Editor", "GetContentFrameState", Number, "" },
     { "Editor", "GetCurrentObjectId", Number, "" },
     { "Editor", "GetEditMode", Number, "" },
     { "Editor", "GetFontSize", Decimal, "the size of typed text, page units" },
@@ -236,8 +249,10 @@ const AnswerPair kPairs[] = {
     { "Layout", "GetAdjacentPage", Number, "the page before or after the current one" },
     { "Layout", "GetFitMode", Number, "" },
     { "Layout", "GetPageLayout", Number, "" },
+    { "Layout", "GetPageMargins", Decimal, "the margin between pages, view units" },
     { "Layout", "GetReadingFontProperty", Decimal, "the reading font size, points" },
     { "Layout", "GetRotation", Number, "" },
+    { "Layout", "GetScrollOffsets", Point, "FIRST,SECOND" },
     { "Layout", "GetZoom", Decimal, "" },
     { "Layout", "IsContinuous", Flag, "" },
     { "Layout", "IsContinuousRead", Flag, "" },
@@ -245,6 +260,7 @@ const AnswerPair kPairs[] = {
     { "Layout", "ScrollBy", Flag, "whether the view moves" },
     { "Layout", "SetBackgroundStyle", Flag, "" },
     { "LinkTool", "DeleteAllLinks", Flag, "" },
+    { "LinkTool", "GetSelectedLink", Handle, "" },
     { "LinkTool", "IsActive", Flag, "" },
     { "MainWindow", "CanOpenRecentFiles", Number, "" },
     { "MainWindow", "GetContextualTab", Text, "the contextual tab shown" },
@@ -276,6 +292,8 @@ const AnswerPair kPairs[] = {
     { "MeasureController", "IsHoverTracking", Flag, "" },
     { "MeasureController", "IsMeasuring", Flag, "" },
     { "MeasureController", "IsResultPanelShown", Flag, "" },
+    { "MediaManager", "GetAutoPlayState", Flags, "ENABLED,CHECKED" },
+    { "MediaManager", "GetClickPlayState", Flags, "ENABLED,CHECKED" },
     { "MediaManager", "GetEditState", Number, "" },
     { "MediaManager", "IsAudio", Flag, "" },
     { "MediaManager", "PreparePagesChange", Flag, "" },
@@ -291,6 +309,9 @@ const AnswerPair kPairs[] = {
     { "ObjectEditor", "GetObjectId", Number, "" },
     { "ObjectEditor", "GetObjectKind", Number, "" },
     { "ObjectEditor", "GetPageIndex", Number, "" },
+    { "ObjectEditor", "GetSelection", Point, "START,END" },
+    { "ObjectEditor", "GetText", Text, "the object's text for every range" },
+    { "ObjectEditor", "GetTextRange", Text, "the object's text for every range" },
     { "ObjectEditor", "IsActive", Flag, "" },
     { "ObjectEditor", "IsModified", Flag, "" },
     { "ObjectEditor", "KeyDown", Flag, "" },
@@ -302,7 +323,9 @@ const AnswerPair kPairs[] = {
     { "ObjectEditor", "SelectCharRangeEx", Flag, "" },
     { "OperationGuard", "IsRestricted", Number, "" },
     { "Outline", "GetChildNodes", Number, "" },
+    { "Outline", "GetPage", Number, "the page of every node" },
     { "Outline", "GetRoot", Number, "" },
+    { "Outline", "GetTitle", Text, "the title of every node" },
     { "PageClipTool", "GetClipRect", Rect, "" },
     { "PageClipTool", "HasClipRect", Flag, "" },
     { "PageDisplay", "GetKind", Number, "zoom in steps)" },
@@ -359,6 +382,7 @@ const AnswerPair kPairs[] = {
     { "SuperNoteLayer", "HitTest", Flag, "" },
     { "SuperNoteLayer", "OnPointer", Number, "" },
     { "TextSelection", "ContainsPoint", Flag, "" },
+    { "TextSelection", "GetCaret", Flag, "1: there is a caret" },
     { "TextSelection", "GetRect", Rect, "" },
     { "TextSelection", "GetSegmentCount", Number, "" },
     { "TextSelection", "GetSegments", Numbers, "PAGE,X,Y,W,H[,...]: the selected pieces, page units" },
@@ -398,11 +422,13 @@ const AnswerPair kPairs[] = {
     { "View", "GetEbookPages", Numbers, "the e-book pages laid out" },
     { "View", "GetFillAreaKind", Number, "-1 none, 1 line, 2 box, 3 other" },
     { "View", "GetPageCount", Number, "" },
+    { "View", "GetPageRect", Rect, "the rectangle of every page" },
     { "View", "GetTargetPage", Number, "" },
     { "View", "GetTaskPaneState", Number, "" },
     { "View", "GetTooltipText", Text, "the tooltip text at every point" },
     { "View", "GetViewportRect", Rect, "" },
     { "View", "GetViewportSize", Point, "W,H" },
+    { "View", "GetVisiblePages", Numbers, "the pages in sight" },
     { "View", "GetVisibleRect", Rect, "" },
     { "View", "HasDisplayColorMapping", Flag, "" },
     { "View", "HitTestFillArea", Numbers, "KIND[,X,Y,W,H]: the kind of fill area found, and its area" },
@@ -554,6 +580,10 @@ QString parseValue(AnswerForm form, const QString& text, QVariant* out)
         if (count != 2)
             return QStringLiteral("expected X,Y, not '%1'").arg(text);
         break;
+    case F::Flags:
+        if (count != 2 || (numbers[0].toLongLong() | numbers[1].toLongLong()) & ~qint64(1))
+            return QStringLiteral("expected 0|1,0|1, not '%1'").arg(text);
+        break;
     case F::Rect:
         if (count != 4)
             return QStringLiteral("expected X,Y,W,H, not '%1'").arg(text);
@@ -604,6 +634,8 @@ QString answerFormText(AnswerForm form)
     switch (form) {
     case F::Flag:
         return QStringLiteral("0|1");
+    case F::Flags:
+        return QStringLiteral("0|1,0|1");
     case F::Number:
         return QStringLiteral("N");
     case F::Decimal:

@@ -13,6 +13,7 @@ class HostObject;
 // What VALUE is, as the step reads it.
 enum class AnswerForm {
     Flag, // 0|1
+    Flags, // 0|1,0|1: two flags
     Number, // N, decimal or 0x hexadecimal
     Decimal, // D, with a fraction if need be
     Text, // "TEXT"

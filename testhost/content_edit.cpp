@@ -122,8 +122,9 @@ void TestEditor::LeaveEditMode5()
 void TestEditor::GetContentFrameState(int* out)
 {
     logCall(QStringLiteral("GetContentFrameState"));
-    if (out && contentFrameState)
-        *out = contentFrameState;
+    const int state = answerOr(QStringLiteral("GetContentFrameState"), contentFrameState);
+    if (out && state)
+        *out = state;
 }
 
 void TestEditor::SetContentFrameState(int state)
@@ -305,14 +306,14 @@ void TestHighlightExporter::GetHighlightTexts(QStringList* outTexts, QStringList
 PdfAnnotationHandle TestAnnotationManager::GetMenuAnnotation()
 {
     logCall(QStringLiteral("GetMenuAnnotation"));
-    return menuAnnotation;
+    return answerOr(QStringLiteral("GetMenuAnnotation"), menuAnnotation);
 }
 
 void TestAnnotationManager::GetHitAnnotation(PdfAnnotationHandle* out)
 {
     logCall(QStringLiteral("GetHitAnnotation"));
     if (out)
-        *out = hitAnnotation;
+        *out = answerOr(QStringLiteral("GetHitAnnotation"), hitAnnotation);
 }
 
 HRESULT TestAnnotationManager::SetReviewState(

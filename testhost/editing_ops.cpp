@@ -29,7 +29,7 @@ int TestAnnotationManager::GetAnnotationType(const PdfAnnotationHandle& handle, 
     logCall(
         QStringLiteral("GetAnnotationType"), QStringLiteral("%1 %2").arg(handle.word0).arg(flags));
     const auto it = types.find(handle);
-    return it == types.end() ? 0 : it->second;
+    return answerOr(QStringLiteral("GetAnnotationType"), it == types.end() ? 0 : it->second);
 }
 
 PdfAnnotationHandle TestAnnotationManager::select(int type)

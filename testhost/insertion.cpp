@@ -79,19 +79,25 @@ void TestMediaManager::SetInsertActive(bool active)
 void TestMediaManager::GetAutoPlayState(const PdfAnnotationHandle&, bool* enabled, bool* checked)
 {
     logCall(QStringLiteral("GetAutoPlayState"));
+    // Scripted as ENABLED,CHECKED.
+    const QPoint state
+        = answerOr(QStringLiteral("GetAutoPlayState"), QPoint(autoPlayEnabled, autoPlayChecked));
     if (enabled)
-        *enabled = autoPlayEnabled;
+        *enabled = state.x() != 0;
     if (checked)
-        *checked = autoPlayChecked;
+        *checked = state.y() != 0;
 }
 
 void TestMediaManager::GetClickPlayState(const PdfAnnotationHandle&, bool* enabled, bool* checked)
 {
     logCall(QStringLiteral("GetClickPlayState"));
+    // Scripted as ENABLED,CHECKED.
+    const QPoint state
+        = answerOr(QStringLiteral("GetClickPlayState"), QPoint(clickPlayEnabled, clickPlayChecked));
     if (enabled)
-        *enabled = clickPlayEnabled;
+        *enabled = state.x() != 0;
     if (checked)
-        *checked = clickPlayChecked;
+        *checked = state.y() != 0;
 }
 
 int TestMediaManager::SetAutoPlay(const PdfAnnotationHandle&)

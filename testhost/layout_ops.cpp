@@ -64,10 +64,13 @@ IZPdfScrollMarginProvider* TestViewLayout::GetScrollMarginProvider()
 void TestViewLayout::GetScrollOffsets(double* first, double* second)
 {
     logCall(QStringLiteral("GetScrollOffsets"));
+    // Scripted as FIRST,SECOND.
+    const QPointF offsets
+        = answerOr(QStringLiteral("GetScrollOffsets"), QPointF(scrollOffsets[0], scrollOffsets[1]));
     if (first)
-        *first = scrollOffsets[0];
+        *first = offsets.x();
     if (second)
-        *second = scrollOffsets[1];
+        *second = offsets.y();
 }
 
 void TestViewLayout::ScrollToPagePosition(int32_t page, double x, double y, bool flag)

@@ -28,7 +28,7 @@ bool TestLinkTool::DeleteAllLinks()
 PdfAnnotationHandle TestLinkTool::GetSelectedLink()
 {
     logCall(QStringLiteral("GetSelectedLink"));
-    return selectedLink;
+    return answerOr(QStringLiteral("GetSelectedLink"), selectedLink);
 }
 
 namespace {

@@ -107,9 +107,10 @@ RecordForm form(const char* type, const char* about,
     std::vector<std::pair<const char*, std::function<QString(const R&)>>> fields)
 {
     RecordForm f { type, about, &typeid(R), {} };
-    for (auto& [name, text] : fields)
-        f.fields.push_back(
-            { name, [text](const tvoNotify& r) { return text(static_cast<const R&>(r)); } });
+    // No structured binding: clang does not capture one in a lambda.
+    for (auto& field : fields)
+        f.fields.push_back({ field.first,
+            [text = field.second](const tvoNotify& r) { return text(static_cast<const R&>(r)); } });
     return f;
 }
 

@@ -152,14 +152,14 @@ QString TestOutline::GetTitle(int64_t node)
 {
     logCall(QStringLiteral("GetTitle"), QString::number(node));
     const Node* n = nodeAt(nodes, node);
-    return n ? n->title : QString();
+    return answerOr(QStringLiteral("GetTitle"), n ? n->title : QString());
 }
 
 int32_t TestOutline::GetPage(int64_t node)
 {
     logCall(QStringLiteral("GetPage"), QString::number(node));
     const Node* n = nodeAt(nodes, node);
-    return n ? n->page : -1;
+    return answerOr(QStringLiteral("GetPage"), n ? n->page : -1);
 }
 
 } // namespace testhost

@@ -101,6 +101,8 @@ QPoint TestAnnotationManager::GetSnapPoint(
 {
     logCall(QStringLiteral("GetSnapPoint"),
         QStringLiteral("%1 %2 %3 %4").arg(handleText(handle)).arg(x).arg(y).arg(tolerance));
+    if (hasAnswer(QStringLiteral("GetSnapPoint")))
+        return answerOr(QStringLiteral("GetSnapPoint"), QPoint());
     auto it = snapPoints.find(handle.word1);
     if (it == snapPoints.end())
         return QPoint(0, 0);
@@ -131,10 +133,13 @@ void TestObjectEditor::SetCaretIndex(int32_t index)
 void TestObjectEditor::GetSelection(int32_t* start, int32_t* end)
 {
     logCall(QStringLiteral("GetSelection"));
+    // Scripted as START,END.
+    const QPoint range
+        = answerOr(QStringLiteral("GetSelection"), QPoint(selectionStart, selectionEnd));
     if (start)
-        *start = selectionStart;
+        *start = range.x();
     if (end)
-        *end = selectionEnd;
+        *end = range.y();
 }
 
 bool TestObjectEditor::GetBounds(float (*out)[4])
@@ -181,7 +186,10 @@ void TestViewPanes::PassEnd(int32_t how)
 bool TestPageClipTool::HasClipRect()
 {
     logCall(QStringLiteral("HasClipRect"));
-    return answerOr<bool>(QStringLiteral("HasClipRect"), !clipRect.isNull());
+    // QRect::isNull() without its overflow at the int limits.
+    const bool null = int64_t(clipRect.right()) == int64_t(clipRect.left()) - 1
+        && int64_t(clipRect.bottom()) == int64_t(clipRect.top()) - 1;
+    return answerOr<bool>(QStringLiteral("HasClipRect"), !null);
 }
 
 QRect TestPageClipTool::GetClipRect()

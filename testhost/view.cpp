@@ -1,4 +1,7 @@
 #include "testhost/view.h"
+
+#include <algorithm>
+#include <limits>
 #include "testhost/editing.h"
 
 namespace testhost {
@@ -93,7 +96,7 @@ void TestView::GetPageRect(QRectF* out, int32_t page, bool viewCoordinates)
     logCall(QStringLiteral("GetPageRect"),
         QStringLiteral("%1 %2").arg(page).arg(boolArg(viewCoordinates)));
     if (out)
-        *out = pageRects.value(page);
+        *out = answerOr(QStringLiteral("GetPageRect"), pageRects.value(page));
 }
 
 IZPdfPageObject* TestView::GetPageObject(int32_t page)
@@ -111,7 +114,12 @@ IZPdfPageView* TestView::GetPageView(int32_t page)
 QVector<int32_t> TestView::GetVisiblePages()
 {
     logCall(QStringLiteral("GetVisiblePages"));
-    return visiblePages;
+    if (!hasAnswer(QStringLiteral("GetVisiblePages")))
+        return visiblePages;
+    QVector<int32_t> pages;
+    for (const QVariant& page : answerList(QStringLiteral("GetVisiblePages")))
+        pages.append(page.toInt());
+    return pages;
 }
 
 bool TestView::IsInputEnabled()
@@ -246,10 +254,15 @@ void TestView::ClientToScreen(int32_t* x, int32_t* y)
     logCall(QStringLiteral("ClientToScreen"),
         QStringLiteral("%1 %2").arg(x ? *x : 0).arg(y ? *y : 0));
     const QPoint origin = answerPair(QStringLiteral("ClientToScreen"), screenOrigin);
+    // A screen is no wider than the int range.
+    auto shift = [](int32_t* v, int32_t by) {
+        *v = int32_t(std::clamp<int64_t>(int64_t(*v) + by, std::numeric_limits<int32_t>::min(),
+            std::numeric_limits<int32_t>::max()));
+    };
     if (x)
-        *x += origin.x();
+        shift(x, origin.x());
     if (y)
-        *y += origin.y();
+        shift(y, origin.y());
 }
 
 } // namespace testhost

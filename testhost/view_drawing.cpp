@@ -71,7 +71,7 @@ void TestAnnotationManager::GetMovingAnnotation(PdfAnnotationHandle* out)
 {
     logCall(QStringLiteral("GetMovingAnnotation"));
     if (out)
-        *out = movingAnnotation;
+        *out = answerOr(QStringLiteral("GetMovingAnnotation"), movingAnnotation);
 }
 
 void TestAnnotationManager::BeginResize(int32_t x, int32_t y)
@@ -100,7 +100,7 @@ void TestAnnotationManager::GetResizingAnnotation(PdfAnnotationHandle* out)
 {
     logCall(QStringLiteral("GetResizingAnnotation"));
     if (out)
-        *out = movingAnnotation;
+        *out = answerOr(QStringLiteral("GetResizingAnnotation"), movingAnnotation);
 }
 
 void TestAnnotationManager::BeginSecondaryDrag(int32_t x, int32_t y)
@@ -162,6 +162,7 @@ bool TestObjectEditor::GetText(QString* out, int32_t start, int32_t count)
     if (!out)
         return false;
     *out = start < 0 || count <= 0 ? QString() : text.mid(start, count);
+    *out = answerOr(QStringLiteral("GetText"), *out);
     return !out->isEmpty();
 }
 

@@ -188,7 +188,7 @@ bool TestAnnotationManager::IsValid(const PdfAnnotationHandle& handle)
 PdfAnnotationHandle TestAnnotationManager::GetEditingAnnotation()
 {
     logCall(QStringLiteral("GetEditingAnnotation"));
-    return editing;
+    return answerOr(QStringLiteral("GetEditingAnnotation"), editing);
 }
 
 bool TestAnnotationManager::IsMoving()

@@ -331,20 +331,21 @@ QString TestAnnotationManager::GetAnnotationText(const PdfAnnotationHandle& hand
 {
     logCall(QStringLiteral("GetAnnotationText"), handleText(handle));
     auto it = texts.find(handle.word1);
-    return it == texts.end() ? QString() : it->second;
+    return answerOr(
+        QStringLiteral("GetAnnotationText"), it == texts.end() ? QString() : it->second);
 }
 
 uint32_t TestAnnotationManager::GetAnnotationTag(const PdfAnnotationHandle& handle)
 {
     logCall(QStringLiteral("GetAnnotationTag"), handleText(handle));
     auto it = tags.find(handle.word1);
-    return it == tags.end() ? 0 : it->second;
+    return answerOr(QStringLiteral("GetAnnotationTag"), it == tags.end() ? 0u : it->second);
 }
 
 PdfAnnotationHandle TestAnnotationManager::GetActiveAnnotation()
 {
     logCall(QStringLiteral("GetActiveAnnotation"));
-    return active;
+    return answerOr(QStringLiteral("GetActiveAnnotation"), active);
 }
 
 void TestAnnotationManager::DeleteAnnotation(const PdfAnnotationHandle& handle)

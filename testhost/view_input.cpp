@@ -1,5 +1,8 @@
 // What the test host answers to the view sink's keys, scrolling, host
 // events, paint hook and menus. Defaults: nothing there, nothing taken.
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <type_traits>
 
 #include "framework/host/strings.h"
@@ -382,7 +385,7 @@ void TestViewLayout::GetPageMargins(double* vertical, double* other)
 {
     logCall(QStringLiteral("GetPageMargins"));
     if (vertical)
-        *vertical = pageMargin;
+        *vertical = answerOr(QStringLiteral("GetPageMargins"), pageMargin);
     if (other)
         *other = 0;
 }
@@ -412,8 +415,13 @@ void TestViewLayout::ScrollToPagePoint(int32_t page, double x, double y, bool fl
 void TestViewLayout::GetViewState(PdfViewState* out)
 {
     logCall(QStringLiteral("GetViewState"));
+    // A host keeps its scroll position in the int range whatever it was asked to scroll.
+    const double down = -scrolled.y();
     if (out)
-        out->hostWords[0] = int32_t(-scrolled.y());
+        out->hostWords[0] = std::isnan(down)
+            ? 0
+            : int32_t(std::clamp(down, double(std::numeric_limits<int32_t>::min()),
+                double(std::numeric_limits<int32_t>::max())));
 }
 
 HRESULT TestViewTool::OnKey(ZVIEW_HOST_KEY_ARGS)
@@ -519,7 +527,7 @@ int32_t TestTextSelection::GetCaret(int32_t* value, QRectF* caretRect)
         *value = 0;
     if (caretRect)
         *caretRect = QRectF();
-    return hasCaret ? 1 : 0;
+    return answerOr(QStringLiteral("GetCaret"), hasCaret ? 1 : 0);
 }
 void TestTextSelection::MoveCaretBy(int32_t step)
 {

@@ -230,6 +230,8 @@ bool TestObjectEditor::GetWordRange(bool flag, int32_t index, PdfCharRange* rang
 QString TestObjectEditor::GetTextRange(int32_t start, int32_t end)
 {
     logCall(QStringLiteral("GetTextRange"), xy(start, end));
+    if (hasAnswer(QStringLiteral("GetTextRange")))
+        return answerOr(QStringLiteral("GetTextRange"), QString());
     if (start < 0 || end < start)
         return QString();
     return text.mid(start, end - start);
@@ -359,7 +361,7 @@ PdfAnnotationHandle TestAnnotationManager::HitTestAt(const QPoint& point, int32_
 {
     logCall(QStringLiteral("HitTestAt"),
         QStringLiteral("%1 %2").arg(xy(point.x(), point.y())).arg(mode));
-    return atPoint;
+    return answerOr(QStringLiteral("HitTestAt"), atPoint);
 }
 
 void TestAnnotationManager::SetTextHover(bool on)
@@ -393,7 +395,7 @@ int32_t TestAnnotationManager::HandleAtPoint(
     logCall(
         QStringLiteral("HandleAtPoint"), QStringLiteral("%1 %2").arg(handleText(handle), xy(x, y)));
     auto it = handlesAtPoint.find(handle.word1);
-    return it == handlesAtPoint.end() ? -1 : it->second;
+    return answerOr(QStringLiteral("HandleAtPoint"), it == handlesAtPoint.end() ? -1 : it->second);
 }
 
 } // namespace testhost

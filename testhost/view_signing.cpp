@@ -1,5 +1,9 @@
 // What the test host answers about signature fields and e-book documents,
 // and its stand-in for the system pointer.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "platform/os/pointer.h"
 #include "testhost/annotmanager.h"
 #include "testhost/document.h"
@@ -125,8 +129,17 @@ bool TestView::EbookPageAt(
         return false;
     if (index)
         *index = page;
-    if (pagePoint)
-        *pagePoint = (QPointF(*viewPoint) - pageRects[page].topLeft()).toPoint();
+    if (pagePoint) {
+        // Held in the int range: a page far off the view puts the point beyond it.
+        const QPointF p = QPointF(*viewPoint) - pageRects[page].topLeft();
+        auto held = [](double v) {
+            if (std::isnan(v))
+                return 0;
+            return int32_t(qRound64(std::clamp(v, double(std::numeric_limits<int32_t>::min()),
+                double(std::numeric_limits<int32_t>::max()))));
+        };
+        *pagePoint = QPoint(held(p.x()), held(p.y()));
+    }
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "framework/host/view.h"
 #include "services/edit_modes.h"
 #include "services/permissions.h"
+#include "view/int_range.h"
 #include "view/pointer_codes.h"
 #include "view/tool_ids.h"
 #include "view/view_event.h"
@@ -218,17 +219,20 @@ void ZPdfViewEvent::placeSignatureField(int32_t x, int32_t y)
                 selection->Clear();
             mode = 0;
         } else if (m_signFieldPlaceState == 2 && selection) {
-            const QRect dragged = selection->GetRect().normalized();
-            if (dragged.width() < kMinFieldDrag || dragged.height() < kMinFieldDrag) {
-                corner = dragged.topLeft();
-                mode = 0;
-            } else {
-                field = dragged;
-                corner = dragged.topLeft();
-                mode = 1;
+            // A rubber band whose size no int holds places nothing.
+            if (const std::optional<QRect> dragged = zview::normalizedRect(selection->GetRect())) {
+                corner = dragged->topLeft();
+                if (dragged->width() < kMinFieldDrag || dragged->height() < kMinFieldDrag) {
+                    mode = 0;
+                } else {
+                    field = *dragged;
+                    mode = 1;
+                }
             }
         }
-        if (mode != -1 && signFieldRectAt(corner, &field, &pageArea, mode)) {
+        // A page of negative size can cut the field to one no int can size.
+        if (mode != -1 && signFieldRectAt(corner, &field, &pageArea, mode)
+            && zview::hasIntSize(field)) {
             manager->CreateAnnotationInRect(field, AnnotSignatureField);
             if (IZMainWindow* window = m_application ? m_application->GetMainWindow() : nullptr)
                 window->SetTool(ToolNone);

@@ -165,8 +165,9 @@ void ZPdfViewEvent::panByDrag(int32_t x, int32_t y)
     const QPoint clamped(
         std::clamp(x, 0, std::max(width, 0)), std::clamp(y, 0, std::max(height, 0)));
     if (IZPdfViewLayout* layout = m_view->GetViewLayout())
-        layout->ScrollBy(clamped.x() - m_dragLastPoint.x(), clamped.y() - m_dragLastPoint.y(), true,
-            false, false);
+        // In double: a drag begun far outside the view steps beyond the int range.
+        layout->ScrollBy(double(clamped.x()) - m_dragLastPoint.x(),
+            double(clamped.y()) - m_dragLastPoint.y(), true, false, false);
     m_dragLastPoint = clamped;
 }
 

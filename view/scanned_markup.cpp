@@ -18,6 +18,7 @@
 #include "services/permissions.h"
 #include "services/string_maps.h"
 #include "services/usage_events.h"
+#include "view/int_range.h"
 #include "view/scan_plugins.h"
 #include "view/view_event.h"
 
@@ -57,8 +58,14 @@ bool marksTextSelection(int32_t tool)
         || tool == kToolStrikeOut || tool == kToolReplaceText || tool == kToolInsertText;
 }
 bool areaHighlightOver(uint16_t kind) { return kind == 0 || kind == 1 || kind == 52 || kind == 57; }
-// A rectangle one pixel wide or high is no area.
-bool isArea(const QRect& rect) { return rect.width() != 1 && rect.height() != 1; }
+// The selection's area with its edges in order: none when it is one pixel wide
+// or high, or when no int holds its size.
+std::optional<QRect> areaOf(const QRect& rect)
+{
+    if (!zview::hasIntSize(rect) || rect.width() == 1 || rect.height() == 1)
+        return std::nullopt;
+    return zview::normalizedRect(rect);
+}
 QString ostrelText(const char* key) { return zCachedTr("pdf_ostrel", key, nullptr, -1); }
 
 // Sends the view notification of a prompt and returns the host's answer.
@@ -76,9 +83,8 @@ void markAreaOf(IZDocument* document, int32_t type)
     IZPdfAnnotationManager* manager = document ? document->GetAnnotationManager() : nullptr;
     if (!selection || !manager)
         return;
-    const QRect rect = selection->GetRect();
-    if (isArea(rect))
-        manager->MarkArea(rect.normalized(), type);
+    if (const std::optional<QRect> area = areaOf(selection->GetRect()))
+        manager->MarkArea(*area, type);
 }
 
 void markAreaIfAllowed(IZDocument* document, int32_t type)
@@ -126,18 +132,18 @@ HRESULT ZPdfViewEvent::onTextMarkupTool(ZVIEW_POINTER_ARGS)
     } else if (tool == kToolAreaHighlight) {
         if (!m_document->IsSigned() && manager->FinishPendingEdits(1, 0, 0)
             && areaHighlightOver(m_hit.kind)) {
-            const QRect rect = selection->GetRect();
-            if (isArea(rect)
+            const std::optional<QRect> area = areaOf(selection->GetRect());
+            if (area
                 && moranehelper::CheckDocumentPermission(
                     m_document, moranehelper::PermAnnotate, true))
-                manager->CreateAnnotationInRect(rect.normalized(), kTypeAreaHighlight);
+                manager->CreateAnnotationInRect(*area, kTypeAreaHighlight);
         }
     } else if (tool == kToolStamp) {
         // A stamp goes on signed documents too, without finishing pending edits.
-        const QRect rect = selection->GetRect();
-        if (isArea(rect)
+        const std::optional<QRect> area = areaOf(selection->GetRect());
+        if (area
             && moranehelper::CheckDocumentPermission(m_document, moranehelper::PermAnnotate, true))
-            manager->CreateAnnotationInRect(rect.normalized(), kTypeStamp);
+            manager->CreateAnnotationInRect(*area, kTypeStamp);
     }
     m_view->Refresh(0);
     m_dragAutoScroll = 0;

@@ -12,6 +12,7 @@
 #include "framework/host/editing.h"
 #include "framework/host/mainwindow.h"
 #include "framework/host/view.h"
+#include "view/int_range.h"
 #include "view/pointer_codes.h"
 #include "view/view_event.h"
 
@@ -172,7 +173,8 @@ bool ZPdfViewEvent::selectWordAtPoint(int32_t x, int32_t y)
         return false;
 
     const QPointF p = objectPointAt(object, x, y);
-    int32_t index = object->CharIndexAt(int32_t(p.x()), int32_t(p.y()));
+    // A page far off the view puts the object point beyond the int range.
+    int32_t index = object->CharIndexAt(zview::clampToInt(p.x()), zview::clampToInt(p.y()));
     if (index < 0)
         return false;
 

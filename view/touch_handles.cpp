@@ -15,6 +15,7 @@
 #include "framework/host/view_event.h"
 #include "platform/suite/zsuite.h"
 #include "services/app_settings.h"
+#include "view/int_range.h"
 #include "view/pointer_codes.h"
 #include "view/view_event.h"
 
@@ -411,7 +412,7 @@ int32_t ZPdfTouchPointHelper::charIndexAt(IZObjectEditor* editor, const QPointF&
     IZPdfViewLayout* layout = m_view->GetViewLayout();
     const QPointF at = editor->ViewToObject(int32_t(viewPoint.x()), int32_t(viewPoint.y()),
         pageRect, layout ? layout->GetRotation() : 0, false);
-    return editor->CharIndexAt(int32_t(at.x()), int32_t(at.y()));
+    return editor->CharIndexAt(zview::clampToInt(at.x()), zview::clampToInt(at.y()));
 }
 
 HRESULT ZPdfTouchPointHelper::caretDrag(PdfGestureEvent* record)

@@ -14,6 +14,7 @@
 #include "framework/host/touch.h"
 #include "framework/host/view.h"
 #include "services/app_settings.h"
+#include "view/int_range.h"
 #include "view/view_event.h"
 
 namespace {
@@ -174,7 +175,7 @@ bool ZPdfViewEvent::touchHitTest(int32_t x, int32_t y)
 
     if (IZPdfPageClipTool* clip = m_view->GetPageClipTool(); clip && clip->HasClipRect()) {
         const QRect r = clip->GetClipRect();
-        const auto k = snapToQuadPoints(QPolygonF(QRectF(r)), p);
+        const auto k = snapToQuadPoints(QPolygonF(zview::toRectF(r)), p);
         m_touchPoint = k ? truncated(*k) : QPoint(0, 0);
         if (!m_touchPoint.isNull())
             return grabAt(m_touchPoint);

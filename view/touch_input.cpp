@@ -10,6 +10,7 @@
 #include "platform/suite/zsuite.h"
 #include "services/edit_modes.h"
 #include "view/gesture_helper.h"
+#include "view/int_range.h"
 #include "view/pointer_codes.h"
 #include "view/touch_handles.h"
 #include "view/view_event.h"
@@ -191,7 +192,8 @@ int32_t ZPdfViewEvent::objectCharIndexAt(IZObjectEditor* object, const QPoint& p
     IZPdfViewLayout* layout = m_view->GetViewLayout();
     const QPointF at = object->ViewToObject(
         point.x(), point.y(), pageRect, layout ? layout->GetRotation() : 0, false);
-    return object->CharIndexAt(int32_t(at.x()), int32_t(at.y()));
+    // A page far off the view puts the object point beyond the int range.
+    return object->CharIndexAt(zview::clampToInt(at.x()), zview::clampToInt(at.y()));
 }
 
 HRESULT ZPdfViewEvent::touchSelection(PdfGestureEvent* record)

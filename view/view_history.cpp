@@ -11,6 +11,7 @@
 #include "framework/host/view.h"
 #include "platform/suite/zsuite.h"
 #include "services/settings_schema.h"
+#include "view/int_range.h"
 #include "view/key_codes.h"
 #include "view/pointer_codes.h"
 #include "view/view_event.h"
@@ -151,7 +152,7 @@ void ZPdfViewEvent::scrollStep(uint32_t flags)
         return;
     IZPdfViewLayout* layout = m_view->GetViewLayout();
     m_view->ClearTransientState(0);
-    const QRectF visible(m_view->GetVisibleRect());
+    const QRectF visible = zview::toRectF(m_view->GetVisibleRect());
     QRectF document;
     m_view->GetDocumentRect(&document, 0);
     const int32_t current = m_view->GetCurrentPage();
@@ -220,7 +221,7 @@ bool ZPdfViewEvent::isPageTurnEdge(uint32_t flags)
 {
     if (!m_view || flags == 0)
         return false;
-    const QRectF visible(m_view->GetVisibleRect());
+    const QRectF visible = zview::toRectF(m_view->GetVisibleRect());
     QRectF document;
     m_view->GetDocumentRect(&document, 0);
     bool hasAxis = false;

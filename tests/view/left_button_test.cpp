@@ -4,6 +4,7 @@
 // selection, signature-field placement by click and by drag, and the field
 // hover.
 #include <algorithm>
+#include <limits>
 
 #include "tests/view/view_fixture.h"
 
@@ -422,6 +423,38 @@ TEST_F(SignatureField, DraggedFieldIsCutAtThePageEdge)
     rig.textSelection->rect = QRect(500, 780, 300, 100);
     leftRelease(800, 880);
     EXPECT_EQ(placement(), placedAt("500,780 110x30"));
+}
+
+TEST_F(SignatureField, RubberBandNoIntCanSizePlacesNothing)
+{
+    constexpr int lo = std::numeric_limits<int>::min();
+    constexpr int hi = std::numeric_limits<int>::max();
+    struct {
+        QRectF page;
+        QRect band;
+    } rows[] = {
+        { QRectF(-3e9, 0, 6e9, 800), QRect(QPoint(lo, 100), QPoint(hi, 200)) },
+        { QRectF(-3e9, 0, 6e9, 800), QRect(QPoint(hi, 100), QPoint(lo, 200)) },
+        { QRectF(0, -3e9, 800, 6e9), QRect(QPoint(100, lo), QPoint(300, hi)) },
+        { QRectF(0, -3e9, 800, 6e9), QRect(QPoint(100, hi), QPoint(300, lo + 1)) },
+        // A page of negative width cuts the band's far edge beyond the int range.
+        { QRectF(400, 0, -3e9, 800), QRect(QPoint(300, 100), QPoint(399, 200)) },
+    };
+    objectUnderPointer();
+    for (const auto& row : rows) {
+        doc.view->pageRects[0] = row.page;
+        pointer(0x106, 0, 0, 100, 100);
+        rig.textSelection->rect = row.band;
+        leftRelease(100, 100);
+        EXPECT_EQ(placement(), QStringList()) << row.band.left() << " " << row.band.top();
+        window->tool = 37;
+    }
+    // A band at the int limits that an int can size is placed as any other.
+    doc.view->pageRects[0] = QRectF(0, -3e9, 800, 6e9);
+    pointer(0x106, 0, 0, 100, 100);
+    rig.textSelection->rect = QRect(QPoint(100, lo), QPoint(249, lo + 59));
+    leftRelease(100, 100);
+    EXPECT_EQ(placement(), placedAt("100,-2.14748e+09 150x60"));
 }
 
 TEST_F(SignatureField, TinyDragPlacesAtItsCornerAsAClick)

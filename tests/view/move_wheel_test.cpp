@@ -2,6 +2,8 @@
 // hands itself on, hover, the hand pan and edge scrolling, the selection
 // drag step, the signature-field band, the image preview refresh, the
 // fill-and-sign drag; wheel zoom and scrolling; the right press.
+#include <limits>
+
 #include "platform/suite/zsuite_config.h"
 #include "testhost/view_services.h"
 #include "tests/view/spy_sink.h"
@@ -101,6 +103,15 @@ TEST_F(MoveWheel, HandPanFollowsThePointerWithinTheView)
         QStringList({ "Layout.ScrollBy 30 -10 true false false",
             "Layout.ScrollBy 670 -90 true false false" }))
         << "clamped to the 800 x 600 view";
+}
+
+TEST_F(MoveWheel, HandPanFromFarOutsideTheViewStepsTheWholeWay)
+{
+    window->pointerMode = 1;
+    beginDrag(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    move(600, 100);
+    EXPECT_EQ(callsOf({ "Layout.ScrollBy" }),
+        QStringList({ "Layout.ScrollBy 2.14748e+09 -2.14748e+09 true false false" }));
 }
 
 TEST_F(MoveWheel, PanNeedsItsModeKindNoToolAndNoResizeCursor)

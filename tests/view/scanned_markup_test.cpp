@@ -1,6 +1,8 @@
 // The release of the text-markup tools: markup on selected text, the area
 // highlight and stamp, and the prompts of a scanned document whose selection
 // holds no text.
+#include <limits>
+
 #include "platform/suite/zsuite_config.h"
 #include "testhost/annotmanager.h"
 #include "testhost/mainwindow.h"
@@ -124,6 +126,25 @@ TEST_F(TextMarkupRelease, AreaHighlightAndStampNeedAnAreaTheStampNotAnUnsignedDo
     CallLog::take();
     release();
     EXPECT_EQ(marks(), QStringList()) << "area highlight not over hit kind 3";
+}
+
+TEST_F(TextMarkupRelease, AnAreaNoIntCanSizeIsNoArea)
+{
+    constexpr int lo = std::numeric_limits<int>::min();
+    constexpr int hi = std::numeric_limits<int>::max();
+    for (int tool : { 12, 20 }) {
+        window->tool = tool;
+        for (const QRect& band : { QRect(QPoint(lo, 60), QPoint(hi, 79)),
+                 QRect(QPoint(40, hi), QPoint(139, lo)), QRect(QPoint(hi, 60), QPoint(lo, 79)) }) {
+            selection->rect = band;
+            release();
+            EXPECT_EQ(marks(), QStringList()) << tool << " " << band.left();
+        }
+        // Edges at the limits with a size an int holds still mark.
+        selection->rect = QRect(QPoint(lo + 99, 60), QPoint(lo, 79));
+        release();
+        EXPECT_EQ(marks().size(), 1) << tool;
+    }
 }
 
 TEST_F(TextMarkupRelease, MissingHostObjectsTakeTheRelease)

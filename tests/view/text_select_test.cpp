@@ -174,6 +174,14 @@ TEST_F(WordSelection, PointOnTheLeadingHalfOfTheNextCharacterSnapsToIt)
     EXPECT_EQ(selectAt(52), QStringList { "ObjectEditor.SelectCharRangeEx true 3 4" });
 }
 
+TEST_F(WordSelection, AnObjectPointBeyondTheIntRangeIsHeldAtItsEnd)
+{
+    doc.view->pageRects[0] = QRectF(-3e9, 10, 6e9, 800);
+    pointer(0x105, 0, 0, 15, 15);
+    EXPECT_EQ(callsOf({ "ObjectEditor.CharIndexAt" }),
+        QStringList { "ObjectEditor.CharIndexAt 2.14748e+09 5" });
+}
+
 TEST_F(WordSelection, BreakerPiecesOfTheWordRangeGiveTheWord)
 {
     object->text = QStringLiteral("0123456789ab cd");

@@ -2,6 +2,7 @@
 // grabs (a press, moved onto a hot point when one is near) or is left to
 // scrolling (the pen entry's pan, which marks the record handled).
 #include <functional>
+#include <limits>
 
 #include "platform/suite/zsuite_config.h"
 #include "tests/view/touch_fixture.h"
@@ -162,6 +163,16 @@ TEST_F(TouchHitTest, ClipRectangleSnapsToItsCornersAndSides)
     EXPECT_EQ(begin(150, 150), "grab 150 150");
     // Outside the rectangle the remaining rules decide.
     EXPECT_EQ(begin(400, 400), "pass");
+}
+
+TEST_F(TouchHitTest, ClipRectangleAcrossTheIntRangeSnapsToItsTrueSides)
+{
+    auto* clip = host.adopt(new testhost::TestPageClipTool);
+    clip->clipRect.setCoords(
+        std::numeric_limits<int>::min(), 100, std::numeric_limits<int>::max(), 200);
+    doc.view->pageClipTool = clip;
+    // The middle of the top side lies at x 0.
+    EXPECT_EQ(begin(6, 104), "grab 0 100");
 }
 
 TEST_F(TouchHitTest, AnnotationToolsGrabAndSnapToTheSelection)

@@ -228,6 +228,15 @@ TEST_F(TouchSelection, DragFromACharacterSelects)
     EXPECT_EQ(doc.view->objectsBegun, 0);
 }
 
+TEST_F(TouchSelection, AnObjectPointBeyondTheIntRangeIsHeldAtItsEnd)
+{
+    doc.view->contentEditing = true;
+    doc.view->pageRects[0] = QRectF(-3e9, 10, 6e9, 800);
+    gesture(drag(3, 1, QPoint(100, 100)));
+    EXPECT_EQ(callsOf({ "ObjectEditor.CharIndexAt" }),
+        QStringList { "ObjectEditor.CharIndexAt 2.14748e+09 90" });
+}
+
 TEST_F(TouchSelection, DragWithoutACharacterOnlyMovesThePointer)
 {
     doc.view->charIndexAtPoint = -1;

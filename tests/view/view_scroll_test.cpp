@@ -2,6 +2,7 @@
 // edge, line and page steps, the history of wheel sequences and drags, and
 // the reading-order forwarding.
 #include <QTimer>
+#include <limits>
 
 #include "platform/suite/zsuite_config.h"
 #include "testhost/settings.h"
@@ -174,6 +175,16 @@ TEST_F(ViewScroll, PageStepsKeepAnOverlapThatFollowsTheZoom)
     sink->scrollStep(0);
     sink->scrollStep(0x10);
     EXPECT_EQ(moves(), QStringList()) << "no direction, no step";
+}
+
+TEST_F(ViewScroll, AVisibleRectangleAcrossTheIntRangeCannotMoveSideways)
+{
+    doc.view->visibleRect.setCoords(
+        std::numeric_limits<int>::min(), 0, std::numeric_limits<int>::max(), 600);
+    EXPECT_TRUE(sink->isPageTurnEdge(0x21)) << "the whole document is in view";
+    doc.view->visibleRect = QRect(0, 0, 800, 600);
+    doc.view->documentRect = QRectF(0, 0, 2000, 600);
+    EXPECT_FALSE(sink->isPageTurnEdge(0x21));
 }
 
 TEST_F(ViewScroll, AVerticalPageStepThatCannotMoveTurnsThePage)

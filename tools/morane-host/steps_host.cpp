@@ -13,7 +13,7 @@ QString hostHelp()
     QString text = QStringLiteral(
         "makes that test-host operation answer VALUE from now on instead of its own state; "
         "VALUE clear goes back to it. OBJECT as the call log names it; an object or "
-        "operation not listed here is refused. Values: 0|1, N (decimal or 0x), D (a "
+        "operation not listed here is refused. Values: 0|1, 0|1,0|1, N (decimal or 0x), D (a "
         "decimal), \"TEXT\", \"TEXT|TEXT...\" (\"\" for none), X,Y, X,Y,W,H, N,N...; for a "
         "call that reports a result, VALUE is that result. Pairs, by object (with the step "
         "that makes it, where one is needed):");
