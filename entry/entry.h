@@ -53,12 +53,15 @@
 // GetPanes, GetActionTarget, GetTimerService, GetCursorService,
 // GetMeasureObject, IsInputEnabled (pointer and key input reach a sink whose
 // view had a document when it was made); IZPdfViewPanes::EnablePane, and its
-// input operations answering S_CMD_NOTHANDLED. Every other
+// input operations answering S_CMD_NOTHANDLED. QueryInterface answers each
+// object's own id, and for the application, main window and document also
+// their PDF id (IID_IZPdfApplication...) with the same object. Every other
 // operation may answer nothing: null for an object, 0, false or an empty
 // value, E_NOTIMPL for a result code, with its out-pointers set to null. The
 // library takes a null object as "not there" and a failure as "not done";
 // the commands that need what was not given report themselves disabled or
-// do nothing. tests/install/host in the source tree is such a host.
+// do nothing. tests/install/host in the source tree is such a host: every
+// command refreshes and executes against it without harm.
 //
 // Result codes: S_OK (0) done; S_FALSE (1) a success with the reservation
 // the call's comment names (refused, half done); S_CMD_NOTHANDLED (0x00020001) is a success code

@@ -386,7 +386,7 @@ void TestViewLayout::GetPageMargins(double* vertical, double* other)
 {
     logCall(QStringLiteral("GetPageMargins"));
     if (vertical)
-        *vertical = pageMargin;
+        *vertical = answerOr(QStringLiteral("GetPageMargins"), pageMargin);
     if (other)
         *other = 0;
 }
@@ -528,7 +528,7 @@ int32_t TestTextSelection::GetCaret(int32_t* value, QRectF* caretRect)
         *value = 0;
     if (caretRect)
         *caretRect = QRectF();
-    return hasCaret ? 1 : 0;
+    return answerOr(QStringLiteral("GetCaret"), hasCaret ? 1 : 0);
 }
 void TestTextSelection::MoveCaretBy(int32_t step)
 {

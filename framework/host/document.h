@@ -1,5 +1,6 @@
 // The host's documents and their sub-objects. IZPdfDocument is the same
-// operation set as IZDocument.
+// operation set as IZDocument: a document answers both interface ids with the
+// same object.
 #pragma once
 
 #include <QList>

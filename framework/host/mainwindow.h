@@ -1,4 +1,5 @@
-// The host's windows. IZPdfMainWindow is the same operation set as IZMainWindow.
+// The host's windows. IZPdfMainWindow is the same operation set as IZMainWindow:
+// a main window answers both interface ids with the same object.
 #pragma once
 
 #include <QMap>

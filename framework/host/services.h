@@ -5,7 +5,9 @@
 #include "framework/host/command.h"
 #include "platform/com/com.h"
 
-// The PDF application is the same operation set as the application.
+// The PDF application is the same operation set as the application: the
+// application answers IID_IZApplication and IID_IZPdfApplication with the same
+// object.
 using IZPdfApplication = IZApplication;
 
 // The application's service provider (IZApplication::GetServiceProvider);

@@ -23,6 +23,11 @@ struct IZPdfInteractionTool : IUnknown {
 };
 constexpr IID IID_IZPdfInteractionTool = guidFromString("{7D2A9E5C-B3F4-4186-AC3D-4E9FB0516C82}");
 
+// A PDF view. A view sink (_PdCreateViewEvent) holds it, its application and
+// its document without a reference: the view lives as long as its sink. A
+// first host answers GetApplication, GetDocument, GetPanes and
+// IsInputEnabled, and IID_IZPdfView in QueryInterface; entry/entry.h says
+// what the rest may answer.
 struct IZPdfView : IUnknown {
     // ---- helpers (command helpers, string maps, notification records)
     virtual int IsReadingMode() = 0;
@@ -37,6 +42,8 @@ struct IZPdfView : IUnknown {
     // The page object being edited, or null.
     virtual struct IZObjectEditor* GetObjectEditor() = 0;
     virtual struct IZViewTool* GetToolController() = 0;
+    // Null until the view has its panes: a sink made before then is half
+    // attached (_PdCreateViewEvent answers S_FALSE).
     virtual struct IZPdfViewPanes* GetPanes() = 0;
     // The view's own layout interface.
     virtual struct IZPdfViewLayout* GetViewLayout() = 0;
@@ -53,6 +60,8 @@ struct IZPdfView : IUnknown {
     // ---- usage events, engine loader, filters, backup
 
     // ---- view event sink
+    // The view's document. A sink keeps the one its view had when it was
+    // made; without one it takes no pointer or key input.
     virtual IZDocument* GetDocument() = 0;
     virtual IZViewTimerService* GetTimerService() = 0;
     virtual IZCursorService* GetCursorService() = 0;

@@ -92,8 +92,12 @@ if(NOT declared STREQUAL exported OR NOT taken STREQUAL declared)
   message(FATAL_ERROR "declared, taken and exported functions differ\n  declared: ${declared}\n  taken: ${taken}\n  exported: ${exported}")
 endif()
 
-# A first host's walk through the entry points, from the factory to teardown.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${PREFIX}/host/install_host
+# A first host's walk through the entry points, from the factory to teardown;
+# what its commands keep goes to a home of its own.
+file(MAKE_DIRECTORY ${PREFIX}/home)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH HOME=${PREFIX}/home
+    XDG_CONFIG_HOME=${PREFIX}/home/.config XDG_DATA_HOME=${PREFIX}/home/.local/share
+    ${PREFIX}/host/install_host
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
 string(JOIN "\n" want
   "init without a factory 0x80004001"
@@ -106,6 +110,8 @@ string(JOIN "\n" want
   "Enabled again 0x00000000 0"
   "Visible 0x00000000 1"
   "Checked, not registered 0x00000000 unwritten"
+  "refresh 0x00000000"
+  "Enabled into 8 bytes 0xffffffff00000001"
   "refresh through the sink 0x00000000"
   "Enabled through the dispatcher 0x00000000 1"
   "Enabled through the sink 0x00000000 0"
@@ -117,6 +123,7 @@ string(JOIN "\n" want
   "view sink without panes 0x00000001"
   "the view sink enables pane 15"
   "view sink 0x00000000"
+  "every command refreshed (376 succeeded) and executed"
   "pointer, key and view event taken"
   "disconnect 0x00000000"
   "terminate 0x00000000"

@@ -42,15 +42,20 @@ namespace {
     ULONG Release() override { return --refs; }                                                    \
     ULONG refs = 1;
 
+// "Not mine" is a success: a host testing with FAILED passes it on.
+static_assert(SUCCEEDED(S_CMD_NOTHANDLED) && S_CMD_NOTHANDLED != S_OK);
+
 void print(const char* what, HRESULT hr) { std::printf("%s 0x%08x\n", what, unsigned(hr)); }
 
 struct Target final : IZHostCommandTarget {
     COUNTED(IID_IZHostCommandTarget)
     HRESULT Execute(int64_t, uint32_t cmdId, uint32_t, IZCommandParams*) override
     {
-        std::printf("the host's target is offered %u and passes it on\n", unsigned(cmdId));
+        if (!quiet)
+            std::printf("the host's target is offered %u and passes it on\n", unsigned(cmdId));
         return S_CMD_NOTHANDLED;
     }
+    bool quiet = false;
 };
 
 struct Provider final : IZServiceProvider {
@@ -74,11 +79,15 @@ struct Application final : QuietApplication {
     IZServiceProvider* GetServiceProvider() override { return provider; }
     IZMainWindow* GetMainWindow() override { return mainWindow; }
     IZPdfView* GetActiveView() override { return view; }
+    IZDocument* GetActiveDocument() override { return document; }
     HRESULT Quit() override
     {
-        std::printf("the application is asked to quit\n");
+        if (!quiet)
+            std::printf("the application is asked to quit\n");
         return S_OK;
     }
+    bool quiet = false;
+    IZDocument* document = nullptr;
     IZServiceProvider* provider = nullptr;
     IZMainWindow* mainWindow = nullptr;
     IZPdfView* view = nullptr;
@@ -148,6 +157,37 @@ void read(Through* through, uint32_t propId, uint32_t cmdId, const char* what)
         std::printf("%s 0x%08x %d\n", what, unsigned(hr), value);
 }
 
+// Every command of the list, refreshed, read and executed with an active view
+// and document that answer nothing: what the library is not given it does
+// without. Processes are not started.
+void sweep(IActionTarget* sink)
+{
+    zsuite::config::setProcessStarter(
+        [](const QString&, const QStringList&, const QString&, qint64*) { return false; });
+    int refreshed = 0;
+    for (const morane::CommandEntry& command : morane::kCommandList) {
+        const HRESULT hr
+            = sink->QueryCommandState(0, commandKey(PropRefresh, command.id), 0, nullptr);
+        refreshed += SUCCEEDED(hr);
+        for (int i = 0; i < command.propertyCount; ++i) {
+            uint64_t value = 0;
+            const uint32_t propId = command.properties[i].propId;
+            sink->QueryCommandState(0, commandKey(propId, command.id), 0, &value);
+            // What is handed out is the reader's to free.
+            if (propertyType(propId) == 1)
+                SysFreeString(reinterpret_cast<BSTR>(value));
+            else if ((propertyType(propId) == 4 || propertyType(propId) == 5) && value)
+                reinterpret_cast<IUnknown*>(value)->Release();
+            else if (propertyType(propId) == 6)
+                SafeArrayDestroy(reinterpret_cast<SAFEARRAY*>(value));
+        }
+    }
+    for (const morane::CommandEntry& command : morane::kCommandList)
+        sink->ExecuteCommand(0, command.id, 0, nullptr);
+    std::printf("every command refreshed (%d succeeded) and executed\n", refreshed);
+    zsuite::config::setProcessStarter(nullptr);
+}
+
 int walk()
 {
     Target target;
@@ -194,6 +234,11 @@ int walk()
     read(dispatcher, PropEnabled, id, "Enabled again");
     read(dispatcher, PropVisible, id, "Visible");
     read(dispatcher, PropChecked, id, "Checked, not registered");
+    // An integer property writes its 4 bytes and no more.
+    print("refresh", dispatcher->QueryCommandState(0, commandKey(PropRefresh, id), 0, nullptr));
+    uint64_t wide = ~uint64_t(0);
+    dispatcher->QueryCommandState(0, commandKey(PropEnabled, id), 0, &wide);
+    std::printf("Enabled into 8 bytes 0x%016llx\n", static_cast<unsigned long long>(wide));
     print("refresh through the sink",
         sink->QueryCommandState(0, commandKey(PropRefresh, id), 0, nullptr));
     read(dispatcher, PropEnabled, id, "Enabled through the dispatcher");
@@ -214,6 +259,11 @@ int walk()
     if (!viewSink)
         return 1;
 
+    app.document = &document;
+    target.quiet = app.quiet = true;
+    sweep(sink);
+    target.quiet = app.quiet = false;
+
     // 7: events.
     IViewEvent* events = nullptr;
     viewSink->QueryInterface(IID_IViewEvent, reinterpret_cast<void**>(&events));
@@ -230,6 +280,7 @@ int walk()
     print("disconnect", morane::_PdDisconnectViewEvent(&view, viewSink));
     viewSink->Release();
     app.view = nullptr;
+    app.document = nullptr;
     sink->Release();
     print("terminate", morane::_PdTerminateUilGbl(made));
     made->Release();
