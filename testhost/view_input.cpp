@@ -376,9 +376,10 @@ void TestViewLayout::GetAdjacentPage(bool backward, int32_t* page)
     if (!page || !view)
         return;
     const int32_t current = view->currentPage;
-    const int32_t next = backward ? current - 1 : current + 1;
+    // In 64 bits: a page the view was sent to may be any int.
+    const int64_t next = backward ? int64_t(current) - 1 : int64_t(current) + 1;
     *page = answerOr(QStringLiteral("GetAdjacentPage"),
-        next >= 0 && next < view->pageRects.size() ? next : current);
+        next >= 0 && next < view->pageRects.size() ? int32_t(next) : current);
 }
 
 void TestViewLayout::GetPageMargins(double* vertical, double* other)
