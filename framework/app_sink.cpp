@@ -411,7 +411,7 @@ HRESULT _PdCreateMainWindowEvent(IZMainWindow* mainWindow, IActionTarget** out)
             return E_OUTOFMEMORY;
         events->setDispatcher(dispatcher);
         // A registration that fails stops here; the next sink's run fills in the rest.
-        const HRESULT registered = RegisterAllCommands(dispatcher);
+        const HRESULT registered = RegisterCommandTable(dispatcher);
         if (FAILED(registered))
             return registered;
 

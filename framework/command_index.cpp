@@ -68,11 +68,25 @@ bool ZCommandIndex::growBlockList()
 ZCmdItem* ZCommandIndex::findOrAdd(uint32_t id, bool* added)
 {
     *added = false;
-    if (ZCmdItem* item = find(id))
-        return item;
-    // At most half full.
-    if ((!m_cells || (m_count + 1) * 2 > m_mask + 1) && !growIndex())
-        return nullptr;
+    if (m_last && m_lastId == id)
+        return m_last;
+    // One probe finds the item or the empty cell it goes in.
+    uint32_t i = 0;
+    if (m_cells) {
+        for (i = slotOf(id); m_cells[i].item; i = (i + 1) & m_mask) {
+            if (m_cells[i].id == id) {
+                m_lastId = id;
+                m_last = m_cells[i].item;
+                return m_last;
+            }
+        }
+    }
+    // At most half full; a grown index has the empty cell elsewhere.
+    if (!m_cells || (m_count + 1) * 2 > m_mask + 1) {
+        if (!growIndex())
+            return nullptr;
+        for (i = slotOf(id); m_cells[i].item; i = (i + 1) & m_mask) { }
+    }
     const uint32_t n = m_count;
     if (n == UINT32_MAX - 1)
         return nullptr;
@@ -86,9 +100,6 @@ ZCmdItem* ZCommandIndex::findOrAdd(uint32_t id, bool* added)
             return nullptr;
     }
     ZCmdItem* item = new (itemAt(n)) ZCmdItem();
-    uint32_t i = slotOf(id);
-    while (m_cells[i].item)
-        i = (i + 1) & m_mask;
     m_cells[i] = Cell { id, item };
     ++m_count;
     m_lastId = id;

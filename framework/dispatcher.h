@@ -2,6 +2,7 @@
 
 #include "framework/cmditem.h"
 #include "framework/command_index.h"
+#include "framework/command_table.h"
 #include "framework/host/command.h"
 #include "platform/com/zcomobject.h"
 
@@ -22,12 +23,18 @@ public:
 
     HRESULT RegisterCommand(
         uint32_t cmdId, uint32_t propId, ICommandHandle* handler, int32_t defaultValue) override;
+    // Registers several properties of one command, as RegisterCommand would
+    // one by one, with one lookup of the item. A refused pair is skipped;
+    // answers the first failure, else S_OK.
+    HRESULT registerProperties(uint32_t cmdId, ICommandHandle* handler,
+        const morane::CommandRegistration* properties, int count);
 
     // The two operations without a virtual call, for the library's own sinks.
     // A plain read of a value the item holds or of an integer is answered
-    // here with one lookup of the item and one of the slot; what calls a
-    // handler keeps the dispatcher, and `caller` when given, alive through
-    // the call, since the host may drop its last reference inside it.
+    // here with one lookup of the item and one of the slot. What calls a
+    // handler keeps `caller` (a sink of the application's dispatcher) or
+    // else the dispatcher alive through the call, since the host may drop
+    // its last reference inside it.
     HRESULT queryState(uint32_t key, int64_t hostArg, void* out, IUnknown* caller = nullptr)
     {
         // Looked up by the low half of the key only; every registered id is below 65536.
@@ -68,29 +75,22 @@ public:
     IZApplication* context() const { return m_context; }
 
 protected:
-    // References on the dispatcher and the caller for the length of a handler call.
+    // A reference for the length of a handler call: on the calling sink,
+    // whose dispatcher is the application's and lives as long as the
+    // process, else on the dispatcher itself.
     class Keep {
     public:
         Keep(Base* dispatcher, IUnknown* caller)
-            : m_dispatcher(dispatcher)
-            , m_caller(caller)
+            : m_kept(caller ? caller : dispatcher)
         {
-            m_dispatcher->AddRef();
-            if (m_caller)
-                m_caller->AddRef();
+            m_kept->AddRef();
         }
-        ~Keep()
-        {
-            if (m_caller)
-                m_caller->Release();
-            m_dispatcher->Release();
-        }
+        ~Keep() { m_kept->Release(); }
         Keep(const Keep&) = delete;
         Keep& operator=(const Keep&) = delete;
 
     private:
-        Base* m_dispatcher;
-        IUnknown* m_caller;
+        IUnknown* m_kept;
     };
 
     // A refresh: the item's values go, the handler sets what it knows and
@@ -119,6 +119,8 @@ protected:
         item->takeValue(slot, out);
         return S_OK;
     }
+
+    ZCmdItem* itemFor(uint32_t cmdId, ICommandHandle* handler);
 
     ZCommandIndex m_table;
     IZApplication* m_context = nullptr;

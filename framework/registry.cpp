@@ -1,6 +1,7 @@
 #include "framework/registry.h"
 
 #include "framework/command_table.h"
+#include "framework/dispatcher.h"
 
 HRESULT RegisterAllCommands(ICommandDispatcherEx* dispatcher)
 {
@@ -16,6 +17,19 @@ HRESULT RegisterAllCommands(ICommandDispatcherEx* dispatcher)
             if (FAILED(r))
                 return r;
         }
+    }
+    return S_OK;
+}
+
+HRESULT RegisterCommandTable(ZCommandDispatcherEx* dispatcher)
+{
+    if (!dispatcher)
+        return S_OK;
+    for (const morane::CommandRow& row : morane::commandTable()) {
+        const HRESULT r = dispatcher->registerProperties(
+            row.id, row.instance(), row.properties, row.propertyCount);
+        if (FAILED(r))
+            return r;
     }
     return S_OK;
 }

@@ -7,3 +7,6 @@
 // Pairs the dispatcher holds already stay as they are. Stops at the first
 // registration that fails (a failure code, not a refusal) and answers it.
 HRESULT RegisterAllCommands(ICommandDispatcherEx* dispatcher);
+// The same for the library's own dispatcher, a row at a time.
+class ZCommandDispatcherEx;
+HRESULT RegisterCommandTable(ZCommandDispatcherEx* dispatcher);

@@ -6,6 +6,7 @@
 #include "entry/entry.h"
 #include "framework/app_sink.h"
 #include "fuzz/harness.h"
+#include "fuzz/options.h"
 #include "platform/suite/zsuite_config.h"
 #include "services/notify_records.h"
 #include "testhost/document.h"
@@ -51,14 +52,48 @@ QString value(FuzzedDataProvider& data)
     return QString::fromLatin1(data.PickValueInArray(kinds));
 }
 
+// The main window and its sink for the process, made before the first input
+// so that the dispatcher's commands register once, not once an input. The
+// sink borrows the window and the application; an input puts back what it
+// changed in the window and wires the application, rebuilt after each
+// input, to them again.
+struct KeptSink {
+    testhost::MainWindowRig rig;
+    IActionTarget* sink = nullptr;
+};
+const KeptSink& keptSink()
+{
+    static const KeptSink kept = [] {
+        KeptSink k { testhost::setUpMainWindow(mfuzz::host()) };
+        morane::_PdCreateMainWindowEvent(k.rig.window, &k.sink);
+        return k;
+    }();
+    testhost::TestApplication* app = mfuzz::host().app();
+    kept.rig.window->application = app;
+    kept.rig.window->notify.clear();
+    kept.rig.window->openedFiles.clear();
+    app->mainWindow = kept.rig.window;
+    app->serviceProvider = kept.rig.provider;
+    return kept;
+}
+
 } // namespace
+
+// With the sink kept, the entropic schedule's bookkeeping is the largest
+// cost of an input; the plain schedule runs more of them.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    mfuzz::defaultFlag(argc, argv, "-entropic=0");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     FuzzedDataProvider data(bytes, size);
+    const KeptSink& kept = keptSink();
     mfuzz::Input input;
     testhost::TestHost& host = mfuzz::host();
-    const testhost::MainWindowRig rig = testhost::setUpMainWindow(host);
+    const testhost::MainWindowRig& rig = kept.rig;
     testhost::TestDocumentManager* documents = nullptr;
     if (data.ConsumeBool()) {
         documents = host.adopt(new testhost::TestDocumentManager);
@@ -84,10 +119,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
             1192, [askNewFile](tvoPdfMainWindowNotify& n) { n.value = askNewFile; });
     rig.window->shown = data.ConsumeIntegralInRange(0, 1);
 
+    // Now and then a sink of the input's own, or a refused one without a window.
     IActionTarget* sink = nullptr;
-    if (FAILED(morane::_PdCreateMainWindowEvent(
-            data.ConsumeIntegralInRange(0, 15) ? rig.window : nullptr, &sink))
-        || !sink)
+    switch (data.ConsumeIntegralInRange(0, 31)) {
+    case 0:
+        morane::_PdCreateMainWindowEvent(nullptr, &sink);
+        break;
+    case 1:
+        morane::_PdCreateMainWindowEvent(rig.window, &sink);
+        break;
+    default:
+        if (kept.sink) {
+            sink = kept.sink;
+            sink->AddRef();
+        }
+        break;
+    }
+    if (!sink)
         return 0;
     ComPtr<IGeneralEvent> events;
     sink->QueryInterface(IID_IGeneralEvent, events.putVoid());

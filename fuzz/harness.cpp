@@ -11,6 +11,7 @@
 #include "framework/command_table.h"
 #include "platform/suite/zsuite_config.h"
 #include "testhost/hostobject.h"
+#include "testhost/reset.h"
 
 namespace mfuzz {
 namespace {
@@ -27,6 +28,34 @@ void fail(const char* what, long before, long after)
     std::fprintf(
         stderr, "fuzz: %s left over: %ld before the input, %ld after\n", what, before, after);
     std::abort();
+}
+
+Stage* g_stage = nullptr;
+
+// The counts the input that runs began with.
+struct Counts {
+    int objects = 0;
+    long strings = 0;
+    long arrays = 0;
+};
+Counts g_begun;
+bool g_inInput = false;
+
+void restoreStage(Stage& s)
+{
+    testhost::TestHost& h = host();
+    testhost::resetMainWindow(h, s.main);
+    testhost::renew(s.ui);
+    h.app()->uiService = s.ui;
+    h.resetDocument(s.doc);
+    if (s.restore)
+        s.restore();
+}
+
+bool valuesBack()
+{
+    return morane::moduleObjectCount() == g_begun.objects && SysLiveStringCount() == g_begun.strings
+        && SafeArrayLiveCount() == g_begun.arrays;
 }
 
 } // namespace
@@ -50,11 +79,34 @@ testhost::TestHost& host()
         // The application's dispatcher lives as long as the process; it is
         // there before the first input, so every input finds it.
         morane::_PdGetCmdDispatcher(made->app());
+        // A host has its settings store from the start.
+        made->installSettings();
         return made;
     }();
     (void)home;
     (void)app;
     return *theHost;
+}
+
+Stage& stage()
+{
+    if (g_stage)
+        return *g_stage;
+    if (g_inInput) {
+        // Its objects would go with the input's at the end of it.
+        std::fprintf(stderr, "fuzz: the stage is built before the first input begins\n");
+        std::abort();
+    }
+    testhost::TestHost& h = host();
+    g_stage = new Stage;
+    g_stage->main = testhost::setUpMainWindow(h);
+    g_stage->ui = h.uiService();
+    g_stage->doc = h.openDocument();
+    if (FAILED(morane::_PdCreateMainWindowEvent(g_stage->main.window, &g_stage->mainSink))) {
+        std::fprintf(stderr, "fuzz: no main-window sink\n");
+        std::abort();
+    }
+    return *g_stage;
 }
 
 Input::Input()
@@ -63,9 +115,13 @@ Input::Input()
     , m_strings(SysLiveStringCount())
     , m_arrays(SafeArrayLiveCount())
 {
+    g_begun = Counts { m_objects, m_strings, m_arrays };
+    g_inInput = true;
     stubProcesses();
-    // A host has its settings store from the start.
-    host().installSettings();
+    if (g_stage) {
+        for (testhost::HostObject* o : g_stage->kept)
+            m_held.push_back(o->refCount() - 1);
+    }
 }
 
 Input::~Input()
@@ -73,11 +129,22 @@ Input::~Input()
     // Queued calls and timers of this input run now, while its objects live.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    // What the process-long sinks held when the input began is theirs, not the input's.
+    if (g_stage) {
+        for (size_t i = 0; i < m_held.size(); ++i)
+            for (int n = 0; n < m_held[i]; ++n)
+                g_stage->kept[i]->release();
+    }
     const QStringList problems = host().audit();
     if (!problems.isEmpty()) {
         std::fprintf(stderr, "fuzz: host references: %s\n",
             problems.join(QLatin1Char('\n')).toLocal8Bit().constData());
         std::abort();
+    }
+    if (g_stage) {
+        for (size_t i = 0; i < m_held.size(); ++i)
+            for (int n = 0; n < m_held[i]; ++n)
+                g_stage->kept[i]->addRef();
     }
     if (morane::moduleObjectCount() != m_objects)
         fail("live objects of the module", m_objects, morane::moduleObjectCount());
@@ -86,13 +153,16 @@ Input::~Input()
     if (SafeArrayLiveCount() != m_arrays)
         fail("safe arrays", m_arrays, SafeArrayLiveCount());
     host().rewind(m_mark);
+    host().resetSettings();
+    host().resetPointer();
+    if (g_stage)
+        restoreStage(*g_stage);
+    g_inInput = false;
 }
 
-testhost::TestHost::OpenDocument openFuzzedDocument(FuzzedDataProvider& data)
+namespace {
+void fuzzDocumentState(FuzzedDataProvider& data, testhost::TestDocument* d)
 {
-    testhost::TestHost::OpenDocument doc
-        = host().openDocument(QStringLiteral("Document"), data.ConsumeIntegralInRange(1, 4));
-    testhost::TestDocument* d = doc.document;
     d->permissions = data.ConsumeIntegral<uint32_t>();
     d->permissionRestricted = data.ConsumeIntegralInRange(0, 1);
     d->securityType = data.ConsumeIntegralInRange(-1, 4);
@@ -110,15 +180,55 @@ testhost::TestHost::OpenDocument openFuzzedDocument(FuzzedDataProvider& data)
     d->isSigned = data.ConsumeBool();
     d->resizableSelection = data.ConsumeIntegralInRange(-1, 8);
     d->scanned = data.ConsumeBool();
+}
+} // namespace
+
+const testhost::TestHost::OpenDocument& fuzzedDocument(FuzzedDataProvider& data)
+{
+    const testhost::TestHost::OpenDocument& doc = stage().doc;
+    doc.document->pageCount = data.ConsumeIntegralInRange(1, 4);
+    fuzzDocumentState(data, doc.document);
     return doc;
 }
 
-void releaseHeldValues(IActionTarget* target)
+testhost::TestHost::OpenDocument openFuzzedDocument(FuzzedDataProvider& data)
+{
+    testhost::TestHost::OpenDocument doc
+        = host().openDocument(QStringLiteral("Document"), data.ConsumeIntegralInRange(1, 4));
+    fuzzDocumentState(data, doc.document);
+    return doc;
+}
+
+void withoutDocument()
+{
+    testhost::TestApplication* app = host().app();
+    host().closeDocument();
+    app->documents = nullptr;
+    app->windows = nullptr;
+}
+
+namespace {
+template <typename Target> void releaseValues(Target* target, const std::vector<uint32_t>& commands)
 {
     if (!target)
         return;
+    for (uint32_t id : commands)
+        target->QueryCommandState(0, commandKey(PropRelease, id & 0xFFFF), 0, nullptr);
+    if (valuesBack())
+        return;
     for (const morane::CommandRow& row : morane::commandTable())
         target->QueryCommandState(0, commandKey(PropRelease, row.id), 0, nullptr);
+}
+} // namespace
+
+void releaseHeldValues(IActionTarget* target, const std::vector<uint32_t>& commands)
+{
+    releaseValues(target, commands);
+}
+
+void releaseHeldValues(ICommandDispatcherEx* dispatcher, const std::vector<uint32_t>& commands)
+{
+    releaseValues(dispatcher, commands);
 }
 
 } // namespace mfuzz

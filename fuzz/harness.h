@@ -1,23 +1,46 @@
-// What every fuzz target shares: one Qt application and one host application
-// for the process, the host objects of an input made and released by that
-// input, and the check after each input that nothing the library took from
-// the host or handed to it is left over.
+// What every fuzz target shares: one Qt application and one host for the
+// process, a stage of host objects and sinks built once and put back to their
+// defaults after each input, and the check after each input that nothing the
+// library took from the host or handed to it is left over.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <fuzzer/FuzzedDataProvider.h>
+#include <vector>
 
+#include "testhost/services.h"
 #include "testhost/testhost.h"
 
 namespace mfuzz {
 
-// The host of the process; made on first use.
+// The host of the process; made on first use, with its settings store.
 testhost::TestHost& host();
 
+// The objects the targets keep for the whole process, built on first use: the
+// main window wired to the application with its service provider and host
+// command target, the main-window sink (made once, so every command registers
+// once), the UI service and one open document with its view. After each
+// input they are as a new host has them again: fields, scripted results and
+// answers, wiring, the document active.
+struct Stage {
+    testhost::MainWindowRig main {};
+    IActionTarget* mainSink = nullptr;
+    testhost::TestUiService* ui = nullptr;
+    testhost::TestHost::OpenDocument doc;
+    // Host objects made by a target for the process, put back by the target's
+    // own restore; references held on them at the start of an input are the
+    // baseline of the reference check.
+    std::vector<testhost::HostObject*> kept;
+    // Runs after the stage is put back, for what a target keeps besides.
+    void (*restore)() = nullptr;
+};
+// A target takes it before its first input begins.
+Stage& stage();
+
 // Brackets one input: the counts are taken when it begins; when it ends the
-// posted events run, the counts must be back (the process aborts otherwise)
-// and the host goes back to where it was.
+// posted events run, the counts must be back (the process aborts otherwise),
+// the host goes back to where it was and the stage, once built, to its defaults.
 class Input {
 public:
     Input();
@@ -30,14 +53,25 @@ private:
     int m_objects;
     long m_strings;
     long m_arrays;
+    std::vector<int> m_held;
 };
 
-// A document with a view and its sub-objects in a state the input chooses:
-// permissions, read-only, XFA, security, the document's modes.
+// The stage's document in a state the input chooses: pages, permissions,
+// read-only, XFA, security, the document's modes.
+const testhost::TestHost::OpenDocument& fuzzedDocument(FuzzedDataProvider& data);
+
+// A document of the input's own, opened and made active in the same states.
 testhost::TestHost::OpenDocument openFuzzedDocument(FuzzedDataProvider& data);
 
-// Releases every value the dispatcher's items hold, as a host does when it
-// is done with its menus.
-void releaseHeldValues(IActionTarget* target);
+// Takes the stage's document out of the application: no active document,
+// view or window, no document manager or window collection.
+void withoutDocument();
+
+// Releases the values the dispatcher's items hold, as a host does when it is
+// done with its menus: of the commands given, and of every command when any
+// value is left over after that.
+void releaseHeldValues(IActionTarget* target, const std::vector<uint32_t>& commands);
+// The same through the application's dispatcher.
+void releaseHeldValues(ICommandDispatcherEx* dispatcher, const std::vector<uint32_t>& commands);
 
 } // namespace mfuzz

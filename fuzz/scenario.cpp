@@ -1,6 +1,7 @@
 // The host program's scenario runner on any text.
 #include <QTextStream>
 
+#include "entry/entry.h"
 #include "fuzz/harness.h"
 #include "tools/morane-host/scenario.h"
 
@@ -15,5 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         mhost::Runner runner(out, mfuzz::host());
         runner.runScript(script);
     }
+    // The host is done with its menus: what the items of the process-long
+    // dispatcher hold for them goes, whichever sink read them.
+    mfuzz::releaseHeldValues(morane::_PdGetCmdDispatcher(mfuzz::host().app()), {});
     return 0;
 }

@@ -12,7 +12,7 @@ TestHost::OpenDocument TestHost::openDocument(const QString& name, int pages)
     d.document = adopt(new TestDocument(name));
     d.view = adopt(new TestView);
     d.editor = adopt(new TestEditor);
-    d.editor->selectedPathTransform = adopt(new TestPathTransform);
+    d.pathTransform = adopt(new TestPathTransform);
     d.guard = adopt(new TestOperationGuard);
     d.lock = adopt(new TestEditLock);
     d.pageSelection = adopt(new TestPageSelection);
@@ -25,7 +25,19 @@ TestHost::OpenDocument TestHost::openDocument(const QString& name, int pages)
     d.documentHost = adopt(new TestDocumentHost);
     d.sidePanels = adopt(new TestSidePanels);
     d.undoStack = adopt(new TestUndoStack);
+    if (!m_app->documents)
+        m_app->documents = static_cast<IZDocumentManager*>(adopt(new TestDocumentManager));
+    d.documents = dynamic_cast<TestDocumentManager*>(m_app->documents);
+    if (!m_app->windows)
+        m_app->windows = static_cast<IZWindowCollection*>(adopt(new TestWindowCollection));
+    d.windows = dynamic_cast<TestWindowCollection*>(m_app->windows);
+    wireDocument(d, pages);
+    return d;
+}
 
+void TestHost::wireDocument(const OpenDocument& d, int pages)
+{
+    d.editor->selectedPathTransform = d.pathTransform;
     d.document->pageCount = pages;
     d.document->view = d.view;
     d.document->editor = d.editor;
@@ -45,18 +57,13 @@ TestHost::OpenDocument TestHost::openDocument(const QString& name, int pages)
     d.view->sidePanels = d.sidePanels;
     d.panes->panes.insert(7, static_cast<IZPdfThumbnailPane*>(d.thumbnails));
 
-    if (!m_app->documents)
-        m_app->documents = static_cast<IZDocumentManager*>(adopt(new TestDocumentManager));
-    if (auto* manager = dynamic_cast<TestDocumentManager*>(m_app->documents))
-        manager->items.append(static_cast<IZDocument*>(d.document));
-    if (!m_app->windows)
-        m_app->windows = static_cast<IZWindowCollection*>(adopt(new TestWindowCollection));
-    if (auto* windows = dynamic_cast<TestWindowCollection*>(m_app->windows))
-        windows->items.append(static_cast<IZWindow*>(d.window));
+    if (d.documents)
+        d.documents->items.append(static_cast<IZDocument*>(d.document));
+    if (d.windows)
+        d.windows->items.append(static_cast<IZWindow*>(d.window));
     m_app->activeDocument = d.document;
     m_app->activeView = d.view;
     m_app->activeWindow = d.window;
-    return d;
 }
 
 void TestHost::closeDocument()

@@ -81,13 +81,18 @@ MainWindowRig setUpMainWindow(TestHost& host)
 {
     MainWindowRig rig { host.adopt(new TestMainWindow), host.adopt(new TestServiceProvider),
         host.adopt(new TestHostCommandTarget) };
+    wireMainWindow(host, rig);
+    return rig;
+}
+
+void wireMainWindow(TestHost& host, const MainWindowRig& rig)
+{
     TestApplication* app = host.app();
     rig.window->application = app;
     app->mainWindow = rig.window;
     app->serviceProvider = rig.provider;
     rig.provider->services.append(
         { IID_IZHostCommandTarget, static_cast<IZHostCommandTarget*>(rig.commandTarget) });
-    return rig;
 }
 
 // The application's operations of the sink's events.

@@ -94,5 +94,7 @@ struct MainWindowRig {
     TestHostCommandTarget* commandTarget;
 };
 MainWindowRig setUpMainWindow(TestHost& host);
+// Wires a rig's objects to the host's application as setUpMainWindow does.
+void wireMainWindow(TestHost& host, const MainWindowRig& rig);
 
 } // namespace testhost

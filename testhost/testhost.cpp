@@ -1,4 +1,5 @@
 #include "testhost/testhost.h"
+#include "testhost/reset.h"
 #include "testhost/view_services.h"
 
 #include <new>
@@ -42,8 +43,7 @@ void TestHost::rewind(size_t mark)
             settings = nullptr;
         m_objects.pop_back();
     }
-    m_app->~TestApplication();
-    new (m_app) TestApplication;
+    renew(m_app);
     m_global->app = m_app;
     createGlobalResult = S_OK;
     CallLog::clear();

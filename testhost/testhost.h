@@ -71,6 +71,11 @@ public:
         class TestSidePanels* sidePanels = nullptr;
         // Empty.
         class TestUndoStack* undoStack = nullptr;
+        // The editor's selected path's transform.
+        class TestPathTransform* pathTransform = nullptr;
+        // The application's document manager and window collection, which list it.
+        class TestDocumentManager* documents = nullptr;
+        class TestWindowCollection* windows = nullptr;
     };
     // Opens a document of `pages` pages with its view and makes them the
     // application's active document and view; the application gets a document
@@ -78,6 +83,16 @@ public:
     OpenDocument openDocument(const QString& name = QStringLiteral("Document"), int pages = 1);
     // Leaves the application without an active document and view; the objects stay.
     void closeDocument();
+    // Every object of an opened document back to its defaults (reset.h), wired
+    // and made active again as openDocument does, with `pages` pages; the
+    // application's document manager and window collection start over with
+    // this document alone.
+    void resetDocument(const OpenDocument& d, int pages = 1);
+    // The settings store (installed with the library's schema) back to the
+    // schema's defaults, answering the application again.
+    void resetSettings();
+    // The system pointer's stand-in back to its defaults, when there is one.
+    void resetPointer();
     // The application's main window, made on first use.
     TestMainWindow* mainWindow();
     // The application's UI service, made on first use.
@@ -128,6 +143,7 @@ public:
 
 private:
     void answerUilGlobal();
+    void wireDocument(const OpenDocument& d, int pages);
 
     TestApplication* m_app;
     TestUilGlobal* m_global;

@@ -376,16 +376,17 @@ void TestViewLayout::GetAdjacentPage(bool backward, int32_t* page)
     if (!page || !view)
         return;
     const int32_t current = view->currentPage;
-    const int32_t next = backward ? current - 1 : current + 1;
+    // In 64 bits: a page the view was sent to may be any int.
+    const int64_t next = backward ? int64_t(current) - 1 : int64_t(current) + 1;
     *page = answerOr(QStringLiteral("GetAdjacentPage"),
-        next >= 0 && next < view->pageRects.size() ? next : current);
+        next >= 0 && next < view->pageRects.size() ? int32_t(next) : current);
 }
 
 void TestViewLayout::GetPageMargins(double* vertical, double* other)
 {
     logCall(QStringLiteral("GetPageMargins"));
     if (vertical)
-        *vertical = pageMargin;
+        *vertical = answerOr(QStringLiteral("GetPageMargins"), pageMargin);
     if (other)
         *other = 0;
 }
@@ -527,7 +528,7 @@ int32_t TestTextSelection::GetCaret(int32_t* value, QRectF* caretRect)
         *value = 0;
     if (caretRect)
         *caretRect = QRectF();
-    return hasCaret ? 1 : 0;
+    return answerOr(QStringLiteral("GetCaret"), hasCaret ? 1 : 0);
 }
 void TestTextSelection::MoveCaretBy(int32_t step)
 {

@@ -385,8 +385,12 @@ int32_t ZCommand_HidePageGap::Execute(
     ComPtr<IZWindowCollection> windows;
     if (mainWindow && SUCCEEDED(mainWindow->GetDocumentWindows(windows.put())) && windows) {
         for (int i = 0; i < windows->GetCount(); ++i) {
+            // The host's list ends at its first missing item, whatever its count says.
+            IUnknown* item = windows->GetItem(i);
+            if (!item)
+                break;
             const ComPtr<IZDocumentWindow> window
-                = queryHost<IZDocumentWindow>(windows->GetItem(i), IID_IZDocumentWindow);
+                = queryHost<IZDocumentWindow>(item, IID_IZDocumentWindow);
             IZPdfView* view = window ? window->GetView() : nullptr;
             IZPdfViewLayout* layout = view ? view->GetViewLayout() : nullptr;
             if (!layout)

@@ -369,9 +369,18 @@ int32_t ZCommand_SaveAllFiles::Execute(
         return saveOneOfAll(window.get(), document.get(), mainWindow.get());
     }
     // The last window first.
-    for (int i = count - 1; i >= 0; --i) {
-        const ComPtr<IZPdfWindow> window
-            = queryHost<IZPdfWindow>(windows->GetItem(i), IID_IZPdfWindow);
+    int i = count - 1;
+    IUnknown* item = i >= 0 ? windows->GetItem(i) : nullptr;
+    if (!item && i > 0) {
+        // The count says more than the host holds: its list ends at the first missing item.
+        int end = 0;
+        while (end < i && windows->GetItem(end))
+            ++end;
+        i = end - 1;
+        item = i >= 0 ? windows->GetItem(i) : nullptr;
+    }
+    for (; i >= 0; item = --i >= 0 ? windows->GetItem(i) : nullptr) {
+        const ComPtr<IZPdfWindow> window = queryHost<IZPdfWindow>(item, IID_IZPdfWindow);
         const ComPtr<IZPdfDocument> document = documentOf(window.get());
         if (!document || !document->IsModified())
             continue;
@@ -392,8 +401,11 @@ int32_t ZCommand_SaveAllFiles::UpdateState(
     bool modified = false;
     const int count = manager ? manager->GetCount() : 0;
     for (int i = 0; i < count && !modified; ++i) {
-        const ComPtr<IZPdfDocument> document
-            = queryHost<IZPdfDocument>(manager->GetItem(i), IID_IZPdfDocument);
+        // The host's list ends at its first missing item, whatever its count says.
+        IUnknown* item = manager->GetItem(i);
+        if (!item)
+            break;
+        const ComPtr<IZPdfDocument> document = queryHost<IZPdfDocument>(item, IID_IZPdfDocument);
         modified = document && document->IsModified();
     }
     item->SetEnabled(modified ? 1 : 0);

@@ -64,8 +64,11 @@ void setBackgroundEverywhere(IZApplication* app, IZPdfView* view, int32_t style)
         = queryHost<IZDocumentManager>(app->GetDocuments(), IID_IZDocumentManager);
     const int count = documents ? documents->GetCount() : 0;
     for (int i = 0; i < count; ++i) {
-        const ComPtr<IZPdfDocument> d
-            = queryHost<IZPdfDocument>(documents->GetItem(i), IID_IZPdfDocument);
+        // The host's list ends at its first missing item, whatever its count says.
+        IUnknown* item = documents->GetItem(i);
+        if (!item)
+            break;
+        const ComPtr<IZPdfDocument> d = queryHost<IZPdfDocument>(item, IID_IZPdfDocument);
         if (!d || d.get() == active.get())
             continue;
         applyBackground(d->GetView(), d.get(), style);

@@ -451,6 +451,28 @@ TEST_F(SaveAllTest, OneWindowSavesEvenUnmodified)
     EXPECT_EQ(runSaveAll(), 0);
 }
 
+TEST_F(SaveAllTest, AHostCountBeyondItsListEndsAtTheLastItem)
+{
+    auto second = host.openDocument("Second", 1);
+    d.document->modified = true;
+    second.document->modified = true;
+    second.windows->setAnswer("GetCount", 100000);
+    second.documents->setAnswer("GetCount", 100000);
+    CallLog::take();
+    EXPECT_EQ(runSaveAll(), 0);
+    const QStringList seen
+        = calls({ "Document.SaveInPlace", "Second.SaveInPlace", "Windows.GetItem" });
+    EXPECT_EQ(seen.filter("SaveInPlace"),
+        (QStringList { "Second.SaveInPlace false", "Document.SaveInPlace false" }));
+    EXPECT_LE(seen.filter("Windows.GetItem").size(), 6);
+
+    d.document->modified = false;
+    second.document->modified = false;
+    CallLog::take();
+    EXPECT_EQ(state(ZCommand_SaveAllFiles::Instance(), 42004).ints.value(PropEnabled, -1), 0);
+    EXPECT_LE(calls({ "Documents.GetItem" }).size(), 3);
+}
+
 TEST_F(SaveAllTest, StateScansTheDocuments)
 {
     auto enabled = [this] {

@@ -110,6 +110,8 @@ string(JOIN "\n" want
   "Enabled again 0x00000000 0"
   "Visible 0x00000000 1"
   "Checked, not registered 0x00000000 unwritten"
+  "refresh 0x00000000"
+  "Enabled into 8 bytes 0xffffffff00000001"
   "refresh through the sink 0x00000000"
   "Enabled through the dispatcher 0x00000000 1"
   "Enabled through the sink 0x00000000 0"

@@ -42,6 +42,9 @@ namespace {
     ULONG Release() override { return --refs; }                                                    \
     ULONG refs = 1;
 
+// "Not mine" is a success: a host testing with FAILED passes it on.
+static_assert(SUCCEEDED(S_CMD_NOTHANDLED) && S_CMD_NOTHANDLED != S_OK);
+
 void print(const char* what, HRESULT hr) { std::printf("%s 0x%08x\n", what, unsigned(hr)); }
 
 struct Target final : IZHostCommandTarget {
@@ -231,6 +234,11 @@ int walk()
     read(dispatcher, PropEnabled, id, "Enabled again");
     read(dispatcher, PropVisible, id, "Visible");
     read(dispatcher, PropChecked, id, "Checked, not registered");
+    // An integer property writes its 4 bytes and no more.
+    print("refresh", dispatcher->QueryCommandState(0, commandKey(PropRefresh, id), 0, nullptr));
+    uint64_t wide = ~uint64_t(0);
+    dispatcher->QueryCommandState(0, commandKey(PropEnabled, id), 0, &wide);
+    std::printf("Enabled into 8 bytes 0x%016llx\n", static_cast<unsigned long long>(wide));
     print("refresh through the sink",
         sink->QueryCommandState(0, commandKey(PropRefresh, id), 0, nullptr));
     read(dispatcher, PropEnabled, id, "Enabled through the dispatcher");
