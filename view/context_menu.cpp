@@ -15,6 +15,7 @@
 #include "services/command_helpers.h"
 #include "services/edit_modes.h"
 #include "services/notify_records.h"
+#include "view/int_range.h"
 #include "view/view_event.h"
 
 namespace {
@@ -330,10 +331,11 @@ HRESULT ZPdfViewEvent::onLeftUpCatalogSelect(ZVIEW_POINTER_ARGS)
                 m_view->GetViewportSize(&w, &h);
                 const QPointF corner = rect.topRight();
                 // At the view's right edge the menu opens inside the view.
-                const int32_t menuX = w > corner.x() ? int32_t(corner.x() + kCatalogMenuGap)
-                                                     : w - kCatalogMenuWidth;
+                // In double, held to the int range: the host's sizes may lie at its ends.
+                const int32_t menuX = zview::clampToInt(
+                    w > corner.x() ? corner.x() + kCatalogMenuGap : double(w) - kCatalogMenuWidth);
                 const int32_t menuY
-                    = corner.y() < 0 ? int32_t(kCatalogMenuGap) : int32_t(corner.y());
+                    = corner.y() < 0 ? int32_t(kCatalogMenuGap) : zview::clampToInt(corner.y());
                 showNamedMenu(u"CatalogSelectMenu", menuX, menuY, false);
             } else {
                 m_view->SetCatalogHighlight(false, true);

@@ -2,6 +2,7 @@
 // content-editing menus, and the left-release step of the catalog menu,
 // polygon finishing, annotation clicks and signature fields.
 #include <QCoreApplication>
+#include <limits>
 
 #include "testhost/annotmanager.h"
 #include "testhost/mainwindow.h"
@@ -278,6 +279,13 @@ TEST_F(CatalogRelease, TheMenuOpensBesideTheAreaOrInsideTheViewAtItsEdges)
     pageView->rect = QRectF(10, -300, 600, 800);
     leftUp(210, -100);
     EXPECT_TRUE(called(highlights(), "CommandBar.ShowPopup CatalogSelectMenu 196 6"));
+}
+
+TEST_F(CatalogRelease, AViewportAtTheIntLimitHoldsTheMenuAtItsEnd)
+{
+    doc.view->viewportSize = QSize(std::numeric_limits<int>::min(), 600);
+    leftUp(210, 220);
+    EXPECT_TRUE(called(highlights(), "CommandBar.ShowPopup CatalogSelectMenu -2147483648 120"));
 }
 
 TEST_F(CatalogRelease, NoMenuWhileEditingOrReading)
