@@ -11,7 +11,10 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -126,6 +129,21 @@ public:
         return answerOr(operation, QVariantList());
     }
 
+    // QRect(x, y, w, h) for any four ints: a size past what the int range
+    // holds from that corner is cut to fit, so neither the rectangle nor its
+    // width and height overflow (QRect's own constructor would).
+    static QRect rectOfSize(int x, int y, int w, int h)
+    {
+        static constexpr int64_t kMin = std::numeric_limits<int>::min();
+        static constexpr int64_t kMax = std::numeric_limits<int>::max();
+        auto fit = [](int64_t at, int64_t n) {
+            return std::clamp(n, std::max(kMin + 1, kMin - at + 1), std::min(kMax, kMax - at + 1));
+        };
+        QRect r;
+        r.setCoords(x, y, int(x + fit(x, w) - 1), int(y + fit(y, h) - 1));
+        return r;
+    }
+
     // A scripted value read as T: numbers, flags, texts, lists of texts,
     // points (X,Y), rectangles (X,Y,W,H) and lists of numbers.
     template <typename T> static T answerAs(const QVariant& v, T fallback)
@@ -145,7 +163,7 @@ public:
         else if constexpr (std::is_same_v<T, QRect>)
             return list.size() < 4
                 ? fallback
-                : QRect(list[0].toInt(), list[1].toInt(), list[2].toInt(), list[3].toInt());
+                : rectOfSize(list[0].toInt(), list[1].toInt(), list[2].toInt(), list[3].toInt());
         else if constexpr (std::is_same_v<T, QRectF>)
             return list.size() < 4 ? fallback
                                    : QRectF(list[0].toDouble(), list[1].toDouble(),
