@@ -112,17 +112,6 @@ void TestView::OnErasePress() { logCall(QStringLiteral("OnErasePress")); }
 
 void TestView::OnPressDone() { logCall(QStringLiteral("OnPressDone")); }
 
-void TestView::ScreenToClient(int32_t* x, int32_t* y)
-{
-    logCall(
-        QStringLiteral("ScreenToClient"), QStringLiteral("%1 %2").arg(x ? *x : 0).arg(y ? *y : 0));
-    const QPoint origin = answerPair(QStringLiteral("ClientToScreen"), screenOrigin);
-    if (x)
-        *x -= origin.x();
-    if (y)
-        *y -= origin.y();
-}
-
 bool TestView::HasDisplayColorMapping()
 {
     logCall(QStringLiteral("HasDisplayColorMapping"));

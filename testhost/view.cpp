@@ -1,8 +1,8 @@
 #include "testhost/view.h"
 
+#include "testhost/editing.h"
 #include <algorithm>
 #include <limits>
-#include "testhost/editing.h"
 
 namespace testhost {
 
@@ -249,20 +249,35 @@ IZPdfViewFrame* TestView::GetFrame()
     return viewFrame;
 }
 
+namespace {
+
+// Moves a point by the view's screen origin, one way or the other; a screen
+// is no wider than the int range.
+void shiftByOrigin(int32_t* x, int32_t* y, QPoint origin, int sign)
+{
+    auto shift = [sign](int32_t* v, int64_t by) {
+        if (v)
+            *v = int32_t(std::clamp<int64_t>(int64_t(*v) + sign * by,
+                std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    };
+    shift(x, origin.x());
+    shift(y, origin.y());
+}
+
+} // namespace
+
 void TestView::ClientToScreen(int32_t* x, int32_t* y)
 {
-    logCall(QStringLiteral("ClientToScreen"),
-        QStringLiteral("%1 %2").arg(x ? *x : 0).arg(y ? *y : 0));
-    const QPoint origin = answerPair(QStringLiteral("ClientToScreen"), screenOrigin);
-    // A screen is no wider than the int range.
-    auto shift = [](int32_t* v, int32_t by) {
-        *v = int32_t(std::clamp<int64_t>(int64_t(*v) + by, std::numeric_limits<int32_t>::min(),
-            std::numeric_limits<int32_t>::max()));
-    };
-    if (x)
-        shift(x, origin.x());
-    if (y)
-        shift(y, origin.y());
+    logCall(
+        QStringLiteral("ClientToScreen"), QStringLiteral("%1 %2").arg(x ? *x : 0).arg(y ? *y : 0));
+    shiftByOrigin(x, y, answerPair(QStringLiteral("ClientToScreen"), screenOrigin), 1);
+}
+
+void TestView::ScreenToClient(int32_t* x, int32_t* y)
+{
+    logCall(
+        QStringLiteral("ScreenToClient"), QStringLiteral("%1 %2").arg(x ? *x : 0).arg(y ? *y : 0));
+    shiftByOrigin(x, y, answerPair(QStringLiteral("ClientToScreen"), screenOrigin), -1);
 }
 
 } // namespace testhost
