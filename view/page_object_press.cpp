@@ -15,6 +15,7 @@
 #include "services/notify_records.h"
 #include "services/permissions.h"
 #include "services/usage_events.h"
+#include "view/int_range.h"
 #include "view/view_event.h"
 
 namespace {
@@ -59,7 +60,7 @@ QPointF ZPdfViewEvent::pressPointOnPage(IZObjectEditor* object, int32_t x, int32
         // The date tool's cursor points at its middle.
         IZMainWindow* window = m_application ? m_application->GetMainWindow() : nullptr;
         if (window)
-            pressX = x - window->GetFormFillCursorImage().width() / 2;
+            pressX = zview::clampToInt(double(x) - window->GetFormFillCursorImage().width() / 2);
     }
     return object->ViewToObject(pressX, y, pageRect, rotation, false);
 }
