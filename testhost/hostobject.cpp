@@ -95,9 +95,32 @@ void CallLog::clear()
     r.taken = 0;
 }
 
+namespace {
+// The object being renewed on this thread, and the serial it keeps.
+struct Renewing {
+    const HostObject* object = nullptr;
+    quint64 serial = 0;
+};
+thread_local Renewing t_renewing;
+} // namespace
+
+HostObject::Renewal::Renewal(HostObject* object)
+{
+    t_renewing = { object, object->m_serial };
+}
+
+HostObject::Renewal::~Renewal()
+{
+    t_renewing = {};
+}
+
 HostObject::HostObject(QString name)
     : m_name(std::move(name))
 {
+    if (t_renewing.object == this) {
+        m_serial = t_renewing.serial;
+        return;
+    }
     Registry& r = registry();
     QMutexLocker lock(&r.mutex);
     r.live.insert(this);
@@ -106,6 +129,8 @@ HostObject::HostObject(QString name)
 
 HostObject::~HostObject()
 {
+    if (t_renewing.object == this)
+        return;
     Registry& r = registry();
     QMutexLocker lock(&r.mutex);
     r.live.remove(this);

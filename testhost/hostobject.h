@@ -195,6 +195,17 @@ public:
     // The same for a call that hands over a record, with the record's fields.
     void logCallText(const QString& operation, const QString& args, const QString& record) const;
 
+    // While `object` is built anew at its own address (see renew in reset.h)
+    // it stays registered, under the serial it was first made with: the
+    // registry keeps it, and no lookup sees it missing or newer.
+    class Renewal {
+    public:
+        explicit Renewal(HostObject* object);
+        ~Renewal();
+        Renewal(const Renewal&) = delete;
+        Renewal& operator=(const Renewal&) = delete;
+    };
+
     // Problems of all live host objects: leaked or over-released references.
     static QStringList auditAll();
     // Sum over live objects of the references beyond the owner's.
