@@ -84,13 +84,20 @@ void Runner::runLine(const QString& raw)
         name += QLatin1Char(' ') + args.takeFirst();
     }
     auto it = stepTable().find(name);
-    try {
-        if (it == stepTable().end())
-            throw StepError { QStringLiteral("unknown step '%1'").arg(name) };
-        it->second.run(*this, args);
-    } catch (const StepError& e) {
-        print(QStringLiteral("error: ") + e.message);
+    auto fail = [this](const QString& message) {
+        print(QStringLiteral("error: ") + message);
         m_failed = true;
+    };
+    // Not thrown: unknown words are most of what a fuzzed script holds, and a
+    // throw costs far more than the step.
+    if (it == stepTable().end()) {
+        fail(QStringLiteral("unknown step '%1'").arg(name));
+    } else {
+        try {
+            it->second.run(*this, args);
+        } catch (const StepError& e) {
+            fail(e.message);
+        }
     }
     m_out.flush();
 }
