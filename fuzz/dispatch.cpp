@@ -13,6 +13,7 @@
 #include "framework/cmditem.h"
 #include "framework/command_table.h"
 #include "fuzz/harness.h"
+#include "fuzz/options.h"
 #include "testhost/answers.h"
 #include "testhost/ui.h"
 #include "tools/morane-host/scenario.h"
@@ -302,9 +303,17 @@ void scriptDialogs(
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    mfuzz::fastSchedule(argc, argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     FuzzedDataProvider data(bytes, size);
+    // Nothing here reads the call log; writing it was a large part of an input.
+    testhost::CallLog::setEnabled(false);
     const mfuzz::Stage& stage = mfuzz::stage();
     mfuzz::Input input;
     testhost::TestHost& host = mfuzz::host();

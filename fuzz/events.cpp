@@ -79,17 +79,17 @@ const KeptSink& keptSink()
 
 } // namespace
 
-// With the sink kept, the entropic schedule's bookkeeping is the largest
-// cost of an input; the plain schedule runs more of them.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    mfuzz::defaultFlag(argc, argv, "-entropic=0");
+    mfuzz::fastSchedule(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     FuzzedDataProvider data(bytes, size);
+    // Nothing here reads the call log; writing it was a large part of an input.
+    testhost::CallLog::setEnabled(false);
     const KeptSink& kept = keptSink();
     mfuzz::Input input;
     testhost::TestHost& host = mfuzz::host();

@@ -3,7 +3,14 @@
 
 #include "entry/entry.h"
 #include "fuzz/harness.h"
+#include "fuzz/options.h"
 #include "tools/morane-host/scenario.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    mfuzz::fastSchedule(argc, argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
