@@ -70,12 +70,22 @@ const KeptSink& keptSink()
     }();
     testhost::TestApplication* app = mfuzz::host().app();
     kept.rig.window->application = app;
-    kept.rig.window->notify.clear();
-    kept.rig.window->openedFiles.clear();
     app->mainWindow = kept.rig.window;
     app->serviceProvider = kept.rig.provider;
     return kept;
 }
+
+// What an input gives the window goes at the end of that input, inside it,
+// not at the start of the next: libFuzzer runs an input that frees less than
+// it takes a second time, and then looks for a leak.
+struct PutBack {
+    const testhost::MainWindowRig& rig;
+    ~PutBack()
+    {
+        rig.window->notify.clear();
+        rig.window->openedFiles.clear();
+    }
+};
 
 } // namespace
 
@@ -92,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     testhost::CallLog::setEnabled(false);
     const KeptSink& kept = keptSink();
     mfuzz::Input input;
+    const PutBack putBack { kept.rig };
     testhost::TestHost& host = mfuzz::host();
     const testhost::MainWindowRig& rig = kept.rig;
     testhost::TestDocumentManager* documents = nullptr;

@@ -4,6 +4,7 @@
 #include "entry/entry.h"
 #include "fuzz/harness.h"
 #include "fuzz/options.h"
+#include "testhost/hostobject.h"
 #include "tools/morane-host/scenario.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -17,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     mfuzz::Input input;
     const QString script
         = QString::fromUtf8(reinterpret_cast<const char*>(bytes), int(qMin<size_t>(size, 1 << 16)));
+    // Only the calls step reads the call log: without one in the script,
+    // writing it is work nothing sees.
+    testhost::CallLog::setEnabled(script.contains(QLatin1String("calls")));
     QString printed;
     QTextStream out(&printed);
     {

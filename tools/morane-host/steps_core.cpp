@@ -63,10 +63,12 @@ StepRegistrar calls(QStringLiteral("calls"), QStringLiteral("calls [WHAT...]"),
                    "is followed by the line \"    record key=value ...\" (forms listed below)"),
     [](Runner& r, const QStringList& args) {
         for (const testhost::CallLog::Entry& entry : testhost::CallLog::takeEntries()) {
-            const QString op = entry.line.section(QLatin1Char(' '), 0, 0);
-            const QString object = op.section(QLatin1Char('.'), 0, 0);
-            if (!args.isEmpty() && !args.contains(op) && !args.contains(object))
-                continue;
+            if (!args.isEmpty()) {
+                const QString op = entry.line.section(QLatin1Char(' '), 0, 0);
+                const QString object = op.section(QLatin1Char('.'), 0, 0);
+                if (!args.contains(op) && !args.contains(object))
+                    continue;
+            }
             r.print(QStringLiteral("call ") + entry.line);
             if (!entry.record.isEmpty())
                 r.print(QStringLiteral("  record ") + entry.record);
