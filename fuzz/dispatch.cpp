@@ -85,10 +85,7 @@ QString text(FuzzedDataProvider& data)
         return out;
     }
     default: {
-        const std::string bytes = data.ConsumeRandomLengthString(48);
-        QString out;
-        for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-            out += QChar(ushort(uint8_t(bytes[i]) | uint8_t(bytes[i + 1]) << 8));
+        QString out = mfuzz::wideText(data, 48);
         if (data.ConsumeBool())
             out += data.ConsumeBool() ? QStringLiteral(".pdf") : QStringLiteral(".ofd");
         return out;

@@ -21,10 +21,7 @@ QString text(FuzzedDataProvider& data)
 {
     // Wide text as the host sends it: any code units, a leading byte-order
     // mark included.
-    const std::string bytes = data.ConsumeRandomLengthString(64);
-    QString out;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-        out += QChar(ushort(uint8_t(bytes[i]) | uint8_t(bytes[i + 1]) << 8));
+    QString out = mfuzz::wideText(data, 64);
     if (data.ConsumeBool())
         out += QStringLiteral(".pdf");
     else if (data.ConsumeIntegralInRange(0, 3) == 0)
@@ -92,6 +89,9 @@ struct PutBack {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     mfuzz::fastSchedule(argc, argv);
+    // Keeping the smallest input for each feature keeps these inputs short:
+    // a third more of them in the same time, reaching as far.
+    mfuzz::defaultFlag(argc, argv, "-shrink=1");
     return 0;
 }
 

@@ -199,6 +199,19 @@ testhost::TestHost::OpenDocument openFuzzedDocument(FuzzedDataProvider& data)
     return doc;
 }
 
+QString wideText(FuzzedDataProvider& data, size_t maxBytes)
+{
+    const std::string bytes = data.ConsumeRandomLengthString(maxBytes);
+    const int units = int(bytes.size() / 2);
+    QString out;
+    out.reserve(units + 8);
+    out.resize(units);
+    QChar* at = out.data();
+    for (int i = 0; i < units; ++i)
+        at[i] = QChar(ushort(uint8_t(bytes[2 * i]) | uint8_t(bytes[2 * i + 1]) << 8));
+    return out;
+}
+
 void withoutDocument()
 {
     testhost::TestApplication* app = host().app();

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <QString>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <vector>
 
@@ -66,6 +67,12 @@ testhost::TestHost::OpenDocument openFuzzedDocument(FuzzedDataProvider& data);
 // Takes the stage's document out of the application: no active document,
 // view or window, no document manager or window collection.
 void withoutDocument();
+
+// Wide text as a host hands it over: the input's next bytes (at most
+// `maxBytes`) as little-endian UTF-16 code units, any of them, a lone
+// surrogate or a byte-order mark included. Built in one allocation, with room
+// for a short suffix.
+QString wideText(FuzzedDataProvider& data, size_t maxBytes);
 
 // Releases the values the dispatcher's items hold, as a host does when it is
 // done with its menus: of the commands given, and of every command when any
