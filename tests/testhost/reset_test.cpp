@@ -38,6 +38,24 @@ TEST_F(ResetTest, DocumentBackToDefaultsAtItsAddressesWithTheLibrarysReferences)
     d.document->Release();
 }
 
+TEST_F(ResetTest, RenewedObjectStaysRegisteredUnderItsFirstSerial)
+{
+    const QString name = QStringLiteral("Report");
+    const testhost::TestHost::OpenDocument older = host.openDocument(name, 1);
+    const testhost::TestHost::OpenDocument newer = host.openDocument(name, 1);
+    ASSERT_EQ(testhost::HostObject::findByName(name), newer.document);
+
+    testhost::renew(older.document);
+
+    // The newer of the two still answers for the name, and the renewed one is
+    // still audited: a reference left on it is reported.
+    EXPECT_EQ(testhost::HostObject::findByName(name), newer.document);
+    older.document->AddRef();
+    EXPECT_FALSE(host.audit().isEmpty());
+    older.document->Release();
+    EXPECT_TRUE(host.audit().isEmpty());
+}
+
 TEST_F(ResetTest, MainWindowSinkKeepsWorkingOnTheRigPutBack)
 {
     const testhost::MainWindowRig rig = testhost::setUpMainWindow(host);

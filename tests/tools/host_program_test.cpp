@@ -64,6 +64,16 @@ TEST(HostProgram, CommandStepsAndTheirErrors)
         << out.toStdString();
 }
 
+// An unknown word is reported as such, fails the run, and the steps after it run.
+TEST(HostProgram, UnknownStepFailsTheRunAndTheNextStepRuns)
+{
+    int code = 0;
+    const QString out = runHost({ QStringLiteral("-") }, "frobnicate 1 2\ninit\n", &code);
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(out.contains("> frobnicate 1 2\n  error: unknown step 'frobnicate'\n> init\n  result "))
+        << out.toStdString();
+}
+
 // A number too large for its argument is an error, never cut to fit or negated.
 TEST(HostProgram, NumbersThatDoNotFitTheirArgument)
 {
