@@ -4,9 +4,9 @@
 // library took from the host or handed to it is left over.
 #pragma once
 
+#include <QString>
 #include <cstddef>
 #include <cstdint>
-#include <QString>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <vector>
 

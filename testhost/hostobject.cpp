@@ -104,15 +104,9 @@ struct Renewing {
 thread_local Renewing t_renewing;
 } // namespace
 
-HostObject::Renewal::Renewal(HostObject* object)
-{
-    t_renewing = { object, object->m_serial };
-}
+HostObject::Renewal::Renewal(HostObject* object) { t_renewing = { object, object->m_serial }; }
 
-HostObject::Renewal::~Renewal()
-{
-    t_renewing = {};
-}
+HostObject::Renewal::~Renewal() { t_renewing = {}; }
 
 HostObject::HostObject(QString name)
     : m_name(std::move(name))

@@ -70,7 +70,8 @@ TEST(HostProgram, UnknownStepFailsTheRunAndTheNextStepRuns)
     int code = 0;
     const QString out = runHost({ QStringLiteral("-") }, "frobnicate 1 2\ninit\n", &code);
     EXPECT_EQ(code, 1);
-    EXPECT_TRUE(out.contains("> frobnicate 1 2\n  error: unknown step 'frobnicate'\n> init\n  result "))
+    EXPECT_TRUE(
+        out.contains("> frobnicate 1 2\n  error: unknown step 'frobnicate'\n> init\n  result "))
         << out.toStdString();
 }
 
