@@ -9,21 +9,9 @@
 #include "framework/host/command.h"
 #include "testhost/testhost.h"
 #include "tests/support/alloc_counter.h"
+#include "tests/support/plain_handler.h"
 
 namespace {
-
-// One handler for every command: the state it leaves is the defaults.
-struct PlainHandler : ICommandHandle {
-    int32_t Execute(int64_t, uint32_t, uint32_t, IZCommandParams*, IZApplication*) override
-    {
-        return 0;
-    }
-    int32_t UpdateState(uint16_t, int64_t, IZApplication*, ICommandItem*) override { return 0; }
-    int32_t UpdateInterfaceState(uint16_t, int64_t, IZApplication*, ICommandItem*) override
-    {
-        return 0;
-    }
-};
 
 struct EnabledHandler : PlainHandler {
     int32_t UpdateState(uint16_t, int64_t, IZApplication* app, ICommandItem* item) override

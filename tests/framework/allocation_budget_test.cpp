@@ -15,25 +15,13 @@
 #include "testhost/services.h"
 #include "tests/support/alloc_counter.h"
 #include "tests/support/hosttest.h"
+#include "tests/support/plain_handler.h"
 
 namespace {
 
 // The most a new application's main-window sink may allocate: the sink, the
 // application's dispatcher and its table.
 constexpr long long kSinkCreationBudget = 16;
-
-// One handler for every command: the state it leaves is the defaults.
-struct PlainHandler : ICommandHandle {
-    int32_t Execute(int64_t, uint32_t, uint32_t, IZCommandParams*, IZApplication*) override
-    {
-        return 0;
-    }
-    int32_t UpdateState(uint16_t, int64_t, IZApplication*, ICommandItem*) override { return 0; }
-    int32_t UpdateInterfaceState(uint16_t, int64_t, IZApplication*, ICommandItem*) override
-    {
-        return 0;
-    }
-};
 
 // The budgets below mean something only while the counter sees what the
 // watched thread allocates, in this build too: operator new, Qt's strings,
