@@ -7,6 +7,7 @@
 // can script, dialogs, file dialogs and pickers.
 #include <QTextStream>
 #include <limits>
+#include <optional>
 
 #include "entry/entry.h"
 #include "framework/app_sink.h"
@@ -314,9 +315,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     const mfuzz::Stage& stage = mfuzz::stage();
     mfuzz::Input input;
     testhost::TestHost& host = mfuzz::host();
+    // The host program's runner sets host states; most inputs set none.
     QString printed;
-    QTextStream out(&printed);
-    mhost::Runner runner(out, host);
+    std::optional<QTextStream> out;
+    std::optional<mhost::Runner> runner;
+    auto stateRunner = [&]() -> mhost::Runner& {
+        if (!runner)
+            runner.emplace(out.emplace(&printed), host);
+        return *runner;
+    };
     if (data.ConsumeBool())
         mfuzz::fuzzedDocument(data);
     else
@@ -355,7 +362,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
             else
                 dispatcher->ExecuteCommand(hostArg, id, flags, params);
         } else if (op == 6) {
-            applyStateKey(data, runner);
+            applyStateKey(data, stateRunner());
         } else if (op == 7) {
             scriptAnswer(data);
         } else {

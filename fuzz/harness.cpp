@@ -64,6 +64,9 @@ testhost::TestHost& host()
 {
     static QTemporaryDir* home = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Qt's own event loop: each input's end runs it once, and the GLib one
+        // costs a poll and its sources' bookkeeping for nothing the library posts.
+        qputenv("QT_NO_GLIB", "1");
         auto* dir = new QTemporaryDir;
         qputenv("HOME", dir->path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (dir->path() + QStringLiteral("/.config")).toLocal8Bit());

@@ -307,9 +307,9 @@ public:
     int32_t playInk = 0;
     QColor playInkColor { 0xFF, 0, 0 };
     // The slide-show ink palette: names and colours, by index.
-    QVector<QPair<QString, QColor>> playPalette { { QStringLiteral("Red"), QColor(0xFF, 0, 0) },
-        { QStringLiteral("Green"), QColor(0, 0x80, 0) },
-        { QStringLiteral("Blue"), QColor(0, 0, 0xFF) } };
+    // Red, green and blue; every manager shares one list until it changes its own.
+    QVector<QPair<QString, QColor>> playPalette = defaultPlayPalette();
+    static QVector<QPair<QString, QColor>> defaultPlayPalette();
     void GetDefaultLineColor(int type, int* r, int* g, int* b) override;
     void GetDefaultFillColor(int type, int* r, int* g, int* b) override;
     int GetDefaultBorderStyle(int type) override;

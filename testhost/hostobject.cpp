@@ -2,6 +2,8 @@
 
 #include <QMutex>
 #include <QSet>
+#include <functional>
+#include <iterator>
 
 // Sanitizer builds: Qt's offscreen platform plugin keeps a few allocations
 // until exit in every program that hosts the library. Nothing wider is
@@ -96,24 +98,60 @@ void CallLog::clear()
 }
 
 namespace {
-// The object being renewed on this thread, and the serial it keeps.
+// The storage being renewed on this thread, and the host objects in it that
+// were destroyed and not yet made again, with the serials they keep.
 struct Renewing {
-    const HostObject* object = nullptr;
-    quint64 serial = 0;
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    struct Kept {
+        const HostObject* object;
+        quint64 serial;
+    };
+    // Enough for any test-host object's members; one past it is unregistered
+    // and registered again, as outside a renewal.
+    Kept kept[8];
+    int count = 0;
+
+    bool holds(const HostObject* o) const
+    {
+        const char* at = reinterpret_cast<const char*>(o);
+        return std::less_equal<const char*>()(begin, at) && std::less<const char*>()(at, end);
+    }
 };
 thread_local Renewing t_renewing;
 } // namespace
 
-HostObject::Renewal::Renewal(HostObject* object) { t_renewing = { object, object->m_serial }; }
+HostObject::Renewal::Renewal(const void* storage, size_t size)
+{
+    t_renewing.begin = static_cast<const char*>(storage);
+    t_renewing.end = t_renewing.begin + size;
+    t_renewing.count = 0;
+}
 
-HostObject::Renewal::~Renewal() { t_renewing = {}; }
+HostObject::Renewal::~Renewal()
+{
+    // A member the new object no longer has is gone from the registry too.
+    if (t_renewing.count > 0) {
+        Registry& r = registry();
+        QMutexLocker lock(&r.mutex);
+        for (int i = 0; i < t_renewing.count; ++i)
+            r.live.remove(const_cast<HostObject*>(t_renewing.kept[i].object));
+    }
+    t_renewing = {};
+}
 
 HostObject::HostObject(QString name)
     : m_name(std::move(name))
 {
-    if (t_renewing.object == this) {
-        m_serial = t_renewing.serial;
-        return;
+    Renewing& renewing = t_renewing;
+    if (renewing.holds(this)) {
+        for (int i = 0; i < renewing.count; ++i) {
+            if (renewing.kept[i].object == this) {
+                m_serial = renewing.kept[i].serial;
+                renewing.kept[i] = renewing.kept[--renewing.count];
+                return;
+            }
+        }
     }
     Registry& r = registry();
     QMutexLocker lock(&r.mutex);
@@ -123,8 +161,11 @@ HostObject::HostObject(QString name)
 
 HostObject::~HostObject()
 {
-    if (t_renewing.object == this)
+    Renewing& renewing = t_renewing;
+    if (renewing.holds(this) && renewing.count < int(std::size(renewing.kept))) {
+        renewing.kept[renewing.count++] = { this, m_serial };
         return;
+    }
     Registry& r = registry();
     QMutexLocker lock(&r.mutex);
     r.live.remove(this);

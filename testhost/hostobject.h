@@ -195,12 +195,13 @@ public:
     // The same for a call that hands over a record, with the record's fields.
     void logCallText(const QString& operation, const QString& args, const QString& record) const;
 
-    // While `object` is built anew at its own address (see renew in reset.h)
-    // it stays registered, under the serial it was first made with: the
-    // registry keeps it, and no lookup sees it missing or newer.
+    // While the object at `storage` is built anew at its own address (see
+    // renew in reset.h), it and the host objects it holds as members stay
+    // registered, each under the serial it was first made with: the registry
+    // keeps them, and no lookup sees one missing or newer.
     class Renewal {
     public:
-        explicit Renewal(HostObject* object);
+        Renewal(const void* storage, size_t size);
         ~Renewal();
         Renewal(const Renewal&) = delete;
         Renewal& operator=(const Renewal&) = delete;

@@ -84,7 +84,9 @@ public:
     QImage GetFormFillCursorImage() override;
     void ShowFormPluginDownload() override;
     // The date tool's cursor image.
-    QImage formFillCursor { 20, 20, QImage::Format_ARGB32 };
+    // Shared by every window until one draws its own.
+    QImage formFillCursor = defaultFormFillCursor();
+    static QImage defaultFormFillCursor();
     // Handed out with a reference; null = none. Every name is found unless
     // listed in bars.unknown.
     IZCommandBars* commandBars = nullptr;

@@ -21,7 +21,7 @@ template <typename T, typename... Args> void renew(T* object, Args&&... args)
     if (!object)
         return;
     const int held = object->refCount() - 1;
-    const HostObject::Renewal renewal(object);
+    const HostObject::Renewal renewal(object, sizeof(T));
     if constexpr (sizeof...(Args) == 0 && std::is_constructible_v<T, const QString&>) {
         const QString name = object->objectName();
         object->~T();

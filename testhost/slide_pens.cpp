@@ -45,6 +45,16 @@ int32_t TestAnnotationManager::HasPlayInk()
     return answerOr(QStringLiteral("HasPlayInk"), playInk);
 }
 
+QVector<QPair<QString, QColor>> TestAnnotationManager::defaultPlayPalette()
+{
+    static const QVector<QPair<QString, QColor>> palette {
+        { QStringLiteral("Red"), QColor(0xFF, 0, 0) },
+        { QStringLiteral("Green"), QColor(0, 0x80, 0) },
+        { QStringLiteral("Blue"), QColor(0, 0, 0xFF) },
+    };
+    return palette;
+}
+
 QColor TestAnnotationManager::GetPlayInkColor()
 {
     logCall(QStringLiteral("GetPlayInkColor"));
@@ -60,21 +70,21 @@ void TestAnnotationManager::SetPlayInkColor(const QColor& colour)
 QColor TestAnnotationManager::GetPlayInkColorAt(int32_t index)
 {
     logCall(QStringLiteral("GetPlayInkColorAt"), QString::number(index));
-    return index >= 0 && index < playPalette.size() ? playPalette[index].second : QColor();
+    return index >= 0 && index < playPalette.size() ? playPalette.at(index).second : QColor();
 }
 
 QString TestAnnotationManager::GetPlayInkColorName(int32_t index)
 {
     logCall(QStringLiteral("GetPlayInkColorName"), QString::number(index));
     return answerOr<QString>(QStringLiteral("GetPlayInkColorName"),
-        index >= 0 && index < playPalette.size() ? playPalette[index].first : QString());
+        index >= 0 && index < playPalette.size() ? playPalette.at(index).first : QString());
 }
 
 int32_t TestAnnotationManager::IndexOfPlayInkColor(const QColor& colour)
 {
     logCall(QStringLiteral("IndexOfPlayInkColor"), colourArg(colour));
     for (int i = 0; i < playPalette.size(); ++i) {
-        if (playPalette[i].second == colour)
+        if (playPalette.at(i).second == colour)
             return i;
     }
     return -1;

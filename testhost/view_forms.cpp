@@ -54,6 +54,12 @@ bool TestComponentService::IsFormComponentReady()
     return answerOr(QStringLiteral("IsFormComponentReady"), formComponentReady);
 }
 
+QImage TestMainWindow::defaultFormFillCursor()
+{
+    static const QImage cursor(20, 20, QImage::Format_ARGB32);
+    return cursor;
+}
+
 QImage TestMainWindow::GetFormFillCursorImage()
 {
     logCall(QStringLiteral("GetFormFillCursorImage"));

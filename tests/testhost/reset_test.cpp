@@ -56,6 +56,26 @@ TEST_F(ResetTest, RenewedObjectStaysRegisteredUnderItsFirstSerial)
     EXPECT_TRUE(host.audit().isEmpty());
 }
 
+TEST_F(ResetTest, HostObjectsARenewedObjectHoldsStayRegistered)
+{
+    // Two views, so the name "Frame" has an older and a newer object.
+    const testhost::TestHost::OpenDocument older = host.openDocument(QStringLiteral("A"), 1);
+    const testhost::TestHost::OpenDocument newer = host.openDocument(QStringLiteral("B"), 1);
+    const QString frame = QStringLiteral("Frame");
+    ASSERT_EQ(testhost::HostObject::findByName(frame), &newer.view->frame);
+
+    testhost::renew(newer.view);
+    testhost::renew(older.view);
+
+    // Each frame keeps its serial, so the newer view's frame still answers for the
+    // name; a reference left on the older one is still reported.
+    EXPECT_EQ(testhost::HostObject::findByName(frame), &newer.view->frame);
+    older.view->frame.AddRef();
+    EXPECT_FALSE(host.audit().isEmpty());
+    older.view->frame.Release();
+    EXPECT_TRUE(host.audit().isEmpty());
+}
+
 TEST_F(ResetTest, MainWindowSinkKeepsWorkingOnTheRigPutBack)
 {
     const testhost::MainWindowRig rig = testhost::setUpMainWindow(host);
