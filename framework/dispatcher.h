@@ -132,4 +132,13 @@ public:
 
     // A new dispatcher with reference count 1 and the application as context.
     static ZCommandDispatcherEx* create(IZApplication* app);
+
+    // Whether the library's table went in whole once. Items and properties
+    // are never taken out, so registering it again would change nothing: each
+    // further sink of the application skips it.
+    bool holdsCommandTable() const { return m_holdsCommandTable; }
+    void setHoldsCommandTable() { m_holdsCommandTable = true; }
+
+private:
+    bool m_holdsCommandTable = false;
 };

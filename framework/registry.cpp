@@ -23,7 +23,7 @@ HRESULT RegisterAllCommands(ICommandDispatcherEx* dispatcher)
 
 HRESULT RegisterCommandTable(ZCommandDispatcherEx* dispatcher)
 {
-    if (!dispatcher)
+    if (!dispatcher || dispatcher->holdsCommandTable())
         return S_OK;
     for (const morane::CommandRow& row : morane::commandTable()) {
         const HRESULT r = dispatcher->registerProperties(
@@ -31,5 +31,6 @@ HRESULT RegisterCommandTable(ZCommandDispatcherEx* dispatcher)
         if (FAILED(r))
             return r;
     }
+    dispatcher->setHoldsCommandTable();
     return S_OK;
 }
