@@ -1,5 +1,6 @@
 #include "tools/morane-host/scenario.h"
 
+#include <QSet>
 #include <cstring>
 #include <limits>
 
@@ -61,27 +62,51 @@ int Runner::runScript(const QString& text)
     return m_failed ? 1 : 0;
 }
 
+namespace {
+// The first words of the two-word steps ("set", "doc"...), so that a line
+// whose first word is none of them is looked up once.
+bool startsTwoWordStep(const QString& word)
+{
+    static QSet<QString> firsts;
+    static size_t builtFor = 0;
+    const std::map<QString, StepInfo>& table = stepTable();
+    if (builtFor != table.size()) {
+        firsts.clear();
+        for (const auto& step : table) {
+            const int space = step.first.indexOf(QLatin1Char(' '));
+            if (space > 0)
+                firsts.insert(step.first.left(space));
+        }
+        builtFor = table.size();
+    }
+    return firsts.contains(word);
+}
+} // namespace
+
 void Runner::runLine(const QString& raw)
 {
-    QString line = raw;
     // A comment starts at a '#' that begins the line or a word, so values
     // such as colours (#RRGGBB after '=') stay whole.
-    for (int i = 0; i < line.size(); ++i) {
-        if (line.at(i) == QLatin1Char('#') && (i == 0 || line.at(i - 1).isSpace())) {
-            line.truncate(i);
+    int end = raw.size();
+    for (int i = raw.indexOf(QLatin1Char('#')); i >= 0; i = raw.indexOf(QLatin1Char('#'), i + 1)) {
+        if (i == 0 || raw.at(i - 1).isSpace()) {
+            end = i;
             break;
         }
     }
-    line = line.trimmed();
+    const QString line = (end < raw.size() ? raw.left(end) : raw).trimmed();
     if (line.isEmpty())
         return;
     m_out << "> " << line << '\n';
-    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QString name = words.first();
-    QStringList args = words.mid(1);
+    QStringList args = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString name = args.takeFirst();
     // Two-word steps ("set param", "doc open") are registered under both words.
-    if (args.size() && stepTable().count(name + QLatin1Char(' ') + args.first())) {
-        name += QLatin1Char(' ') + args.takeFirst();
+    if (!args.isEmpty() && startsTwoWordStep(name)) {
+        const QString both = name + QLatin1Char(' ') + args.first();
+        if (stepTable().count(both)) {
+            name = both;
+            args.removeFirst();
+        }
     }
     auto it = stepTable().find(name);
     auto fail = [this](const QString& message) {
