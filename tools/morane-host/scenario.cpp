@@ -18,10 +18,23 @@ std::map<QString, StepInfo>& stepTable()
     return table;
 }
 
+namespace {
+// The first words of the two-word steps ("set", "doc"...), so that a line
+// whose first word is none of them is looked up once.
+QSet<QString>& twoWordStarts()
+{
+    static QSet<QString> starts;
+    return starts;
+}
+} // namespace
+
 StepRegistrar::StepRegistrar(
     const QString& name, const QString& usage, const QString& help, StepFn fn)
 {
     stepTable()[name] = StepInfo { usage, help, std::move(fn) };
+    const int space = name.indexOf(QLatin1Char(' '));
+    if (space > 0)
+        twoWordStarts().insert(name.left(space));
 }
 
 Runner::Runner(QTextStream& out)
@@ -62,27 +75,6 @@ int Runner::runScript(const QString& text)
     return m_failed ? 1 : 0;
 }
 
-namespace {
-// The first words of the two-word steps ("set", "doc"...), so that a line
-// whose first word is none of them is looked up once.
-bool startsTwoWordStep(const QString& word)
-{
-    static QSet<QString> firsts;
-    static size_t builtFor = 0;
-    const std::map<QString, StepInfo>& table = stepTable();
-    if (builtFor != table.size()) {
-        firsts.clear();
-        for (const auto& step : table) {
-            const int space = step.first.indexOf(QLatin1Char(' '));
-            if (space > 0)
-                firsts.insert(step.first.left(space));
-        }
-        builtFor = table.size();
-    }
-    return firsts.contains(word);
-}
-} // namespace
-
 void Runner::runLine(const QString& raw)
 {
     // A comment starts at a '#' that begins the line or a word, so values
@@ -101,7 +93,7 @@ void Runner::runLine(const QString& raw)
     QStringList args = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QString name = args.takeFirst();
     // Two-word steps ("set param", "doc open") are registered under both words.
-    if (!args.isEmpty() && startsTwoWordStep(name)) {
+    if (!args.isEmpty() && twoWordStarts().contains(name)) {
         const QString both = name + QLatin1Char(' ') + args.first();
         if (stepTable().count(both)) {
             name = both;
